@@ -1,0 +1,146 @@
+#include "data/Database.h"
+
+#include "data/SqlScript.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+struct Migration {
+    int version;
+    const char* name;
+    const char* resource;
+};
+
+const Migration kMigrations[] = {
+    {1, "initial", ":/sql/sql/migrations/001_initial.sql"},
+    {2, "recon_sync", ":/sql/sql/migrations/002_recon_sync.sql"},
+    {3, "recurring_lead_days", ":/sql/sql/migrations/003_recurring_lead_days.sql"},
+    {4, "recurring_interval", ":/sql/sql/migrations/004_recurring_interval.sql"},
+    {5, "recurring_semimonthly", ":/sql/sql/migrations/005_recurring_semimonthly.sql"},
+};
+
+const char kCreateSchemaVersion[] =
+    "CREATE TABLE IF NOT EXISTS schema_version (  version INTEGER PRIMARY KEY,  name    TEXT NOT NULL,  "
+    "applied_at TEXT NOT NULL DEFAULT (datetime('now')))";
+
+}
+
+Database::Database(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Database::~Database()
+{
+    close();
+}
+
+bool Database::open(const QString& path)
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        qCritical() << "Failed to open database:" << m_db.lastError().text();
+        return false;
+    }
+    QSqlQuery pragma(m_db);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    m_open = true;
+    return true;
+}
+
+void Database::close()
+{
+    if (!m_db.isValid())
+        return;
+    const QString name = m_db.connectionName();
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    m_open = false;
+    // Drop the registration too, so a later open() starts from a clean slate.
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool Database::runMigrations()
+{
+    QSqlQuery create(m_db);
+    if (!create.exec(QString::fromLatin1(kCreateSchemaVersion))) {
+        qCritical() << "Failed to create schema_version table:" << create.lastError().text();
+        return false;
+    }
+
+    int current = 0;
+    QSqlQuery versionQuery(m_db);
+    if (versionQuery.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) && versionQuery.next())
+        current = versionQuery.value(0).toInt();
+
+    for (const Migration& migration : kMigrations) {
+        if (migration.version <= current)
+            continue;
+        const QString resource = QString::fromLatin1(migration.resource);
+        QFile file(resource);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QString error = QStringLiteral("Cannot read migration file: %1").arg(resource);
+            qCritical().noquote() << error;
+            emit migrationError(migration.version, error);
+            return false;
+        }
+        const QString script = QString::fromUtf8(file.readAll());
+        if (!applyMigration(migration.version, QString::fromLatin1(migration.name), script))
+            return false;
+    }
+    return true;
+}
+
+bool Database::applyMigration(int version, const QString& name, const QString& script)
+{
+    QSqlDatabase connection = QSqlDatabase::database();
+    if (!connection.transaction())
+        return failMigration(version, connection.lastError().text());
+
+    const QStringList statements = SqlScript::splitStatements(script);
+    for (const QString& statement : statements) {
+        QSqlQuery query(connection);
+        if (!query.exec(statement)) {
+            const QString error = query.lastError().text();
+            qCritical() << "Migration" << version << "failed:" << error
+                        << "\nStatement:" << statement.left(200);
+            connection.rollback();
+            emit migrationError(version, error);
+            return false;
+        }
+    }
+
+    QSqlQuery record(connection);
+    record.prepare(QStringLiteral("INSERT INTO schema_version (version, name) VALUES (?, ?)"));
+    record.addBindValue(version);
+    record.addBindValue(name);
+    if (!record.exec()) {
+        connection.rollback();
+        emit migrationError(version, record.lastError().text());
+        return false;
+    }
+    // A commit that fails would otherwise leave the migration half-recorded
+    // while reporting success.
+    if (!connection.commit()) {
+        const QString error = connection.lastError().text();
+        connection.rollback();
+        return failMigration(version, error);
+    }
+    qInfo() << "Applied migration" << version << name;
+    emit migrationApplied(version, name);
+    return true;
+}
+
+bool Database::failMigration(int version, const QString& error)
+{
+    qCritical() << "Migration" << version << "failed:" << error;
+    emit migrationError(version, error);
+    return false;
+}

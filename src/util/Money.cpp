@@ -1,0 +1,134 @@
+#include "util/Money.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool g_autoDecimal = false;
+
+QString grouped(quint64 value)
+{
+    static const QLocale english(QLocale::English, QLocale::AnyScript, QLocale::AnyTerritory);
+    return english.toString(static_cast<qulonglong>(value));
+}
+
+// Magnitude as unsigned, so the most negative amount has one too.
+quint64 magnitude(qint64 amount)
+{
+    return amount < 0 ? quint64(0) - static_cast<quint64>(amount) : static_cast<quint64>(amount);
+}
+
+QString plainNumber(qint64 amount, Currency currency)
+{
+    const quint64 mag = magnitude(amount);
+    if (Money::isZeroDecimal(currency))
+        return grouped(mag);
+    return grouped(mag / 100) + QLatin1Char('.')
+        + QStringLiteral("%1").arg(mag % 100, 2, 10, QLatin1Char('0'));
+}
+
+// Applies a noted leading minus; a value that cannot be negated gives 0.
+qint64 applySign(qint64 value, bool negative)
+{
+    if (!negative)
+        return value;
+    if (value == std::numeric_limits<qint64>::min())
+        return 0;
+    return -value;
+}
+
+}
+
+namespace Money {
+
+bool isZeroDecimal(Currency currency)
+{
+    return currency == Currency::JPY;
+}
+
+QString format(qint64 amount, Currency currency)
+{
+    const QString number = currencySymbol(currency) + plainNumber(amount, currency);
+    return amount < 0 ? QLatin1Char('-') + number : number;
+}
+
+QString formatPlain(qint64 amount, Currency currency)
+{
+    const QString number = plainNumber(amount, currency);
+    return amount < 0 ? QLatin1Char('-') + number : number;
+}
+
+qint64 parse(const QString& text, Currency currency)
+{
+    QString cleaned = text;
+    cleaned.remove(currencySymbol(currency));
+    cleaned.remove(QLatin1Char(','));
+    cleaned = cleaned.trimmed();
+    if (cleaned.isEmpty())
+        return 0;
+
+    bool negative = false;
+    if (cleaned.startsWith(QLatin1Char('-'))) {
+        negative = true;
+        cleaned.remove(0, 1);
+    }
+
+    bool ok = false;
+    if (isZeroDecimal(currency)) {
+        const qint64 units = cleaned.toLongLong(&ok, 10);
+        return ok ? applySign(units, negative) : 0;
+    }
+
+    const double value = cleaned.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return 0;
+    const double minor = std::round(value * 100.0);
+    // 2^63 is exactly representable; anything at or past it does not fit.
+    if (!(minor < 9223372036854775808.0) || !(minor >= -9223372036854775808.0))
+        return 0;
+    return applySign(static_cast<qint64>(minor), negative);
+}
+
+qint64 parseImplied(const QString& text, Currency)
+{
+    const bool negative = text.trimmed().startsWith(QLatin1Char('-'));
+    quint64 value = 0;
+    bool anyDigit = false;
+    for (const QChar ch : text) {
+        if (!ch.isDigit())
+            continue;
+        anyDigit = true;
+        const int digit = ch.digitValue();
+        if (digit < 0)
+            continue;
+        if (value > (quint64(std::numeric_limits<qint64>::max()) - quint64(digit)) / 10)
+            return 0;
+        value = value * 10 + quint64(digit);
+    }
+    if (!anyDigit)
+        return 0;
+    const qint64 signedValue = static_cast<qint64>(value);
+    return negative ? -signedValue : signedValue;
+}
+
+qint64 abs(qint64 amount)
+{
+    if (amount == std::numeric_limits<qint64>::min())
+        return std::numeric_limits<qint64>::max();
+    return amount < 0 ? -amount : amount;
+}
+
+bool autoDecimalEnabled()
+{
+    return g_autoDecimal;
+}
+
+void setAutoDecimalEnabled(bool enabled)
+{
+    g_autoDecimal = enabled;
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "util/Currency.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Amounts are signed 64-bit counts of minor units (cents; whole yen for JPY).
+// Negative is money out of the account.
+namespace Money {
+
+bool isZeroDecimal(Currency currency);
+
+// "-$1,234.56": sign, symbol, grouped whole units and (but for JPY) two decimals.
+QString format(qint64 amount, Currency currency);
+// The same number without the symbol, for editable cells and fields.
+QString formatPlain(qint64 amount, Currency currency);
+
+// Reads user or file text; unreadable text, and text whose value does not
+// fit in 64 bits of minor units, gives 0.
+qint64 parse(const QString& text, Currency currency);
+// Auto-decimal reading: every digit typed counts, the last two are cents.
+qint64 parseImplied(const QString& text, Currency currency);
+
+// Magnitude; the most negative value saturates to the largest positive one.
+qint64 abs(qint64 amount);
+
+bool autoDecimalEnabled();
+void setAutoDecimalEnabled(bool enabled);
+
+}
