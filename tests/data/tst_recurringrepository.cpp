@@ -1,4 +1,5 @@
 #include "data/RecurringRepository.h"
+#include "support/LedgerFixtures.h"
 #include "support/LedgerRows.h"
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
@@ -76,7 +77,7 @@ void TestRecurringRepository::roundTrip()
     TempLedger ledger;
     Database* db = ledger.database();
     QVERIFY(LedgerRows::addAccount(db, QStringLiteral("acc")));
-    QVERIFY(LedgerRows::addCategory(db, QStringLiteral("rent"), QStringLiteral("Rent")));
+    QVERIFY(LedgerFixtures::insertCategory(db->db(), QStringLiteral("rent"), QStringLiteral("Rent")));
     RecurringRepository repo(db);
     QSignalSpy spy(&repo, &RecurringRepository::recurringChanged);
 
