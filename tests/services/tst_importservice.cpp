@@ -4,6 +4,7 @@
 #include "data/SqlValue.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportService.h"
+#include "support/LedgerFixtures.h"
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
 
@@ -29,13 +30,9 @@ struct Fixture {
 
     QString account(const QString& name)
     {
-        Account a;
-        a.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        a.name = name;
-        a.createdAt = SqlValue::nowUtc();
-        a.updatedAt = a.createdAt;
-        accounts.insert(a);
-        return a.id;
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        accounts.insert(LedgerFixtures::account(id, name));
+        return id;
     }
 
     QString file(const QString& name, const QByteArray& bytes)
@@ -211,19 +208,8 @@ void TestImportService::csvDuplicatesAndCategories()
 {
     Fixture f;
     const QString acc = f.account("Checking");
-    Category food;
-    food.id = QStringLiteral("cat-food");
-    food.name = QStringLiteral("Food");
-    food.createdAt = food.updatedAt = SqlValue::nowUtc();
-    QVERIFY(f.categories.insert(food));
-    Transaction existing;
-    existing.id = QStringLiteral("t-existing");
-    existing.accountId = acc;
-    existing.date = QDate(2024, 1, 5);
-    existing.payee = QStringLiteral("Rent");
-    existing.amount = -90000;
-    existing.createdAt = existing.updatedAt = SqlValue::nowUtc();
-    QVERIFY(f.transactions.insert(existing));
+    QVERIFY(LedgerFixtures::insertCategory(f.ledger.database()->db(), "cat-food", "Food"));
+    QVERIFY(f.transactions.insert(LedgerFixtures::transaction("t-existing", acc, QDate(2024, 1, 5), "Rent", -90000)));
 
     CsvMapping mapping;
     mapping.categoryColumn = 3;
@@ -353,6 +339,7 @@ void TestImportService::failedTransactionLeavesNothing()
         QCOMPARE(f.count("SELECT COUNT(*) FROM accounts WHERE name = 'Outer'"), 1);
     }
     QCOMPARE(f.count("SELECT COUNT(*) FROM transactions"), 0);
+    QCOMPARE(LedgerFixtures::fullTextIndexError(f.ledger.database()->db()), QString());
 }
 
 void TestImportService::refusedCategoryIsNotUsed()
@@ -549,11 +536,7 @@ void TestImportService::qifPayeesCategoriesAndDuplicates()
 {
     Fixture f;
     const QString broker = f.account("Broker");
-    Category existing;
-    existing.id = QStringLiteral("cat-fees");
-    existing.name = QStringLiteral("Fees");
-    existing.createdAt = existing.updatedAt = SqlValue::nowUtc();
-    QVERIFY(f.categories.insert(existing));
+    QVERIFY(LedgerFixtures::insertCategory(f.ledger.database()->db(), "cat-fees", "Fees"));
     const QString first = f.file("a.qif",
                                  "!Type:Cat\nNDividends\nI\n^\nNfees\nE\n^\n"
                                  "!Account\nNBroker\n^\n!Type:Invst\n"
