@@ -1,7 +1,5 @@
 #include "services/ImportService.h"
 
-#include "data/CategoryRepository.h"
-#include "data/SplitLineRepository.h"
 #include "data/SqlValue.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportCategoryMap.h"
@@ -13,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
