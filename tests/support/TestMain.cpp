@@ -1,5 +1,7 @@
 #include "support/TestMain.h"
 
+#include <QuorAccount/Client.h>
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -25,6 +27,8 @@ QTemporaryDir& isolate()
     qputenv("XDG_RUNTIME_DIR", make("runtime"));
     qputenv("TALLIMOR_DATA_DIR", make("data"));
     QStandardPaths::setTestModeEnabled(true);
+    // No test may wait on, or write to, the desktop's secret store.
+    QuorAccount::Client::setSecretStoreEnabled(false);
     return root;
 }
 
