@@ -524,7 +524,7 @@ SyncEngine::Outcome SyncEngine::applyRecord(Kind kind, const QJsonObject& record
 {
     const QString clientId = SyncWire::readText(record.value(QLatin1String("client_id")));
     if (!clientId.isEmpty() && !SyncWire::isAcceptableClientId(clientId)) {
-        qWarning() << "Skipping pulled" << SyncWire::entityType(kind) << "record with an unusable client id:"
+        qWarning() << "Skipping pulled" << qUtf8Printable(SyncWire::entityType(kind)) << "record with an unusable client id:"
                    << clientId.left(80);
         return Outcome::Applied;
     }

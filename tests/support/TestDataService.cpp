@@ -1,5 +1,7 @@
 #include "support/TestDataService.h"
 
+#include "support/TestIdentityService.h"
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <algorithm>
@@ -63,6 +65,11 @@ QJsonObject TestDataService::Request::json() const
     return QJsonDocument::fromJson(body).object();
 }
 
+QJsonObject TestDataService::Request::answerJson() const
+{
+    return QJsonDocument::fromJson(answer).object();
+}
+
 TestDataService::TestDataService(QObject* parent)
     : QObject(parent)
     , m_http(new TestHttpServer([this](const TestHttpServer::Request& raw) { return handle(raw); }, this))
@@ -113,7 +120,7 @@ QString TestDataService::putRecord(const QString& entityType, const QJsonObject&
     stored.payload = record;
     stored.payload.remove(QStringLiteral("id"));
     const QString key = stored.clientId.isEmpty()
-        ? storeKey(entityType, QStringLiteral("\x01no-client-id-%1").arg(m_nextServerId))
+        ? storeKey(entityType, QStringLiteral("\x01no-client-id-%1").arg(++m_anonymousRecords))
         : storeKey(entityType, stored.clientId);
     const auto existing = m_store.constFind(key);
     stored.serverId = record.value(QLatin1String("id")).toString();
@@ -158,12 +165,13 @@ TestHttpServer::Response TestDataService::handle(const TestHttpServer::Request& 
         if (!segment.isEmpty())
             request.segments.append(QString::fromUtf8(QByteArray::fromPercentEncoding(segment)));
     }
+    request.rawQuery = raw.rawQuery();
     request.query = QUrlQuery(QString::fromUtf8(raw.rawQuery()));
     if (m_keepBodies)
         request.body = raw.body;
 
     TestHttpServer::Response response;
-    if (raw.header("authorization") != "Bearer " + m_token.toUtf8()) {
+    if (!authorized(raw.header("authorization"))) {
         response = error(401, QStringLiteral("Authentication required"));
     } else if (m_failAt.contains(number)) {
         response = error(m_failAt.take(number), QString());
@@ -177,8 +185,18 @@ TestHttpServer::Response TestDataService::handle(const TestHttpServer::Request& 
         response = route(withBody);
     }
     request.status = response.status;
+    if (m_keepBodies)
+        request.answer = response.body;
     m_requests.append(request);
     return response;
+}
+
+bool TestDataService::authorized(const QByteArray& header) const
+{
+    if (!header.startsWith("Bearer "))
+        return false;
+    const QString token = QString::fromUtf8(header.mid(7));
+    return (!m_token.isEmpty() && token == m_token) || (m_identity && m_identity->isValidAccessToken(token));
 }
 
 TestHttpServer::Response TestDataService::route(const Request& request)

@@ -13,6 +13,8 @@
 #include <QUrlQuery>
 #include <map>
 
+class TestIdentityService;
+
 // The data service for the tests, on 127.0.0.1 with a free port: the sync
 // protocol ("/sync/push", "/sync/pull") over an in-memory store with server
 // ids, versions and a change feed behind an opaque cursor, and the sharing
@@ -28,12 +30,15 @@ public:
         QByteArray method;
         QByteArray rawPath;     // as the client encoded it
         QStringList segments;   // the path's segments, each decoded
+        QByteArray rawQuery;    // as the client encoded it
         QUrlQuery query;
         QByteArray body;
         int status = 0;         // what the service answered
+        QByteArray answer;      // and the body it sent back
 
         QString path() const { return QLatin1Char('/') + segments.join(QLatin1Char('/')); }
         QJsonObject json() const;
+        QJsonObject answerJson() const;
     };
 
     explicit TestDataService(QObject* parent = nullptr);
@@ -42,9 +47,11 @@ public:
     bool start();
     QUrl baseUrl() const;
 
-    // The bearer token that every request must carry.
+    // The bearer token that every request must carry; with an identity
+    // service, the access tokens it gave out are taken as well.
     void setToken(const QString& token) { m_token = token; }
     QString token() const { return m_token; }
+    void setIdentityService(const TestIdentityService* identity) { m_identity = identity; }
 
     // Every request received, in order (bodies dropped when told so, for
     // long benchmark runs).
@@ -87,6 +94,7 @@ public:
     // Sharing: the users that can be found by id or e-mail, and the members.
     void addUser(const QString& userId, const QString& email, const QString& displayName);
     QJsonArray members(const QString& accountId) const;
+    void setMembers(const QString& accountId, const QJsonArray& members) { m_members.insert(accountId, members); }
 
 private:
     struct Stored {
@@ -106,6 +114,7 @@ private:
     using FeedKey = std::pair<int, qint64>; // (group, sequence)
 
     TestHttpServer::Response handle(const TestHttpServer::Request& raw);
+    bool authorized(const QByteArray& header) const;
     TestHttpServer::Response route(const Request& request);
     TestHttpServer::Response push(const QJsonObject& body);
     TestHttpServer::Response pull(const QUrlQuery& query);
@@ -121,6 +130,7 @@ private:
 
     TestHttpServer* m_http = nullptr;
     QString m_token = QStringLiteral("test-data-token");
+    const TestIdentityService* m_identity = nullptr;
     QList<Request> m_requests;
     bool m_keepBodies = true;
     int m_received = 0;
@@ -129,6 +139,7 @@ private:
     std::map<qint64, QString> m_feed; // sequence -> store key
     qint64 m_seq = 0;
     int m_nextServerId = 1;
+    int m_anonymousRecords = 0;
 
     QHash<int, int> m_failAt; // request number -> status
     QSet<int> m_notJsonAt;
