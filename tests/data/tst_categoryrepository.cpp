@@ -1,4 +1,5 @@
 #include "data/CategoryRepository.h"
+#include "support/LedgerFixtures.h"
 #include "support/LedgerRows.h"
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
@@ -190,6 +191,10 @@ void TestCategoryRepository::categoryPath_data()
     QTest::newRow("soft-deleted parent") << "snacks" << "Food > Snacks";
     QTest::newRow("missing parent") << "orphan" << "Orphan";
     QTest::newRow("missing grandparent") << "orphan-child" << "Orphan > Child";
+    QStringList loop;
+    for (int i = 0; i < 8; ++i)
+        loop << QStringLiteral("Loop B") << QStringLiteral("Loop A");
+    QTest::newRow("parents in a loop: 16 names") << "loop-a" << loop.join(QStringLiteral(" > "));
 }
 
 void TestCategoryRepository::categoryPath()
@@ -198,21 +203,25 @@ void TestCategoryRepository::categoryPath()
     QFETCH(QString, path);
 
     TempLedger ledger;
-    Database* db = ledger.database();
-    CategoryRepository repo(db);
-    QVERIFY(LedgerRows::addCategory(db, QStringLiteral("home"), QStringLiteral("Home")));
-    QVERIFY(LedgerRows::addCategory(db, QStringLiteral("util"), QStringLiteral("Utilities"), QStringLiteral("home")));
-    QVERIFY(LedgerRows::addCategory(db, QStringLiteral("electric"), QStringLiteral("Electric"),
-                                    QStringLiteral("util")));
-    QVERIFY(LedgerRows::addCategory(db, QStringLiteral("food"), QStringLiteral("Food")));
-    QVERIFY(LedgerRows::addCategory(db, QStringLiteral("snacks"), QStringLiteral("Snacks"), QStringLiteral("food")));
+    QSqlDatabase& db = ledger.database()->db();
+    CategoryRepository repo(ledger.database());
+    const auto add = [&db](const char* id, const char* name, const char* parent) {
+        return LedgerFixtures::insertCategory(db, QString::fromLatin1(id), QString::fromLatin1(name),
+                                              QString::fromLatin1(parent));
+    };
+    QVERIFY(add("home", "Home", ""));
+    QVERIFY(add("util", "Utilities", "home"));
+    QVERIFY(add("electric", "Electric", "util"));
+    QVERIFY(add("food", "Food", ""));
+    QVERIFY(add("snacks", "Snacks", "food"));
     QVERIFY(repo.softDelete(QStringLiteral("food")));
     // A parent that is gone for good: only a writer without foreign keys
     // (an older file, a restore) can leave such a row.
     QVERIFY(ledger.exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
-    QVERIFY(LedgerRows::addCategory(db, QStringLiteral("orphan"), QStringLiteral("Orphan"), QStringLiteral("ghost")));
-    QVERIFY(LedgerRows::addCategory(db, QStringLiteral("orphan-child"), QStringLiteral("Child"),
-                                    QStringLiteral("orphan")));
+    QVERIFY(add("orphan", "Orphan", "ghost"));
+    QVERIFY(add("orphan-child", "Child", "orphan"));
+    QVERIFY(add("loop-a", "Loop A", "loop-b"));
+    QVERIFY(add("loop-b", "Loop B", "loop-a"));
     QVERIFY(ledger.exec(QStringLiteral("PRAGMA foreign_keys = ON")));
 
     QCOMPARE(repo.categoryPath(id), path);

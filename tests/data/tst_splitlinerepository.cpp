@@ -1,4 +1,5 @@
 #include "data/SplitLineRepository.h"
+#include "support/LedgerFixtures.h"
 #include "support/LedgerRows.h"
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
@@ -28,8 +29,8 @@ bool seed(Database* db)
     return LedgerRows::addAccount(db, QStringLiteral("acc"))
         && LedgerRows::addTransaction(db, QStringLiteral("t1"), QStringLiteral("acc"))
         && LedgerRows::addTransaction(db, QStringLiteral("t2"), QStringLiteral("acc"))
-        && LedgerRows::addCategory(db, QStringLiteral("food"), QStringLiteral("Food"))
-        && LedgerRows::addCategory(db, QStringLiteral("home"), QStringLiteral("Home"));
+        && LedgerFixtures::insertCategory(db->db(), QStringLiteral("food"), QStringLiteral("Food"))
+        && LedgerFixtures::insertCategory(db->db(), QStringLiteral("home"), QStringLiteral("Home"));
 }
 
 QStringList ids(const QList<SplitLine>& lines)

@@ -80,6 +80,8 @@ class TestTransactionRepository : public QObject
 
 private slots:
     void insertStoresEveryFieldAndReadsItBack();
+    void timestampsAreStoredInUtc_data();
+    void timestampsAreStoredInUtc();
     void insertRefusals_data();
     void insertRefusals();
     void updateRewritesOnlyItsColumns();
@@ -149,6 +151,29 @@ void TestTransactionRepository::insertStoresEveryFieldAndReadsItBack()
     QCOMPARE(ledger.repo.getById(QStringLiteral("t2"))->categoryId, QString());
     QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("b"));
     QCOMPARE(LedgerFixtures::fullTextIndexError(ledger.db()), QString());
+}
+
+void TestTransactionRepository::timestampsAreStoredInUtc_data()
+{
+    QTest::addColumn<QDateTime>("createdAt");
+    const QDateTime utc(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC);
+    QTest::newRow("utc, milliseconds dropped") << utc.addMSecs(640);
+    QTest::newRow("offset from utc") << utc.toOffsetFromUtc(2 * 3600);
+    QTest::newRow("west of utc across midnight") << utc.toOffsetFromUtc(-10 * 3600);
+    QTest::newRow("local time") << utc.toLocalTime();
+}
+
+void TestTransactionRepository::timestampsAreStoredInUtc()
+{
+    // Deletion cutoffs and created-time ordering compare the stored texts,
+    // which only order like the times when all are in one zone.
+    QFETCH(QDateTime, createdAt);
+    Ledger ledger;
+    Transaction record = transaction(QStringLiteral("t1"), QStringLiteral("a"), kDay, QStringLiteral("P"), 1);
+    record.createdAt = createdAt;
+    QVERIFY(ledger.repo.insert(record));
+    QCOMPARE(stored(ledger.temp, QStringLiteral("created_at"), record.id), QStringLiteral("2025-03-14T09:26:53Z"));
+    QCOMPARE(ledger.repo.getById(record.id)->createdAt, LedgerFixtures::fixedStamp());
 }
 
 void TestTransactionRepository::insertRefusals_data()

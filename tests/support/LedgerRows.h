@@ -7,14 +7,13 @@
 
 class Database;
 
-// Plain bound SQL for the rows a repository test needs around the table
-// under test (accounts, transactions, categories), and for reading back
-// what was stored, column by column.
+// The rows a repository test needs around the table under test (accounts,
+// split transactions), and plain bound SQL for setting up and reading back
+// what was stored, column by column. Categories: LedgerFixtures.
 namespace LedgerRows {
 
 bool addAccount(Database* database, const QString& id);
 bool addTransaction(Database* database, const QString& id, const QString& accountId);
-bool addCategory(Database* database, const QString& id, const QString& name, const QString& parentId = {});
 
 // Runs one bound statement; false when it fails.
 bool exec(Database* database, const QString& sql, const QVariantList& values = {});
