@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrlQuery>
 
 namespace {
@@ -131,7 +132,11 @@ bool TestIdentityService::signIn(QuorAccount::AuthClient* auth)
     auth->login([this](const QUrl& url) { visit(url); });
     for (int i = 0; i < 100 && succeeded.isEmpty() && failed.isEmpty(); ++i)
         succeeded.wait(100);
-    return !succeeded.isEmpty();
+    // The profile request that follows a sign-in is part of it: tests start
+    // from a quiet client.
+    for (int i = 0; i < 100 && !succeeded.isEmpty() && auth->userId().isEmpty(); ++i)
+        QTest::qWait(50);
+    return !succeeded.isEmpty() && !auth->userId().isEmpty();
 }
 
 QHttpServerResponse TestIdentityService::handle(const QHttpServerRequest& request)

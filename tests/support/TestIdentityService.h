@@ -51,7 +51,8 @@ public:
     // Plays the browser: fetches the address (the redirect to the
     // loopback redirect URI is followed by itself).
     void visit(const QUrl& url);
-    // Signs the client in through visit(); true when loginSucceeded came.
+    // Signs the client in through visit(); true when loginSucceeded came
+    // and the profile has been read.
     bool signIn(QuorAccount::AuthClient* auth);
 
     // Every access token given out so far stops working (as if expired).

@@ -103,7 +103,7 @@ ShareMembersDialog::ShareMembersDialog(Client* client, SharingBackend* backend, 
 
     connect(m_shareButton, &QPushButton::clicked, this, &ShareMembersDialog::shareSelected);
     connect(m_removeButton, &QPushButton::clicked, this, &ShareMembersDialog::removeSelected);
-    connect(m_memberList, &QListWidget::currentRowChanged, this, [this] { setBusy(m_busy); });
+    connect(m_memberList, &QListWidget::itemSelectionChanged, this, [this] { setBusy(m_busy); });
 
     m_emptyLabel->hide();
     m_noGroupLabel->hide();
@@ -115,8 +115,15 @@ ShareMembersDialog::ShareMembersDialog(Client* client, SharingBackend* backend, 
 void ShareMembersDialog::setBusy(bool busy)
 {
     m_busy = busy;
-    m_removeButton->setEnabled(!busy && m_memberList->currentRow() >= 0);
+    m_removeButton->setEnabled(!busy && selectedRow() >= 0);
     m_shareButton->setEnabled(!busy && m_offers->count() > 0);
+}
+
+int ShareMembersDialog::selectedRow() const
+{
+    // The selection, not the current row: focus alone gives a current row.
+    const QList<QListWidgetItem*> selected = m_memberList->selectedItems();
+    return selected.isEmpty() ? -1 : m_memberList->row(selected.first());
 }
 
 void ShareMembersDialog::loadMembers()
@@ -210,7 +217,7 @@ void ShareMembersDialog::shareSelected()
 
 void ShareMembersDialog::removeSelected()
 {
-    const int row = m_memberList->currentRow();
+    const int row = selectedRow();
     if (row < 0 || row >= m_members.size())
         return;
     const ShareMember member = m_members.at(row);

@@ -59,6 +59,7 @@ private:
     void removeSelected();
     void setBusy(bool busy);
     bool isShared(const GroupMember& candidate) const;
+    int selectedRow() const;
 
     Client* m_client;
     SharingBackend* m_backend;
