@@ -120,7 +120,9 @@ private slots:
     void brokenDatesAreSkipped_data();
     void brokenDatesAreSkipped();
     void childrenBeforeParentsAreRetried();
+    void refusedRecordsHoldTheCursor_data();
     void refusedRecordsHoldTheCursor();
+    void brokenDatesSkipEveryDatedKind();
     void clientIdsFromTheServiceAreChecked();
     void editDuringPushStaysPending();
     void answersOfAnEarlierRunAreDropped();
@@ -593,13 +595,21 @@ void TestSyncEngine::childrenBeforeParentsAreRetried()
              m_service->requests().last().answerJson().value("cursor").toString());
 }
 
+void TestSyncEngine::refusedRecordsHoldTheCursor_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::newRow("later page") << 1;
+    QTest::newRow("same page") << 0;
+}
+
 void TestSyncEngine::refusedRecordsHoldTheCursor()
 {
+    QFETCH(int, pageSize);
     // A transaction whose account the service does not have yet; the rest
     // of the feed is applied, the run says what was left behind.
     m_service->putRecord("transaction", serverTransaction("t-orphan", "a-missing", "2024-05-01"));
     m_service->putRecord("account", serverAccount("a2", "Other"));
-    m_service->setPageSize(1);
+    m_service->setPageSize(pageSize);
     QSignalSpy failed(m_device->engine, &SyncEngine::syncFailed);
     QVERIFY(!m_device->sync());
     const QString error = QStringLiteral("Pull incomplete: 1 of the pulled records could not be stored");
@@ -617,6 +627,32 @@ void TestSyncEngine::refusedRecordsHoldTheCursor()
     QVERIFY(m_service->requests().at(0).query.queryItemValue("cursor").isEmpty());
     QCOMPARE(m_device->transactions->getById("t-orphan")->accountId, QStringLiteral("a-missing"));
     QVERIFY(!m_device->preferences->get("syncCursor", QString()).isEmpty());
+}
+
+void TestSyncEngine::brokenDatesSkipEveryDatedKind()
+{
+    SyncDevice& d = *m_device;
+    QVERIFY(d.accounts->insert(account("a1")));
+    QVERIFY(d.recurring->insert(recurringItem("r1", "a1")));
+    QVERIFY(d.transactions->insert(transaction("t1", "a1", "Shop")));
+    QVERIFY(d.reconciliations->insert(reconciliation("rec1", "a1")));
+    QVERIFY(d.sync());
+    d.close();
+
+    m_service->setBrokenDates(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^applyRecurring: skipping server record with broken nextDueDate: \"r1\""));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^applyTransaction: skipping server record with broken date: \"t1\""));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^applyReconciliation: skipping server record with broken statementDate: \"rec1\""));
+    SyncDevice fresh(m_service);
+    QVERIFY(fresh.open());
+    QVERIFY(fresh.sync());
+    QVERIFY(fresh.accounts->getById("a1"));
+    QVERIFY(!fresh.recurring->getById("r1"));
+    QVERIFY(!fresh.transactions->getById("t1"));
+    QVERIFY(!fresh.reconciliations->getById("rec1"));
+    // Skipped records do not hold the cursor.
+    QCOMPARE(fresh.preferences->get("syncCursor", QString()),
+             m_service->requests().last().answerJson().value("cursor").toString());
 }
 
 void TestSyncEngine::clientIdsFromTheServiceAreChecked()
