@@ -49,13 +49,15 @@ void ApiClient::del(const QString& path, Callback callback)
 QUrl ApiClient::urlFor(const Request& request) const
 {
     QUrl url = m_baseUrl;
-    QString base = url.path();
+    QString base = url.path(QUrl::FullyEncoded);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     QString relative = request.path;
     while (relative.startsWith(QLatin1Char('/')))
         relative.remove(0, 1);
-    url.setPath(base + QLatin1Char('/') + relative);
+    // Paths arrive encoded: a caller that percent-encodes an id ("a%2Fb")
+    // keeps it one segment instead of having its "%" encoded again.
+    url.setPath(base + QLatin1Char('/') + relative, QUrl::TolerantMode);
     url.setQuery(request.query);
     return url;
 }
