@@ -8,6 +8,7 @@
 #include "services/RecurringSchedule.h"
 
 #include <QDebug>
+#include <QMetaMethod>
 #include <QSqlDatabase>
 
 namespace {
@@ -76,20 +77,30 @@ Transaction RecurringService::createTransactionFrom(const RecurringTransaction& 
 bool RecurringService::confirm(const QString& id)
 {
     const std::optional<RecurringTransaction> item = m_recurring->getById(id);
-    if (!item)
-        return false;
-    if (isBrokenDate(item->nextDueDate)) {
-        qWarning() << "RecurringService::confirm refusing record with broken date:" << item->id
-                   << item->payee << item->nextDueDate << "— quarantining (deactivating)";
-        quarantine(*item);
+    return item && confirmItem(*item);
+}
+
+bool RecurringService::confirmItem(const RecurringTransaction& item)
+{
+    if (isBrokenDate(item.nextDueDate)) {
+        qWarning() << "RecurringService::confirm refusing record with broken date:" << item.id
+                   << item.payee << item.nextDueDate << "— quarantining (deactivating)";
+        quarantine(item);
         return false;
     }
-    if (!transferCanPost(*item))
+    if (!transferCanPost(item))
         return false;
-    if (!postOccurrence(*item))
+    if (!postOccurrence(item))
         return false;
-    emit pendingCountChanged(pendingCount());
+    announcePendingCount();
     return true;
+}
+
+// Counting the due items costs a query; nobody listening, nothing to count.
+void RecurringService::announcePendingCount()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&RecurringService::pendingCountChanged)))
+        emit pendingCountChanged(pendingCount());
 }
 
 bool RecurringService::transferCanPost(const RecurringTransaction& item) const
@@ -150,7 +161,7 @@ bool RecurringService::skip(const QString& id)
     const std::optional<RecurringTransaction> item = m_recurring->getById(id);
     if (!item || !advance(*item))
         return false;
-    emit pendingCountChanged(pendingCount());
+    announcePendingCount();
     return true;
 }
 
@@ -213,7 +224,7 @@ RecurringService::CatchUp RecurringService::catchUp(const QString& id, const QDa
         if (due > through || due == previous)
             break;
         previous = due;
-        if (!confirm(id))
+        if (!confirmItem(*item))
             break;
         ++result.posted;
         result.hitCap = attempt == kCatchUpCap;

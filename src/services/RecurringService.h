@@ -49,6 +49,8 @@ private:
         bool hitCap = false;
     };
 
+    bool confirmItem(const RecurringTransaction& item);
+    void announcePendingCount();
     bool postOccurrence(const RecurringTransaction& item);
     bool transferCanPost(const RecurringTransaction& item) const;
     bool advance(RecurringTransaction item);
