@@ -203,27 +203,33 @@ int RecurringService::confirmAll()
 }
 
 // Each attempt re-reads the item so that every decision sees what the
-// previous confirm saved.
-RecurringService::CatchUp RecurringService::catchUp(const QString& id, const QDate& through,
-                                                    BrokenDuringCatchUp broken)
+// previous confirm saved. Until the run has written anything, the listed
+// record is what the store holds, so the first attempt may use it: an idle
+// run then costs one list query instead of one query per item.
+RecurringService::CatchUp RecurringService::catchUp(const RecurringTransaction& listed, bool listedIsFresh,
+                                                    const QDate& through, BrokenDuringCatchUp broken)
 {
     CatchUp result;
     QDate previous;
     for (int attempt = 1; attempt <= kCatchUpCap; ++attempt) {
-        const std::optional<RecurringTransaction> item = m_recurring->getById(id);
+        const std::optional<RecurringTransaction> item =
+            (attempt == 1 && listedIsFresh) ? std::optional(listed) : m_recurring->getById(listed.id);
         if (!item || item->isDeleted() || !item->isActive)
             break;
         const QDate due = item->nextDueDate;
         if (!due.isValid())
             break;
         if (isBrokenDate(due)) {
-            if (broken == BrokenDuringCatchUp::Quarantine)
+            if (broken == BrokenDuringCatchUp::Quarantine) {
                 quarantineWithReason(*item, "advanced to broken date during catchup");
+                result.wrote = true;
+            }
             break;
         }
         if (due > through || due == previous)
             break;
         previous = due;
+        result.wrote = true;
         if (!confirmItem(*item))
             break;
         ++result.posted;
@@ -243,16 +249,19 @@ int RecurringService::processAutoPost()
     if (!run.isActive())
         return 0;
     int posted = 0;
+    bool wrote = false;
     for (const RecurringTransaction& item : items) {
         if (!item.isActive || !item.autoPost)
             continue;
         if (isBrokenDate(item.nextDueDate)) {
             quarantineWithReason(item, "broken next_due_date");
+            wrote = true;
             continue;
         }
         const QDate horizon = today.addDays(qBound(0, item.leadDays, kMaxLeadDays));
-        const CatchUp result = catchUp(item.id, horizon, BrokenDuringCatchUp::Quarantine);
+        const CatchUp result = catchUp(item, !wrote, horizon, BrokenDuringCatchUp::Quarantine);
         posted += result.posted;
+        wrote = wrote || result.wrote;
         if (result.hitCap)
             quarantineWithReason(item, "hit catchup cap in single tick");
     }
@@ -267,10 +276,13 @@ int RecurringService::confirmThrough(QDate through)
     if (!run.isActive())
         return 0;
     int posted = 0;
+    bool wrote = false;
     for (const RecurringTransaction& item : items) {
         if (!item.isActive || isBrokenDate(item.nextDueDate))
             continue;
-        posted += catchUp(item.id, through, BrokenDuringCatchUp::Stop).posted;
+        const CatchUp result = catchUp(item, !wrote, through, BrokenDuringCatchUp::Stop);
+        posted += result.posted;
+        wrote = wrote || result.wrote;
     }
     return run.release() ? posted : 0;
 }

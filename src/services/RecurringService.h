@@ -47,6 +47,7 @@ private:
     struct CatchUp {
         int posted = 0;
         bool hitCap = false;
+        bool wrote = false;   // anything stored, or attempted, for the item
     };
 
     bool confirmItem(const RecurringTransaction& item);
@@ -56,7 +57,8 @@ private:
     bool advance(RecurringTransaction item);
     bool quarantine(RecurringTransaction item);
     void quarantineWithReason(const RecurringTransaction& item, const char* reason);
-    CatchUp catchUp(const QString& id, const QDate& through, BrokenDuringCatchUp broken);
+    CatchUp catchUp(const RecurringTransaction& listed, bool listedIsFresh, const QDate& through,
+                    BrokenDuringCatchUp broken);
 
     RecurringRepository* m_recurring;
     TransactionRepository* m_transactions;
