@@ -18,11 +18,12 @@ QVariant timestamp(const QDateTime& value)
 {
     if (!value.isValid())
         return QVariant(QMetaType(QMetaType::QString));
-    QDateTime stamp = value;
+    // Always the UTC form: the stored texts are compared as text (deletion
+    // cutoffs, ordering by created time), which only orders like time when
+    // every stamp has the same zone.
+    QDateTime stamp = value.toUTC();
     stamp.setTime(QTime(stamp.time().hour(), stamp.time().minute(), stamp.time().second()));
-    if (stamp.timeSpec() == Qt::OffsetFromUTC)
-        return stamp.toString(Qt::ISODate);
-    return stamp.toUTC().toString(Qt::ISODate);
+    return stamp.toString(Qt::ISODate);
 }
 
 QVariant optionalDate(const std::optional<QDate>& value)
