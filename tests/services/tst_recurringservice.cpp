@@ -3,6 +3,7 @@
 #include "data/TransactionRepository.h"
 #include "services/RecurringSchedule.h"
 #include "services/RecurringService.h"
+#include "support/LedgerFixtures.h"
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
 
@@ -39,11 +40,8 @@ struct Ledger {
 
     void addAccount(const QString& id, Currency currency)
     {
-        Account account;
-        account.id = id;
-        account.name = id;
+        Account account = LedgerFixtures::account(id, id);
         account.currency = currency;
-        account.createdAt = account.updatedAt = QDateTime::currentDateTimeUtc();
         QVERIFY(accounts.insert(account));
     }
 
