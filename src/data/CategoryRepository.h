@@ -18,7 +18,7 @@ class CategoryRepository : public QObject
     Q_OBJECT
 
 public:
-    CategoryRepository(Database* database, QObject* parent = nullptr);
+    explicit CategoryRepository(Database* database, QObject* parent = nullptr);
 
     QList<Category> getAll() const;
     QList<Category> getPending() const;

@@ -14,7 +14,7 @@ class PreferencesRepository : public QObject
     Q_OBJECT
 
 public:
-    PreferencesRepository(Database* database, QObject* parent = nullptr);
+    explicit PreferencesRepository(Database* database, QObject* parent = nullptr);
 
     // No value when the key has no row; a NULL value is present and empty.
     std::optional<QString> get(const QString& key) const;

@@ -19,7 +19,7 @@ class ReconciliationRepository : public QObject
     Q_OBJECT
 
 public:
-    ReconciliationRepository(Database* database, QObject* parent = nullptr);
+    explicit ReconciliationRepository(Database* database, QObject* parent = nullptr);
 
     // Latest statement date first.
     QList<Reconciliation> getByAccount(const QString& accountId) const;

@@ -19,7 +19,7 @@ class RecurringRepository : public QObject
     Q_OBJECT
 
 public:
-    RecurringRepository(Database* database, QObject* parent = nullptr);
+    explicit RecurringRepository(Database* database, QObject* parent = nullptr);
 
     // Active items first, then by next due date, then by payee ignoring case.
     QList<RecurringTransaction> getAll() const;

@@ -17,7 +17,7 @@ class SplitLineRepository : public QObject
     Q_OBJECT
 
 public:
-    SplitLineRepository(Database* database, QObject* parent = nullptr);
+    explicit SplitLineRepository(Database* database, QObject* parent = nullptr);
 
     // In the order the lines were inserted.
     QList<SplitLine> getByTransaction(const QString& transactionId) const;
