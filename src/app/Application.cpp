@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -91,4 +92,22 @@ void Application::installTranslators()
     }
     auto* app = new QTranslator(this);
     m_appTranslator = installed(app, app->load(QStringLiteral(":/i18n/tallimor_%1.qm").arg(code)));
+}
+
+QuorUpdate::Config Application::updateConfig()
+{
+    QuorUpdate::Config config;
+    config.productKey = QStringLiteral("tallimor");
+    config.channel = QStringLiteral("stable");
+    config.feedUrl = QUrl(QStringLiteral("https://downloads.quorvine.com/tallimor/stable/"));
+    config.currentVersion = QStringLiteral("1.1.5");
+    return config;
+}
+
+QuorFeedback::Config Application::feedbackConfig()
+{
+    QuorFeedback::Config config;
+    config.productKey = QStringLiteral("tallimor");
+    config.serviceUrl = QUrl(QStringLiteral("https://feedback.quorvine.com"));
+    return config;
 }

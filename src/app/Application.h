@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <QuorFeedback/Config.h>
+#include <QuorUpdate/Config.h>
+
 class AppState;
 class MainWindow;
 class QTranslator;
@@ -27,6 +30,9 @@ public:
     static void setPreferredLanguage(const QString& code);
 
     void installTranslators();
+
+    static QuorUpdate::Config updateConfig();
+    static QuorFeedback::Config feedbackConfig();
 
     QTranslator* qtTranslator() const { return m_qtTranslator; }
     QTranslator* appTranslator() const { return m_appTranslator; }

@@ -64,6 +64,17 @@ void TestApplication::identity()
     QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Material Icons")),
              "the icon font is not registered");
     QCOMPARE(Application::supportedLanguages(), (QStringList{"en", "es", "de", "fr", "ja"}));
+
+    const QuorUpdate::Config update = Application::updateConfig();
+    QCOMPARE(update.productKey, QStringLiteral("tallimor"));
+    QCOMPARE(update.channel, QStringLiteral("stable"));
+    QCOMPARE(update.feedUrl.scheme(), QStringLiteral("https"));
+    QCOMPARE(update.feedUrl.path(), QStringLiteral("/tallimor/stable/"));
+    QCOMPARE(update.currentVersion, QStringLiteral("1.1.5"));
+    const QuorFeedback::Config feedback = Application::feedbackConfig();
+    QCOMPARE(feedback.productKey, QStringLiteral("tallimor"));
+    QCOMPARE(feedback.serviceUrl.scheme(), QStringLiteral("https"));
+    QVERIFY(feedback.serviceUrl.path().isEmpty());
 }
 
 void TestApplication::currentLanguage_data()
