@@ -11,6 +11,8 @@
 #include <QMetaMethod>
 #include <QSqlDatabase>
 
+#include <limits>
+
 namespace {
 
 // Bounds one run's work on an item however far behind it is; an item that
@@ -132,6 +134,13 @@ bool RecurringService::postOccurrence(const RecurringTransaction& item)
     if (!savepoint.isActive())
         return false;
 
+    // The destination leg carries the negated amount; the most negative
+    // amount has no negation, so such a transfer is refused whole.
+    if (item.isTransfer() && item.amount == std::numeric_limits<qint64>::min()) {
+        qWarning() << "RecurringService: skipping transfer post for" << item.id
+                   << "\u2014 the amount cannot be negated";
+        return false;
+    }
     Transaction source = createTransactionFrom(item);
     if (!m_transactions->insert(source))
         return false;
@@ -240,6 +249,8 @@ RecurringService::CatchUp RecurringService::catchUp(const RecurringTransaction& 
 
 int RecurringService::processAutoPost()
 {
+    if (m_held)
+        return 0;
     const QList<RecurringTransaction> items = m_recurring->getAll();
     const QDate today = QDate::currentDate();
 

@@ -39,6 +39,12 @@ public:
     int processAutoPost();
     int confirmThrough(QDate through);
 
+    // While held (an import's database transaction is open, which the
+    // import re-enters the event loop under), processAutoPost posts nothing
+    // and returns 0; the next hourly run posts what is due.
+    void setHeld(bool held) { m_held = held; }
+    bool isHeld() const { return m_held; }
+
 signals:
     void pendingCountChanged(int count);
 
@@ -63,4 +69,5 @@ private:
     RecurringRepository* m_recurring;
     TransactionRepository* m_transactions;
     AccountRepository* m_accounts;
+    bool m_held = false;
 };

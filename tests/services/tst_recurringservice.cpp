@@ -7,6 +7,8 @@
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
 
+#include <limits>
+
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -236,6 +238,7 @@ void TestRecurringService::transferRefusedLeavesNothing_data()
     // The destination leg's id is taken, so its insert fails after the
     // source leg went in.
     QTest::newRow("destination leg refused") << "savings" << "^TransactionRepository::insert failed:";
+    QTest::newRow("amount has no negation") << "savings" << "^RecurringService: skipping transfer post for.*negated";
 }
 
 void TestRecurringService::transferRefusedLeavesNothing()
@@ -246,6 +249,8 @@ void TestRecurringService::transferRefusedLeavesNothing()
     ledger.addAccount("euro", Currency::EUR);
     RecurringTransaction item = Ledger::item("r1", d("2024-03-01"));
     item.transferDestAccountId = destination;
+    if (QTest::currentDataTag() == QLatin1String("amount has no negation"))
+        item.amount = std::numeric_limits<qint64>::min();
     ledger.add(item);
     if (QTest::currentDataTag() == QLatin1String("destination leg refused")) {
         Transaction squatter = ledger.service.createTransactionFrom(item);
@@ -281,6 +286,8 @@ void TestRecurringService::failedSaveOfItemUndoesPosting()
     Ledger ledger;
     RecurringTransaction item = Ledger::item("r1", d("2024-03-01"));
     item.transferDestAccountId = destination;
+    if (QTest::currentDataTag() == QLatin1String("amount has no negation"))
+        item.amount = std::numeric_limits<qint64>::min();
     ledger.add(item);
     ledger.refuseRecurringSaves();
 
@@ -402,6 +409,16 @@ void TestRecurringService::autoPostOnlyForAutoItems()
 
     QCOMPARE(ledger.service.processAutoPost(), 0);
     QCOMPARE(ledger.transactionCount(), 0);
+
+    // Held while an import's transaction is open: nothing posts until released.
+    RecurringTransaction due = Ledger::item("due", today().addDays(-1), Frequency::Daily);
+    due.autoPost = true;
+    ledger.add(due);
+    ledger.service.setHeld(true);
+    QCOMPARE(ledger.service.processAutoPost(), 0);
+    QCOMPARE(ledger.transactionCount(), 0);
+    ledger.service.setHeld(false);
+    QCOMPARE(ledger.service.processAutoPost(), 2);
 }
 
 void TestRecurringService::confirmAllAndThroughForManualItems()
