@@ -42,4 +42,29 @@ bool sameRowCount(const BenchContext& context, const QString& select, qint64 our
     return true;
 }
 
+bool dumpInserts(const BenchContext& context, const QString& database, const QString& table, const QString& where,
+                 const QString& outPath)
+{
+    QProcess shell;
+    shell.setStandardOutputFile(outPath, QIODevice::Truncate);
+    shell.start(context.sqlite3, {QStringLiteral("-batch"), QStringLiteral("-bail"), database});
+    // The table name is one of the cases' own, never data.
+    shell.write(QStringLiteral(".mode insert %1\nSELECT * FROM %1 WHERE %2 ORDER BY rowid;\n").arg(table, where).toUtf8());
+    shell.closeWriteChannel();
+    shell.waitForFinished(-1);
+    if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0) {
+        std::fprintf(stderr, "bench: the sqlite3 shell could not dump %s: %s\n", qPrintable(table),
+                     shell.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+Measure transactionOf(const QString& database, const QString& basePath, const QString& statementsPath)
+{
+    Measure measure = Measure::ofSqlite(database, QStringLiteral("BEGIN;\n.read %1\nCOMMIT;").arg(literal(statementsPath)));
+    measure.untimedScript = QStringLiteral(".restore %1").arg(literal(basePath));
+    return measure;
+}
+
 }

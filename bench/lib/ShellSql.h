@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/BenchContext.h"
+#include "lib/Measure.h"
 
 #include <QString>
 #include <optional>
@@ -18,5 +19,15 @@ std::optional<qint64> rowCount(const BenchContext& context, const QString& datab
 // Whether that count on the shared ledger equals the rows our call gave;
 // says so on stderr when not.
 bool sameRowCount(const BenchContext& context, const QString& select, qint64 ourRows);
+
+// Writes the rows of table matching where (in rowid order) to outPath as the
+// shell's INSERT statements, one per line: a floor that stores exactly the
+// rows our run stored.
+bool dumpInserts(const BenchContext& context, const QString& database, const QString& table, const QString& where,
+                 const QString& outPath);
+
+// A floor that runs a file of statements in one transaction, on a database
+// restored from basePath (untimed) before every run.
+Measure transactionOf(const QString& database, const QString& basePath, const QString& statementsPath);
 
 }

@@ -50,38 +50,44 @@ QString sqliteScript(const Measure& measure, int runs)
 }
 
 // The shell prints "Run Time: real <s> user <s> sys <s>" on its own
-// standard output after each timed statement; a run is the sum of its
-// lines. Its real time is cut to whole milliseconds, too coarse for short
-// statements; user plus sys is exact to the microsecond and, the shell
-// having one thread, never more than the wall time. Both are lower bounds
-// of the statement's wall time, so the larger is the closer.
-double statementMilliseconds(const QRegularExpressionMatch& match)
-{
-    const double real = match.captured(1).toDouble();
-    const double cpu = match.captured(2).toDouble() + match.captured(3).toDouble();
-    return std::max(real, cpu) * 1000.0;
-}
+// standard output after each timed statement. Its real time is the
+// difference of two clock readings in whole milliseconds, too coarse for
+// one short statement but right on average over many; user plus sys is
+// exact to the microsecond and, the shell having one thread, never more
+// than the wall time. A run is the larger of the two sums over its lines:
+// taking the larger per line instead would count a millisecond for every
+// short statement that happens to cross a clock tick.
+struct RunTimes {
+    double real = 0.0;
+    double cpu = 0.0;
+
+    double milliseconds() const { return std::max(real, cpu) * 1000.0; }
+};
 
 std::optional<QList<double>> parseShellTimes(const QString& output, int runs)
 {
     static const QRegularExpression timeLine(
         QStringLiteral("^Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
-    QList<double> sums;
+    QList<RunTimes> sums;
     for (const QString& line : output.split(QLatin1Char('\n'))) {
         if (line == QLatin1String(kRunMarker)) {
-            sums.append(0.0);
+            sums.append(RunTimes());
             continue;
         }
         const QRegularExpressionMatch match = timeLine.match(line);
-        if (match.hasMatch() && !sums.isEmpty())
-            sums.last() += statementMilliseconds(match);
+        if (match.hasMatch() && !sums.isEmpty()) {
+            sums.last().real += match.captured(1).toDouble();
+            sums.last().cpu += match.captured(2).toDouble() + match.captured(3).toDouble();
+        }
     }
     if (sums.size() != runs + 1) {
         std::fprintf(stderr, "bench: the sqlite3 shell reported %d runs instead of %d\n", int(sums.size()), runs + 1);
         return std::nullopt;
     }
-    sums.removeFirst();
-    return sums;
+    QList<double> times;
+    for (qsizetype run = 1; run < sums.size(); ++run)
+        times.append(sums[run].milliseconds());
+    return times;
 }
 
 std::optional<QList<double>> measureSqlite(const Measure& measure, const BenchContext& context)

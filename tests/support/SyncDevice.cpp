@@ -11,8 +11,9 @@ constexpr int kRunTimeoutMs = 60000;
 
 }
 
-SyncDevice::SyncDevice(TestDataService* service)
+SyncDevice::SyncDevice(TestDataService* service, const QString& ledgerPath)
     : m_service(service)
+    , m_ledgerPath(ledgerPath.isEmpty() ? m_dir.filePath(QStringLiteral("tallimor.db")) : ledgerPath)
 {
 }
 
@@ -25,7 +26,7 @@ bool SyncDevice::open()
 {
     close();
     database = std::make_unique<Database>();
-    if (!m_dir.isValid() || !database->open(m_dir.filePath(QStringLiteral("tallimor.db"))) || !database->runMigrations())
+    if (!m_dir.isValid() || !database->open(m_ledgerPath) || !database->runMigrations())
         return false;
     m_owner = std::make_unique<QObject>();
     QObject* owner = m_owner.get();

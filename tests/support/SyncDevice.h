@@ -21,10 +21,12 @@ class TestDataService;
 // repositories, an API client on the test data service and a sync engine.
 // The ledger lives on Qt's default connection, so only one device is open
 // at a time; close() and open() switch between devices, keeping the file.
+// The file is in a temporary directory of the device's own unless a path is
+// given (the benchmarks sync ledgers they generated).
 class SyncDevice
 {
 public:
-    explicit SyncDevice(TestDataService* service);
+    explicit SyncDevice(TestDataService* service, const QString& ledgerPath = QString());
     ~SyncDevice();
 
     bool open();
@@ -54,6 +56,7 @@ public:
 private:
     TestDataService* m_service;
     QTemporaryDir m_dir;
+    QString m_ledgerPath;
     std::unique_ptr<QObject> m_owner;
     int m_completed = 0;
     int m_failed = 0;
