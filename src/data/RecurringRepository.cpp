@@ -14,6 +14,9 @@ const char REC_COLS[] =
     "auto_post, is_active, transfer_dest_account_id, version, sync_status, server_id, created_at, "
     "updated_at, deleted_at, lead_days, interval_count, semimonthly_day_1, semimonthly_day_2";
 
+const char LIVE_IN_LIST_ORDER[] =
+    "deleted_at IS NULL ORDER BY is_active DESC, next_due_date ASC, payee COLLATE NOCASE ASC";
+
 // A date this early, or none at all, means the date arithmetic went wrong
 // somewhere; the save still goes ahead and the constraints decide.
 void logIfBrokenRecurringDate(const char* operation, const RecurringTransaction& item)
@@ -35,7 +38,24 @@ RecurringRepository::RecurringRepository(Database* database, QObject* parent)
 
 QList<RecurringTransaction> RecurringRepository::getAll() const
 {
-    return select("deleted_at IS NULL ORDER BY is_active DESC, next_due_date ASC, payee COLLATE NOCASE ASC", {});
+    return select(LIVE_IN_LIST_ORDER, {});
+}
+
+QList<RecurringRepository::PostingState> RecurringRepository::getPostingStates() const
+{
+    // The same readers as readRow, so each state says what the whole item would.
+    const QString sql =
+        QStringLiteral("SELECT id, is_active, auto_post, next_due_date, lead_days FROM recurring_transactions WHERE ")
+        + QLatin1String(LIVE_IN_LIST_ORDER);
+    return SqlStatement::collect<PostingState>(m_database->db(), sql, {}, [](const QSqlQuery& query) {
+        PostingState state;
+        state.id = SqlValue::readText(query.value(0));
+        state.isActive = SqlValue::readBool(query.value(1));
+        state.autoPost = SqlValue::readBool(query.value(2));
+        state.nextDueDate = SqlValue::readDate(query.value(3));
+        state.leadDays = query.value(4).toInt();
+        return state;
+    });
 }
 
 QList<RecurringTransaction> RecurringRepository::getPending() const

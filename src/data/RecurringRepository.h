@@ -19,10 +19,22 @@ class RecurringRepository : public QObject
     Q_OBJECT
 
 public:
+    // What the hourly auto-posting decides on, read as getAll() reads it.
+    struct PostingState {
+        QString id;
+        bool isActive = false;
+        bool autoPost = false;
+        QDate nextDueDate;
+        int leadDays = 0;
+    };
+
     explicit RecurringRepository(Database* database, QObject* parent = nullptr);
 
     // Active items first, then by next due date, then by payee ignoring case.
     QList<RecurringTransaction> getAll() const;
+    // The posting state of every item getAll() lists, in its order: a few
+    // columns instead of whole items, for a run that mostly finds nothing due.
+    QList<PostingState> getPostingStates() const;
     QList<RecurringTransaction> getPending() const;
     // Live, active items whose next due date is today (local) or earlier.
     QList<RecurringTransaction> getDueForPosting() const;

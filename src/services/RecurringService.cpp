@@ -251,7 +251,9 @@ int RecurringService::processAutoPost()
 {
     if (m_held)
         return 0;
-    const QList<RecurringTransaction> items = m_recurring->getAll();
+    // Most runs find nothing due: the few columns that decide it are read
+    // for every item, whole items only for those with work to do.
+    const QList<RecurringRepository::PostingState> states = m_recurring->getPostingStates();
     const QDate today = QDate::currentDate();
 
     // One transaction for the whole run, so a long catch-up does not pay a
@@ -260,19 +262,25 @@ int RecurringService::processAutoPost()
     if (!run.isActive())
         return 0;
     int posted = 0;
-    bool wrote = false;
-    for (const RecurringTransaction& item : items) {
-        if (!item.isActive || !item.autoPost)
+    for (const RecurringRepository::PostingState& state : states) {
+        if (!state.isActive || !state.autoPost)
             continue;
+        // Not yet due: the catch-up would stop before its first posting.
+        if (!isBrokenDate(state.nextDueDate)
+            && state.nextDueDate > today.addDays(qBound(0, state.leadDays, kMaxLeadDays)))
+            continue;
+        const std::optional<RecurringTransaction> found = m_recurring->getById(state.id);
+        if (!found)
+            continue;
+        const RecurringTransaction& item = *found;
         if (isBrokenDate(item.nextDueDate)) {
             quarantineWithReason(item, "broken next_due_date");
-            wrote = true;
             continue;
         }
         const QDate horizon = today.addDays(qBound(0, item.leadDays, kMaxLeadDays));
-        const CatchUp result = catchUp(item, !wrote, horizon, BrokenDuringCatchUp::Quarantine);
+        // Just read, so the first attempt may use it.
+        const CatchUp result = catchUp(item, true, horizon, BrokenDuringCatchUp::Quarantine);
         posted += result.posted;
-        wrote = wrote || result.wrote;
         if (result.hitCap)
             quarantineWithReason(item, "hit catchup cap in single tick");
     }

@@ -1,0 +1,227 @@
+#include "cases/SyncBench.h"
+
+#include "cases/LedgerSession.h"
+#include "cases/WorkLedger.h"
+#include "data/ReconciliationRepository.h"
+#include "support/SyncDevice.h"
+#include "support/TestDataService.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kPushBatch = SyncEngine::kPushBatchSize;
+constexpr int kPullPage = SyncWire::kPullLimit;
+
+const QStringList kEntityTypes = {QStringLiteral("account"), QStringLiteral("category"), QStringLiteral("recurring"),
+                                  QStringLiteral("transaction"), QStringLiteral("reconciliation")};
+
+// Every ledger lives on Qt's default connection, so one device is open at
+// a time: opening one closes the one open before.
+SyncDevice* g_openDevice = nullptr;
+
+void closeOpenDevice()
+{
+    if (g_openDevice)
+        g_openDevice->close();
+}
+
+void openDevice(std::unique_ptr<SyncDevice>& device, TestDataService* service, const QString& path)
+{
+    closeOpenDevice();
+    device = std::make_unique<SyncDevice>(service, path);
+    if (!device->open()) {
+        std::fprintf(stderr, "bench: cannot open %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    g_openDevice = device.get();
+}
+
+void dropDevice(std::unique_ptr<SyncDevice>& device)
+{
+    if (g_openDevice == device.get())
+        g_openDevice = nullptr;
+    device.reset();
+}
+
+std::unique_ptr<TestDataService> startService()
+{
+    auto service = std::make_unique<TestDataService>();
+    service->setKeepBodies(false);
+    if (!service->start()) {
+        std::fprintf(stderr, "bench: the test data service does not start\n");
+        std::exit(1);
+    }
+    return service;
+}
+
+int storedRecords(const TestDataService& service)
+{
+    int records = 0;
+    for (const QString& type : kEntityTypes)
+        records += service.recordCount(type);
+    return records;
+}
+
+int pendingOf(SyncDevice& device)
+{
+    return int(device.accounts->getPending().size() + device.categories->getPending().size()
+               + device.recurring->getPending().size() + device.transactions->getPending().size()
+               + device.reconciliations->getPending().size());
+}
+
+void removeLedger(const QString& path)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+}
+
+}
+
+namespace SyncBench {
+
+LedgerShape shapeOf(int transactions, int accounts)
+{
+    LedgerShape shape;
+    shape.transactions = transactions;
+    shape.accounts = accounts;
+    shape.largeAccountRows = transactions / 5;
+    return shape;
+}
+
+bool markAllPending(const QString& path)
+{
+    LedgerSession session;
+    if (!session.open(path))
+        return false;
+    ReconciliationRepository reconciliations(&session.database());
+    // Rows of the data service's own (server ids) stay; the push sends them all.
+    return session.accounts().markAllPendingForResync() >= 0 && session.categories().markAllPendingForResync() >= 0
+        && session.recurring().markAllPendingForResync() >= 0 && session.transactions().markAllPendingForResync() >= 0
+        && reconciliations.markAllPendingForResync() >= 0;
+}
+
+int pendingRows(const QString& path)
+{
+    LedgerSession session;
+    if (!session.open(path))
+        return -1;
+    QSqlQuery query(session.database().db());
+    int rows = 0;
+    for (const char* table : {"accounts", "categories", "recurring_transactions", "transactions", "reconciliations"}) {
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE sync_status = 'pending'").arg(QLatin1String(table)))
+            || !query.next())
+            return -1;
+        rows += query.value(0).toInt();
+    }
+    return rows;
+}
+
+}
+
+SyncPush::SyncPush(QString base, QString work)
+    : m_base(std::move(base))
+    , m_work(std::move(work))
+{
+}
+
+SyncPush::~SyncPush()
+{
+    dropDevice(m_device);
+}
+
+bool SyncPush::setUp()
+{
+    closeOpenDevice();
+    m_pending = SyncBench::pendingRows(m_base);
+    if (m_pending <= 0)
+        return false;
+    reset();
+    const bool failedAtPull = !run() && m_device->engine->lastError() == QLatin1String("Pull failed (HTTP 503)");
+    const int batches = (m_pending + kPushBatch - 1) / kPushBatch;
+    const int leftPending = pendingOf(*m_device);
+    if (!failedAtPull || int(m_service->requestsTo(QStringLiteral("/sync/push")).size()) != batches || leftPending != 0
+        || storedRecords(*m_service) != m_pending) {
+        std::fprintf(stderr, "bench: the push of %s did not go through (%s; %d rows still pending)\n",
+                     qPrintable(m_base), qPrintable(m_device->engine->lastError()), leftPending);
+        return false;
+    }
+    return true;
+}
+
+Measure SyncPush::measure()
+{
+    Measure measure = Measure::ofCall([this] { run(); });
+    measure.beforeEach = [this] { reset(); };
+    return measure;
+}
+
+void SyncPush::reset()
+{
+    dropDevice(m_device);
+    m_service.reset();
+    if (!WorkLedger::copy(m_base, m_work))
+        std::exit(1);
+    m_service = startService();
+    m_service->failRequest((m_pending + kPushBatch - 1) / kPushBatch + 1, 503);
+    openDevice(m_device, m_service.get(), m_work);
+}
+
+bool SyncPush::run()
+{
+    return m_device->sync();
+}
+
+SyncPull::SyncPull(QString source, QString work)
+    : m_source(std::move(source))
+    , m_work(std::move(work))
+{
+}
+
+SyncPull::~SyncPull()
+{
+    dropDevice(m_device);
+}
+
+bool SyncPull::setUp()
+{
+    m_service = startService();
+    const QString pushed = m_work + QStringLiteral(".source");
+    if (!WorkLedger::copy(m_source, pushed))
+        return false;
+    openDevice(m_device, m_service.get(), pushed);
+    if (!m_device->sync())
+        return false;
+    m_records = storedRecords(*m_service);
+    reset();
+    m_service->clearRequests();
+    const bool completed = run();
+    const int pages = int(m_service->requestsTo(QStringLiteral("/sync/pull")).size());
+    if (!completed || pages != (m_records + kPullPage - 1) / kPullPage) {
+        std::fprintf(stderr, "bench: the pull of %d records failed or took %d pages\n", m_records, pages);
+        return false;
+    }
+    return true;
+}
+
+Measure SyncPull::measure()
+{
+    Measure measure = Measure::ofCall([this] { run(); });
+    measure.beforeEach = [this] { reset(); };
+    return measure;
+}
+
+void SyncPull::reset()
+{
+    dropDevice(m_device);
+    removeLedger(m_work);
+    openDevice(m_device, m_service.get(), m_work);
+}
+
+bool SyncPull::run()
+{
+    return m_device->sync();
+}

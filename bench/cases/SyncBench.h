@@ -1,0 +1,74 @@
+#pragma once
+
+#include "lib/BenchContext.h"
+#include "lib/LedgerShape.h"
+#include "lib/Measure.h"
+
+#include <QString>
+#include <memory>
+
+class SyncDevice;
+class TestDataService;
+
+// What the sync cases share: ledgers whose every row waits to be pushed,
+// and a sync engine on such a ledger against the test data service on
+// loopback, in this process.
+namespace SyncBench {
+
+// The default shape, scaled to that many stored transactions.
+LedgerShape shapeOf(int transactions, int accounts);
+
+// Marks every row of the ledger at path for pushing, as a full resync does.
+bool markAllPending(const QString& path);
+
+// The rows waiting to be pushed in the ledger at path.
+int pendingRows(const QString& path);
+
+}
+
+// A full push of one ledger: every run syncs a fresh copy of it with a
+// fresh, empty service. The service answers the pull that follows the
+// push with an error, so the run ends where the push does: the pull would
+// otherwise bring back the pushed records (at most 10,000 of them, the same
+// for every ledger), which the pull cases measure.
+class SyncPush
+{
+public:
+    SyncPush(QString base, QString work);
+    ~SyncPush();
+
+    bool setUp();
+    Measure measure();
+
+private:
+    void reset();
+    bool run();
+
+    QString m_base;
+    QString m_work;
+    int m_pending = 0;
+    std::unique_ptr<TestDataService> m_service;
+    std::unique_ptr<SyncDevice> m_device;
+};
+
+// Pulling a service's records into an empty ledger: the service is filled
+// once by pushing a generated ledger; every run pulls into a new, empty one.
+class SyncPull
+{
+public:
+    SyncPull(QString source, QString work);
+    ~SyncPull();
+
+    bool setUp();
+    Measure measure();
+
+private:
+    void reset();
+    bool run();
+
+    QString m_source;
+    QString m_work;
+    int m_records = 0;
+    std::unique_ptr<TestDataService> m_service;
+    std::unique_ptr<SyncDevice> m_device;
+};
