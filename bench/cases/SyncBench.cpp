@@ -137,36 +137,41 @@ bool SyncPush::setUp()
 {
     closeOpenDevice();
     m_pending = SyncBench::pendingRows(m_base);
-    if (m_pending <= 0)
-        return false;
-    reset();
-    const bool failedAtPull = !run() && m_device->engine->lastError() == QLatin1String("Pull failed (HTTP 503)");
-    const int batches = (m_pending + kPushBatch - 1) / kPushBatch;
-    const int leftPending = pendingOf(*m_device);
-    if (!failedAtPull || int(m_service->requestsTo(QStringLiteral("/sync/push")).size()) != batches || leftPending != 0
-        || storedRecords(*m_service) != m_pending) {
-        std::fprintf(stderr, "bench: the push of %s did not go through (%s; %d rows still pending)\n",
-                     qPrintable(m_base), qPrintable(m_device->engine->lastError()), leftPending);
-        return false;
-    }
-    return true;
+    return m_pending > 0;
 }
 
 Measure SyncPush::measure()
 {
-    Measure measure = Measure::ofCall([this] { run(); });
+    Measure measure = Measure::ofCall([this] { m_completed = run(); });
     measure.beforeEach = [this] { reset(); };
     return measure;
 }
 
+int SyncPush::batches() const
+{
+    return (m_pending + kPushBatch - 1) / kPushBatch;
+}
+
+// Checks the run before, untimed: it must have ended at the pull, after
+// every batch, with every row marked and stored.
 void SyncPush::reset()
 {
+    if (m_device) {
+        const int leftPending = pendingOf(*m_device);
+        if (m_completed || m_device->engine->lastError() != QLatin1String("Pull failed (HTTP 503)")
+            || int(m_service->requestsTo(QStringLiteral("/sync/push")).size()) != batches() || leftPending != 0
+            || storedRecords(*m_service) != m_pending) {
+            std::fprintf(stderr, "bench: the push of %s did not go through (%s; %d rows still pending)\n",
+                         qPrintable(m_base), qPrintable(m_device->engine->lastError()), leftPending);
+            std::exit(1);
+        }
+    }
     dropDevice(m_device);
     m_service.reset();
     if (!WorkLedger::copy(m_base, m_work))
         std::exit(1);
     m_service = startService();
-    m_service->failRequest((m_pending + kPushBatch - 1) / kPushBatch + 1, 503);
+    m_service->failRequest(batches() + 1, 503);
     openDevice(m_device, m_service.get(), m_work);
 }
 
@@ -196,27 +201,30 @@ bool SyncPull::setUp()
     if (!m_device->sync())
         return false;
     m_records = storedRecords(*m_service);
-    reset();
-    m_service->clearRequests();
-    const bool completed = run();
-    const int pages = int(m_service->requestsTo(QStringLiteral("/sync/pull")).size());
-    if (!completed || pages != (m_records + kPullPage - 1) / kPullPage) {
-        std::fprintf(stderr, "bench: the pull of %d records failed or took %d pages\n", m_records, pages);
-        return false;
-    }
-    return true;
+    dropDevice(m_device);
+    return m_records > 0;
 }
 
 Measure SyncPull::measure()
 {
-    Measure measure = Measure::ofCall([this] { run(); });
+    Measure measure = Measure::ofCall([this] { m_completed = run(); });
     measure.beforeEach = [this] { reset(); };
     return measure;
 }
 
+// Checks the run before, untimed: it must have completed, one page of
+// records after another.
 void SyncPull::reset()
 {
+    if (m_device) {
+        const int pages = int(m_service->requestsTo(QStringLiteral("/sync/pull")).size());
+        if (!m_completed || pages != (m_records + kPullPage - 1) / kPullPage) {
+            std::fprintf(stderr, "bench: the pull of %d records failed or took %d pages\n", m_records, pages);
+            std::exit(1);
+        }
+    }
     dropDevice(m_device);
+    m_service->clearRequests();
     removeLedger(m_work);
     openDevice(m_device, m_service.get(), m_work);
 }

@@ -41,12 +41,14 @@ public:
     Measure measure();
 
 private:
+    int batches() const;
     void reset();
     bool run();
 
     QString m_base;
     QString m_work;
     int m_pending = 0;
+    bool m_completed = false;
     std::unique_ptr<TestDataService> m_service;
     std::unique_ptr<SyncDevice> m_device;
 };
@@ -69,6 +71,7 @@ private:
     QString m_source;
     QString m_work;
     int m_records = 0;
+    bool m_completed = false;
     std::unique_ptr<TestDataService> m_service;
     std::unique_ptr<SyncDevice> m_device;
 };
