@@ -18,11 +18,12 @@ QVariant timestamp(const QDateTime& value)
 {
     if (!value.isValid())
         return QVariant(QMetaType(QMetaType::QString));
-    QDateTime stamp = value;
+    // Always the UTC form: the stored texts are compared as text (deletion
+    // cutoffs, ordering by created time), which only orders like time when
+    // every stamp has the same zone.
+    QDateTime stamp = value.toUTC();
     stamp.setTime(QTime(stamp.time().hour(), stamp.time().minute(), stamp.time().second()));
-    if (stamp.timeSpec() == Qt::OffsetFromUTC)
-        return stamp.toString(Qt::ISODate);
-    return stamp.toUTC().toString(Qt::ISODate);
+    return stamp.toString(Qt::ISODate);
 }
 
 QVariant optionalDate(const std::optional<QDate>& value)
@@ -76,6 +77,13 @@ QDateTime readTimestamp(const QVariant& value)
     // SQLite's datetime('now') writes a blank between date and time.
     if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
         text[10] = QLatin1Char('T');
+    // A stamp without a zone is marked UTC before it is read: read as local
+    // time first, one that falls in a daylight-saving gap of the local zone
+    // would come out invalid.
+    const QStringView time = QStringView(text).mid(11);
+    if (!time.isEmpty() && !time.endsWith(QLatin1Char('Z')) && !time.contains(QLatin1Char('+'))
+        && !time.contains(QLatin1Char('-')))
+        text += QLatin1Char('Z');
     QDateTime stamp = QDateTime::fromString(text, Qt::ISODate);
     if (!stamp.isValid())
         return {};

@@ -1,6 +1,9 @@
 #include "support/TestMain.h"
 
+#include <QuorAccount/Client.h>
+
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace TestEnvironment {
@@ -22,9 +25,15 @@ QTemporaryDir& isolate()
     qputenv("XDG_CONFIG_HOME", make("config"));
     qputenv("XDG_DATA_HOME", make("share"));
     qputenv("XDG_CACHE_HOME", make("cache"));
-    qputenv("XDG_RUNTIME_DIR", make("runtime"));
+    const QByteArray runtime = make("runtime");
+    // Qt insists on a private runtime directory.
+    QFile::setPermissions(QString::fromLocal8Bit(runtime),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime);
     qputenv("TALLIMOR_DATA_DIR", make("data"));
     QStandardPaths::setTestModeEnabled(true);
+    // No test may wait on, or write to, the desktop's secret store.
+    QuorAccount::Client::setSecretStoreEnabled(false);
     return root;
 }
 

@@ -1,0 +1,45 @@
+// Any bytes through the QIF reader, with every date hint.
+#include "util/QifParser.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(const QifParseResult& result)
+{
+    if (result.dateHint == QifDateHint::Auto || result.skippedRecords < 0 || result.metadataRecords < 0)
+        abort();
+    QSet<QString> seen;
+    for (const QifAccountInfo& account : result.accounts) {
+        if (account.name.isEmpty() || seen.contains(account.name.toLower()))
+            abort();
+        seen.insert(account.name.toLower());
+    }
+    for (const QifTransaction& txn : result.transactions) {
+        if (!txn.date.isValid())
+            abort();
+        if (!txn.account.isEmpty() && !seen.contains(txn.account.toLower()))
+            abort();
+    }
+    for (const QifCategory& category : result.categories) {
+        if (category.name.isEmpty())
+            abort();
+    }
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = QifParser::decodeBytes(bytes);
+    for (const QifDateHint hint : {QifDateHint::Auto, QifDateHint::MonthFirst, QifDateHint::DayFirst})
+        check(QifParser::parse(text, hint));
+    // The single-value readers on the raw text as well.
+    QifParser::parseAmount(text);
+    QifParser::parseDate(text, QifDateHint::Auto);
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "QuorAccount/SharingBackend.h"
+
+namespace QuorAccount {
+
+SharingBackend::SharingBackend(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString SharingBackend::memberIdFor(const GroupMember& member) const
+{
+    return member.userId;
+}
+
+}

@@ -1,0 +1,245 @@
+#include "QuorAccount/ShareMembersDialog.h"
+
+#include "QuorAccount/AccountClient.h"
+#include "QuorAccount/AuthClient.h"
+#include "QuorAccount/Client.h"
+#include "QuorAccount/SharingBackend.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace QuorAccount {
+
+namespace {
+
+QString nameOf(const QString& displayName, const QString& email, const QString& id)
+{
+    if (!displayName.isEmpty())
+        return displayName;
+    return email.isEmpty() ? id : email;
+}
+
+QString nameOf(const ShareMember& member)
+{
+    return nameOf(member.displayName, member.email, member.userId);
+}
+
+QString nameOf(const GroupMember& member)
+{
+    return nameOf(member.displayName, member.email, member.userId);
+}
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}
+
+ShareMembersDialog::ShareMembersDialog(Client* client, SharingBackend* backend, const QString& accountId,
+                                       const Strings& strings, QWidget* parent)
+    : QDialog(parent)
+    , m_client(client)
+    , m_backend(backend)
+    , m_accountId(accountId)
+    , m_strings(strings)
+    , m_memberList(new QListWidget(this))
+    , m_emptyLabel(wrappedLabel(strings.emptyText, this))
+    , m_noGroupLabel(wrappedLabel(strings.noGroupText, this))
+    , m_addLabel(wrappedLabel(strings.addMemberLabel.isEmpty() ? tr("Share with a member of your family group:")
+                                                               : strings.addMemberLabel,
+                              this))
+    , m_offers(new QComboBox(this))
+    , m_shareButton(new QPushButton(strings.shareButton, this))
+    , m_removeButton(new QPushButton(strings.removeButton, this))
+{
+    setWindowTitle(strings.title);
+    setModal(true);
+    m_memberList->setObjectName(QStringLiteral("memberList"));
+    m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    m_noGroupLabel->setObjectName(QStringLiteral("noGroupLabel"));
+    m_offers->setObjectName(QStringLiteral("groupMembers"));
+    m_shareButton->setObjectName(QStringLiteral("shareButton"));
+    m_removeButton->setObjectName(QStringLiteral("removeButton"));
+
+    auto* heading = wrappedLabel(strings.heading, this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto* header = wrappedLabel(strings.sharedWithHeader, this);
+    header->setFont(bold);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(wrappedLabel(strings.description, this));
+    layout->addSpacing(8);
+    layout->addWidget(header);
+    if (!strings.sharedWithHint.isEmpty())
+        layout->addWidget(wrappedLabel(strings.sharedWithHint, this));
+    layout->addWidget(m_memberList);
+    layout->addWidget(m_emptyLabel);
+    layout->addWidget(m_removeButton, 0, Qt::AlignRight);
+    layout->addSpacing(8);
+    layout->addWidget(m_addLabel);
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(m_offers, 1);
+    addRow->addWidget(m_shareButton);
+    layout->addLayout(addRow);
+    layout->addWidget(m_noGroupLabel);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(strings.closeButton, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(m_shareButton, &QPushButton::clicked, this, &ShareMembersDialog::shareSelected);
+    connect(m_removeButton, &QPushButton::clicked, this, &ShareMembersDialog::removeSelected);
+    connect(m_memberList, &QListWidget::itemSelectionChanged, this, [this] { setBusy(m_busy); });
+
+    m_emptyLabel->hide();
+    m_noGroupLabel->hide();
+    setBusy(false);
+    loadMembers();
+    loadGroup();
+}
+
+void ShareMembersDialog::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_removeButton->setEnabled(!busy && selectedRow() >= 0);
+    m_shareButton->setEnabled(!busy && m_offers->count() > 0);
+}
+
+int ShareMembersDialog::selectedRow() const
+{
+    // The selection, not the current row: focus alone gives a current row.
+    const QList<QListWidgetItem*> selected = m_memberList->selectedItems();
+    return selected.isEmpty() ? -1 : m_memberList->row(selected.first());
+}
+
+void ShareMembersDialog::loadMembers()
+{
+    QPointer<ShareMembersDialog> self(this);
+    m_backend->listMembers(m_accountId, [self](const QList<ShareMember>& members) {
+        if (self)
+            self->showMembers(members);
+    });
+}
+
+void ShareMembersDialog::loadGroup()
+{
+    QPointer<ShareMembersDialog> self(this);
+    m_client->account()->fetchFamilyGroup([self](bool, const QList<GroupMember>& members) {
+        if (!self)
+            return;
+        self->m_group = members;
+        self->m_groupLoaded = true;
+        self->showOffers();
+    });
+}
+
+void ShareMembersDialog::showMembers(const QList<ShareMember>& members)
+{
+    m_members = members;
+    m_memberList->clear();
+    for (const ShareMember& member : members) {
+        QString line = nameOf(member);
+        if (!member.email.isEmpty() && member.email != line)
+            line += QStringLiteral(" <%1>").arg(member.email);
+        if (!member.role.isEmpty())
+            line += QStringLiteral(" · ") + member.role;
+        m_memberList->addItem(line);
+    }
+    m_memberList->setVisible(!members.isEmpty());
+    m_emptyLabel->setVisible(members.isEmpty());
+    showOffers();
+}
+
+bool ShareMembersDialog::isShared(const GroupMember& candidate) const
+{
+    const QString id = m_backend->memberIdFor(candidate);
+    for (const ShareMember& member : m_members) {
+        if (member.userId == id || member.userId == candidate.userId
+            || (!candidate.email.isEmpty() && member.email == candidate.email))
+            return true;
+    }
+    return false;
+}
+
+void ShareMembersDialog::showOffers()
+{
+    m_offers->clear();
+    const QString self = m_client->auth()->userId();
+    for (int i = 0; i < m_group.size(); ++i) {
+        const GroupMember& candidate = m_group.at(i);
+        if ((!self.isEmpty() && candidate.userId == self) || isShared(candidate))
+            continue;
+        m_offers->addItem(nameOf(candidate), i);
+    }
+    // Before the group has answered nothing is offered and nothing is said.
+    const bool noGroup = m_groupLoaded && m_group.isEmpty();
+    m_noGroupLabel->setVisible(noGroup);
+    m_addLabel->setVisible(!noGroup);
+    m_offers->setVisible(!noGroup);
+    m_shareButton->setVisible(!noGroup);
+    setBusy(m_busy);
+}
+
+void ShareMembersDialog::shareSelected()
+{
+    const int index = m_offers->currentData().toInt();
+    if (m_offers->currentIndex() < 0 || index < 0 || index >= m_group.size())
+        return;
+    const QString identifier = m_backend->memberIdFor(m_group.at(index));
+    setBusy(true);
+    QPointer<ShareMembersDialog> self(this);
+    m_backend->shareWith(m_accountId, identifier, m_strings.defaultRole, [self](bool ok, const QString& error) {
+        if (!self)
+            return;
+        self->setBusy(false);
+        if (!ok) {
+            QMessageBox::warning(self, self->m_strings.shareFailedTitle, error);
+            return;
+        }
+        emit self->sharingChanged();
+        self->loadMembers();
+    });
+}
+
+void ShareMembersDialog::removeSelected()
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= m_members.size())
+        return;
+    const ShareMember member = m_members.at(row);
+    const auto answer = QMessageBox::question(this, m_strings.removeConfirmTitle,
+                                              m_strings.removeConfirmText.arg(nameOf(member)),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    setBusy(true);
+    QPointer<ShareMembersDialog> self(this);
+    m_backend->removeShare(m_accountId, member.userId, [self, member](bool ok) {
+        if (!self)
+            return;
+        self->setBusy(false);
+        if (!ok) {
+            QMessageBox::warning(self, self->m_strings.removeFailedTitle,
+                                 tr("%1 still has access. Please try again later.").arg(nameOf(member)));
+            return;
+        }
+        emit self->sharingChanged();
+        self->loadMembers();
+    });
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "models/Account.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+#include <utility>
+
+class Database;
+class QSqlQuery;
+
+// Reads and writes the accounts table. Soft-deleted accounts stay in the
+// table so their deletion can be pushed to the data service.
+class AccountRepository : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AccountRepository(Database* database, QObject* parent = nullptr);
+
+    QList<Account> getAll() const;
+    QList<Account> getPending() const;
+    QList<Account> getDeleted() const;
+    std::optional<Account> getById(const QString& id) const;
+
+    bool insert(const Account& account);
+    bool update(const Account& account);
+    bool softDelete(const QString& id);
+    bool restore(const QString& id);
+    bool updateSortOrder(const QList<std::pair<QString, int>>& orders);
+
+    bool markSynced(const QString& id, const QString& serverId);
+    int markAllPendingForResync();
+
+signals:
+    void accountsChanged();
+
+private:
+    QList<Account> select(const QString& whereAndOrder, const QVariantList& values = {}) const;
+    Account readRow(const QSqlQuery& query) const;
+
+    Database* m_database;
+};

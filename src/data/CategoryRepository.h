@@ -1,0 +1,45 @@
+#pragma once
+
+#include "models/Category.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+class Database;
+class QSqlQuery;
+
+// The table categories: live lists, look-ups, writes, soft delete, sync
+// marks and the full name path of a category.
+class CategoryRepository : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CategoryRepository(Database* database, QObject* parent = nullptr);
+
+    QList<Category> getAll() const;
+    QList<Category> getPending() const;
+    std::optional<Category> getById(const QString& id) const;
+    std::optional<Category> getByName(const QString& name) const;
+    // "Utilities > Electric": from the top-level ancestor down to the category.
+    QString categoryPath(const QString& id) const;
+    int count() const;
+
+    bool insert(const Category& category);
+    bool update(const Category& category);
+    bool softDelete(const QString& id);
+    bool markSynced(const QString& id, const QString& serverId);
+    int markAllPendingForResync();
+
+signals:
+    void categoriesChanged();
+
+private:
+    Category readRow(const QSqlQuery& query) const;
+    QList<Category> select(const char* condition, const QVariantList& values) const;
+
+    Database* m_database;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/SearchFilters.h"
+#include "models/RegisterEntry.h"
+#include "models/Transaction.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+class Database;
+class QSqlQuery;
+
+// Reads and writes the transactions table: rows, soft deletion, sync marks,
+// and the register, search and payee queries behind the screens. The
+// full-text index follows every write through the schema's triggers.
+class TransactionRepository : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TransactionRepository(Database* database, QObject* parent = nullptr);
+
+    std::optional<Transaction> getById(const QString& id) const;
+    QList<Transaction> getByAccount(const QString& accountId) const;
+    QList<Transaction> getUnreconciled(const QString& accountId) const;
+    QList<Transaction> getPending() const;
+
+    bool insert(const Transaction& transaction);
+    bool update(const Transaction& transaction);
+    bool softDelete(const QString& id);
+    int softDeleteByAccount(const QString& accountId);
+    // Restores the account's rows deleted at or after deletedSince, an
+    // ISO 8601 UTC timestamp text compared as text with the stored times.
+    int restoreByAccount(const QString& accountId, const QString& deletedSince);
+
+    bool markSynced(const QString& id, const QString& serverId);
+    int markAllPendingForResync();
+
+    // Live rows oldest first with running balances, after a synthetic
+    // "Opening Balance" row when the account's starting balance is not 0.
+    QList<RegisterEntry> getRegister(const QString& accountId) const;
+    // Newest first, at most 200 rows, running balance 0.
+    QList<RegisterEntry> search(const QString& text, const SearchFilters& filters) const;
+
+    // Payee completion always offers the payees of every account.
+    QStringList distinctPayees(const QString& accountId) const;
+    QStringList allDistinctPayees() const;
+    std::optional<Transaction> mostRecentByPayee(const QString& payee, const QString& accountId) const;
+    std::optional<QString> nextCheckNumber(const QString& accountId) const;
+
+signals:
+    void transactionsChanged(const QString& accountId);
+
+private:
+    QList<Transaction> select(const QString& whereAndOrder, const QVariantList& values) const;
+    QList<RegisterEntry> selectEntries(QSqlQuery& query, qint64 startingBalance) const;
+    qint64 startingBalance(const QString& accountId) const;
+    int updateAccountRows(const char* operation, const QString& sql, const QVariantList& values,
+                          const QString& accountId);
+    Transaction readRow(const QSqlQuery& query) const;
+
+    Database* m_database;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "models/Account.h"
+
+#include <QList>
+#include <QString>
+
+// Which CSV column holds what; columns are 0-based, -1 = none.
+struct CsvMapping {
+    int dateColumn = 0;
+    int payeeColumn = 1;
+    int amountColumn = 2;
+    int memoColumn = -1;
+    int categoryColumn = -1;
+    bool hasHeader = true;
+    QString dateFormat = QStringLiteral("MM/dd/yyyy"); // tried first; empty = lenient only
+};
+
+// One source of QIF transactions that the user maps to an account.
+struct QifSource {
+    QString key;   // account name of the "!Account" block, or the file path
+    QString label;
+    bool fromFile = false; // the whole file, which names no account
+    AccountType suggestedType = AccountType::Checking;
+};
+
+struct QifInspection {
+    QList<QifSource> sources;
+    int transactionCount = 0;
+};
+
+struct ImportResult {
+    int imported = 0;
+    int duplicates = 0;
+    int skipped = 0;
+    int metadataSkipped = 0;
+    int unmapped = 0;
+    int transfersLinked = 0;
+    int retroactiveLinks = 0;
+    int dbFailures = 0;
+    bool aborted = false;
+    // Split lines the database refused (a transfer or empty split has no
+    // category); their transaction is stored with its full amount.
+    int splitLinesDropped = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The rules both import paths share.
+namespace ImportRules {
+
+// "yyyy-MM-dd|amount|payee": records with equal keys are duplicates.
+QString dedupKey(const QDate& date, qint64 amount, const QString& payee);
+
+// A Qt date format; a two-digit year reads as 1970 to 2069.
+QDate parseDate(const QString& text, const QString& format);
+// The fixed list of common forms, month first before day first.
+QDate parseDateLenient(const QString& text);
+
+// A CSV amount as Money::parse reads it in dollars, or nothing when the
+// field is not a number (a guessed 0 would be a wrong balance).
+std::optional<qint64> parseCsvAmount(const QString& text);
+
+// Payee, memo and the like must never be stored as NULL.
+QString nonNull(const QString& text);
+
+}

@@ -1,0 +1,230 @@
+#include "services/ImportService.h"
+
+#include "data/SqlValue.h"
+#include "data/TransactionRepository.h"
+#include "services/ImportCategoryMap.h"
+#include "services/ImportRules.h"
+#include "services/QifImportRun.h"
+#include "util/CsvParser.h"
+#include "util/QifParser.h"
+#include "util/TextImport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUuid>
+
+namespace {
+
+constexpr int kProgressEvery = 100;
+constexpr int kEventSliceMs = 5;
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kEventSliceMs);
+}
+
+AccountType mapQifType(QifAccountType type, const QString& accountName)
+{
+    switch (type) {
+    case QifAccountType::Bank:
+        return accountName.contains(QLatin1String("saving"), Qt::CaseInsensitive) ? AccountType::Savings
+                                                                                  : AccountType::Checking;
+    case QifAccountType::CCard:
+        return AccountType::CreditCard;
+    case QifAccountType::Invst:
+        return AccountType::Investment;
+    case QifAccountType::Cash:
+        return AccountType::Cash;
+    case QifAccountType::OthA:
+    case QifAccountType::OthL:
+        return AccountType::Other;
+    }
+    return AccountType::Other;
+}
+
+QString field(const QStringList& row, int column)
+{
+    return column >= 0 && column < row.size() ? row.at(column) : QString();
+}
+
+}
+
+ImportService::ImportService(TransactionRepository* transactions, CategoryRepository* categories,
+                             SplitLineRepository* splitLines, QObject* parent)
+    : QObject(parent)
+    , m_transactions(transactions)
+    , m_categories(categories)
+    , m_splitLines(splitLines)
+{
+}
+
+ImportResult ImportService::importCsv(const QString& filePath, const QString& accountId,
+                                      const CsvMapping& mapping)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return ImportResult();
+    const QList<QStringList> rows = CsvParser::parse(TextImport::decodeBytes(file.readAll()));
+    file.close();
+
+    const int firstRow = mapping.hasHeader ? 1 : 0;
+    QSet<QString> knownKeys;
+    for (const Transaction& stored : m_transactions->getByAccount(accountId))
+        knownKeys.insert(ImportRules::dedupKey(stored.date, stored.amount, stored.payee));
+    ImportCategoryMap categories(m_categories);
+
+    const int total = qMax(0, int(rows.size()) - firstRow);
+    ImportResult result;
+    if (!start(total))
+        return finish(result, Outcome::NotBegun, total);
+
+    int counter = 0;
+    for (qsizetype r = firstRow; r < rows.size(); ++r) {
+        countRecord(counter, total);
+        const QStringList& row = rows.at(r);
+        const int needed = qMax(mapping.dateColumn, qMax(mapping.payeeColumn, mapping.amountColumn));
+        if (mapping.dateColumn < 0 || mapping.payeeColumn < 0 || mapping.amountColumn < 0 || needed >= row.size()) {
+            ++result.skipped;
+            continue;
+        }
+        const QString dateText = row.at(mapping.dateColumn);
+        QDate date;
+        if (!mapping.dateFormat.isEmpty())
+            date = ImportRules::parseDate(dateText, mapping.dateFormat);
+        if (!date.isValid())
+            date = ImportRules::parseDateLenient(dateText);
+        const std::optional<qint64> amount = ImportRules::parseCsvAmount(row.at(mapping.amountColumn));
+        if (!date.isValid() || !amount) {
+            ++result.skipped;
+            continue;
+        }
+        const QString payee = ImportRules::nonNull(row.at(mapping.payeeColumn));
+        const QString key = ImportRules::dedupKey(date, *amount, payee);
+        if (knownKeys.contains(key)) {
+            ++result.duplicates;
+            continue;
+        }
+
+        Transaction txn;
+        txn.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        txn.accountId = accountId;
+        txn.date = date;
+        txn.payee = payee;
+        txn.amount = *amount;
+        txn.createdAt = SqlValue::nowUtc();
+        txn.updatedAt = txn.createdAt;
+        txn.memo = field(row, mapping.memoColumn);
+        txn.categoryId = categories.idFor(field(row, mapping.categoryColumn));
+        if (m_transactions->insert(txn)) {
+            ++result.imported;
+            knownKeys.insert(key);
+        }
+    }
+    return finish(result, Outcome::Completed, total);
+}
+
+QifInspection ImportService::inspectQifFiles(const QList<QString>& filePaths)
+{
+    QifInspection inspection;
+    QSet<QString> seenNames;
+    for (const QString& path : filePaths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QifParseResult parsed =
+            QifParser::parse(QifParser::decodeBytes(file.readAll()), QifDateHint::Auto);
+        inspection.transactionCount += int(parsed.transactions.size());
+        if (parsed.accounts.isEmpty()) {
+            QifSource source;
+            source.key = path;
+            source.label = tr("%1 (no account header)").arg(path.mid(path.lastIndexOf(u'/') + 1));
+            source.fromFile = true;
+            source.suggestedType = AccountType::Checking;
+            inspection.sources.append(source);
+        }
+        for (const QifAccountInfo& account : parsed.accounts) {
+            const QString folded = account.name.toLower();
+            if (seenNames.contains(folded))
+                continue;
+            seenNames.insert(folded);
+            inspection.sources.append({account.name, account.name, false, mapQifType(account.type, account.name)});
+        }
+        processPendingEvents();
+    }
+    return inspection;
+}
+
+ImportResult ImportService::importQifFiles(const QList<QString>& filePaths,
+                                           const QHash<QString, QString>& accountMapping)
+{
+    QifImportRun run(m_transactions, m_categories, m_splitLines, accountMapping);
+    run.readFiles(filePaths);
+    const int total = run.total();
+    if (!start(total))
+        return finish(run.result(), Outcome::NotBegun, total);
+    int counter = 0;
+    const bool completed = run.write([&] { countRecord(counter, total); });
+    return finish(run.result(), completed ? Outcome::Completed : Outcome::Stopped, total);
+}
+
+bool ImportService::start(int total)
+{
+    m_importing = true;
+    emit importStarted(total);
+    return beginDbTransaction();
+}
+
+// Ends the transaction. An import that could not begin, stopped, or whose
+// commit failed leaves nothing behind and says so: no write is counted.
+ImportResult ImportService::finish(ImportResult result, Outcome outcome, int total)
+{
+    if (outcome == Outcome::Completed && !commitDbTransaction())
+        outcome = Outcome::Stopped;
+    if (outcome == Outcome::Stopped)
+        rollbackDbTransaction(); // never one this import did not open
+    if (outcome != Outcome::Completed) {
+        result.aborted = true;
+        result.imported = 0;
+        result.transfersLinked = 0;
+        result.retroactiveLinks = 0;
+    }
+    m_importing = false;
+    emit importFinished();
+    emit importProgress(total, total);
+    return result;
+}
+
+void ImportService::countRecord(int& counter, int total)
+{
+    ++counter;
+    if (counter % kProgressEvery != 0)
+        return;
+    emit importProgress(counter, total);
+    processPendingEvents();
+}
+
+bool ImportService::beginDbTransaction()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (db.transaction())
+        return true;
+    qWarning() << "ImportService: could not begin the import transaction:" << db.lastError().text();
+    return false;
+}
+
+bool ImportService::commitDbTransaction()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (db.commit())
+        return true;
+    qWarning() << "ImportService: commit of the import failed:" << db.lastError().text();
+    return false;
+}
+
+void ImportService::rollbackDbTransaction()
+{
+    QSqlDatabase::database().rollback();
+}

@@ -1,0 +1,269 @@
+#include "services/QifImportRun.h"
+
+#include "data/SplitLineRepository.h"
+#include "data/SqlValue.h"
+#include "services/ImportRules.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QUuid>
+
+namespace {
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString prependTransferHint(const QString& memo, const QString& accountName)
+{
+    const QString hint = QifTransferPairer::formatTransferHint(accountName);
+    return memo.isEmpty() ? hint : QStringLiteral("%1 %2").arg(hint, memo);
+}
+
+QString choosePayee(const QifTransaction& txn)
+{
+    if (!txn.payee.isEmpty())
+        return txn.payee;
+    if (!txn.number.isEmpty() && !txn.security.isEmpty())
+        return QStringLiteral("%1: %2").arg(txn.number, txn.security);
+    if (!txn.security.isEmpty())
+        return txn.security;
+    if (!txn.number.isEmpty())
+        return txn.number;
+    if (!txn.transferAccount.isEmpty())
+        return txn.transferAccount;
+    return QCoreApplication::translate("ImportService", "Imported transaction");
+}
+
+}
+
+QifImportRun::QifImportRun(TransactionRepository* transactions, CategoryRepository* categories,
+                           SplitLineRepository* splitLines, const QHash<QString, QString>& accountMapping)
+    : m_transactions(transactions)
+    , m_splitLines(splitLines)
+    , m_categories(categories)
+{
+    for (auto it = accountMapping.constBegin(); it != accountMapping.constEnd(); ++it)
+        m_mapping.insert(it.key().toLower(), it.value());
+}
+
+QString QifImportRun::resolveAccountId(const QString& key) const
+{
+    if (key.isEmpty())
+        return QString();
+    return m_mapping.value(key.toLower());
+}
+
+void QifImportRun::readFiles(const QList<QString>& filePaths)
+{
+    QSet<QString> queuedNames;
+    for (const QString& path : filePaths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QifParseResult parsed =
+            QifParser::parse(QifParser::decodeBytes(file.readAll()), QifDateHint::Auto);
+        m_result.skipped += parsed.skippedRecords;
+        m_result.metadataSkipped += parsed.metadataRecords;
+        for (const QifCategory& category : parsed.categories) {
+            if (!category.name.isEmpty() && !queuedNames.contains(category.name)) {
+                queuedNames.insert(category.name);
+                m_listCategories.append(category);
+            }
+        }
+        for (const QifTransaction& txn : parsed.transactions) {
+            PendingTxn element;
+            element.txn = txn;
+            element.accountId = resolveAccountId(txn.account.isEmpty() ? path : txn.account);
+            element.id = newId();
+            m_work.append(element);
+        }
+    }
+    // Pairs are counted when both legs are stored, not here.
+    QifTransferPairer::pair(m_work);
+    m_stored = QList<bool>(m_work.size(), false);
+}
+
+QifImportRun::AccountCache& QifImportRun::ensureAccountCache(const QString& accountId)
+{
+    const auto found = m_caches.find(accountId);
+    if (found != m_caches.end())
+        return found->second;
+    AccountCache& cache = m_caches[accountId];
+    // Newest first: among equal waiting legs, the one created last wins.
+    for (const Transaction& stored : m_transactions->getByAccount(accountId)) {
+        cache.dedupKeys.insert(ImportRules::dedupKey(stored.date, stored.amount, stored.payee));
+        if (!stored.transferLinkId.isEmpty())
+            continue;
+        if (const auto hint = QifTransferPairer::parseTransferHint(stored.memo)) {
+            cache.candidates.append({stored.id, stored.accountId, hint->account, stored.date, stored.amount});
+            cache.transactionsById.insert(stored.id, stored);
+        }
+    }
+    cache.index = QifTransferPairer::indexCandidates(cache.candidates);
+    return cache;
+}
+
+bool QifImportRun::write(const std::function<void()>& tick)
+{
+    for (const QifCategory& listed : std::as_const(m_listCategories)) {
+        if (!m_categories.contains(listed.name))
+            m_categories.idFor(listed.name, listed.isIncome ? CategoryType::Income : CategoryType::Expense);
+    }
+    for (int k = 0; k < m_work.size(); ++k) {
+        tick();
+        if (!writeElement(k))
+            return false;
+    }
+    return true;
+}
+
+bool QifImportRun::writeElement(int k)
+{
+    const PendingTxn& element = m_work.at(k);
+    if (element.accountId.isEmpty()) {
+        ++m_result.unmapped;
+        return true;
+    }
+    AccountCache& cache = ensureAccountCache(element.accountId);
+    const QifTransaction& source = element.txn;
+    const QString payee = choosePayee(source);
+    const QString key = ImportRules::dedupKey(source.date, source.amount, payee);
+    const int partner = element.partnerIndex;
+    const bool partnerStored = partner >= 0 && partner < k && m_stored.at(partner);
+
+    if (cache.dedupKeys.contains(key)) {
+        ++m_result.duplicates;
+        return !partnerStored || unlinkStoredLeg(partner);
+    }
+
+    Transaction txn;
+    txn.id = element.id;
+    txn.accountId = element.accountId;
+    txn.date = source.date;
+    txn.payee = payee;
+    txn.amount = source.amount;
+    txn.memo = source.memo;
+    txn.checkNumber = source.number;
+    txn.cleared = source.cleared;
+    txn.reconciled = source.reconciled;
+    txn.categoryId = m_categories.idFor(source.category);
+    txn.isSplit = !source.splits.isEmpty();
+    txn.createdAt = SqlValue::nowUtc();
+    txn.updatedAt = txn.createdAt;
+
+    std::optional<RetroLink> retro;
+    if (partner > k || partnerStored) {
+        // A first leg links ahead; should its partner not be stored, the
+        // link is taken back (unlinkStoredLeg).
+        txn.transferLinkId = m_work.at(partner).id;
+        txn.transferDestAccountId = m_work.at(partner).accountId;
+    } else {
+        retro = linkOrHint(element, txn);
+    }
+
+    if (!m_transactions->insert(txn)) {
+        qWarning() << "QIF import: insert failed for" << source.date.toString(Qt::ISODate) << source.payee
+                   << "amount" << source.amount << "account" << element.accountId;
+        ++m_result.dbFailures;
+        return !partnerStored || unlinkStoredLeg(partner);
+    }
+    m_stored[k] = true;
+    if (partnerStored) {
+        m_linkedFirstLegs.remove(partner);
+        ++m_result.transfersLinked;
+    } else if (partner > k) {
+        m_linkedFirstLegs.insert(k, txn);
+    }
+    if (retro && !completeRetroLink(*retro))
+        return false;
+
+    writeSplits(source, txn);
+    ++m_result.imported;
+    cache.dedupKeys.insert(key);
+    return true;
+}
+
+std::optional<QifImportRun::RetroLink> QifImportRun::linkOrHint(const PendingTxn& element, Transaction& txn)
+{
+    const QifTransaction& source = element.txn;
+    if (source.transferAccount.isEmpty() || QifTransferPairer::isSelfTransfer(source))
+        return std::nullopt;
+    // The counterpart is known only when a source of that name is mapped
+    // in this same import.
+    const QString counterpartId = resolveAccountId(source.transferAccount);
+    if (!counterpartId.isEmpty() && counterpartId != element.accountId) {
+        AccountCache& counterpart = ensureAccountCache(counterpartId);
+        const int position = QifTransferPairer::findRetroactivePartner(source.account, source.date,
+                                                                       source.amount, counterpart.index);
+        if (position >= 0) {
+            RetroLink link;
+            link.counterpartId = counterpartId;
+            link.position = position;
+            link.stored = counterpart.transactionsById.value(counterpart.candidates.at(position).transactionId);
+            link.stored.memo = QifTransferPairer::parseTransferHint(link.stored.memo)->remainder;
+            link.stored.transferLinkId = txn.id;
+            link.stored.transferDestAccountId = txn.accountId;
+            link.stored.updatedAt = SqlValue::nowUtc();
+            link.stored.version += 1;
+            link.stored.syncStatus = SyncStatus::Pending;
+            txn.transferLinkId = link.stored.id;
+            txn.transferDestAccountId = link.stored.accountId;
+            return link;
+        }
+    }
+    txn.memo = prependTransferHint(txn.memo, source.transferAccount);
+    return std::nullopt;
+}
+
+bool QifImportRun::completeRetroLink(const RetroLink& link)
+{
+    if (!m_transactions->update(link.stored)) {
+        qWarning() << "QIF import aborted:" << "failed to update retroactive partner";
+        return false;
+    }
+    AccountCache& counterpart = m_caches[link.counterpartId];
+    QifTransferPairer::removeCandidate(counterpart.index, counterpart.candidates.at(link.position),
+                                       link.position);
+    counterpart.transactionsById.remove(link.stored.id);
+    ++m_result.transfersLinked;
+    ++m_result.retroactiveLinks;
+    return true;
+}
+
+// The partner of a stored first leg was not stored: the leg falls back to
+// a waiting leg of an earlier import, or else to its hint.
+bool QifImportRun::unlinkStoredLeg(int k)
+{
+    Transaction txn = m_linkedFirstLegs.take(k);
+    txn.transferLinkId.clear();
+    txn.transferDestAccountId.clear();
+    const std::optional<RetroLink> retro = linkOrHint(m_work.at(k), txn);
+    if (!m_transactions->update(txn)) {
+        qWarning() << "QIF import aborted:" << "failed to update transfer leg";
+        return false;
+    }
+    return !retro || completeRetroLink(*retro);
+}
+
+void QifImportRun::writeSplits(const QifTransaction& source, const Transaction& txn)
+{
+    for (const QifSplit& split : source.splits) {
+        SplitLine line;
+        line.id = newId();
+        line.transactionId = txn.id;
+        line.categoryId = m_categories.idFor(split.category);
+        line.amount = split.amount;
+        line.memo = split.transferAccount.isEmpty() ? split.memo
+                                                    : prependTransferHint(split.memo, split.transferAccount);
+        line.createdAt = txn.createdAt;
+        line.updatedAt = txn.createdAt;
+        // Split lines need a category; a transfer or empty split has none.
+        if (line.categoryId.isEmpty() || !m_splitLines->insert(line)) {
+            qWarning() << "QIF import: split line dropped for" << txn.date.toString(Qt::ISODate) << txn.payee
+                       << "amount" << line.amount << "memo" << line.memo;
+            ++m_result.splitLinesDropped;
+        }
+    }
+}

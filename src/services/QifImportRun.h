@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/TransactionRepository.h"
+#include "models/Transaction.h"
+#include "services/ImportCategoryMap.h"
+#include "services/ImportRecords.h"
+#include "util/QifParser.h"
+#include "util/QifTransferPairer.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+
+class SplitLineRepository;
+
+// One QIF import: the work list of parsed transactions and the writes that
+// bring them into the ledger, inside the caller's open database
+// transaction. Legs paired within the import are linked only when both are
+// stored; a leg whose partner is not stored looks for a waiting leg of an
+// earlier import and otherwise gets a transfer hint.
+class QifImportRun
+{
+public:
+    struct PendingTxn : QifPairCandidate {
+        QString id;
+    };
+
+    QifImportRun(TransactionRepository* transactions, CategoryRepository* categories,
+                 SplitLineRepository* splitLines, const QHash<QString, QString>& accountMapping);
+
+    // Reads, parses and pairs the files; nothing is written yet.
+    void readFiles(const QList<QString>& filePaths);
+    int total() const { return int(m_work.size()); }
+
+    // Writes everything; tick runs before each record. False when the
+    // import had to stop (the caller rolls back).
+    bool write(const std::function<void()>& tick);
+
+    ImportResult result() const { return m_result; }
+
+private:
+    struct AccountCache {
+        QSet<QString> dedupKeys;
+        QList<ExistingLegCandidate> candidates;
+        CandidateIndex index;
+        QHash<QString, Transaction> transactionsById;
+    };
+    // A stored leg of an earlier import to link once the new leg is stored.
+    struct RetroLink {
+        Transaction stored;
+        QString counterpartId;
+        int position = -1;
+    };
+
+    QString resolveAccountId(const QString& key) const;
+    AccountCache& ensureAccountCache(const QString& accountId);
+    bool writeElement(int k);
+    std::optional<RetroLink> linkOrHint(const PendingTxn& element, Transaction& txn);
+    bool completeRetroLink(const RetroLink& link);
+    bool unlinkStoredLeg(int k);
+    void writeSplits(const QifTransaction& source, const Transaction& txn);
+
+    TransactionRepository* m_transactions;
+    SplitLineRepository* m_splitLines;
+    QHash<QString, QString> m_mapping; // lower-cased keys
+    ImportCategoryMap m_categories;
+    QList<QifCategory> m_listCategories;
+    QList<PendingTxn> m_work;
+    std::map<QString, AccountCache> m_caches; // stable references
+    QList<bool> m_stored;
+    QHash<int, Transaction> m_linkedFirstLegs; // stored before their partner
+    ImportResult m_result;
+};

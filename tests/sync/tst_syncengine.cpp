@@ -1,0 +1,853 @@
+#include "data/SqlValue.h"
+#include "support/LedgerFixtures.h"
+#include "support/SyncDevice.h"
+#include "support/TestDataService.h"
+#include "support/TestMain.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+// The engine end to end: real ledgers in temporary files, the real API
+// client, and the test data service over HTTP on 127.0.0.1.
+namespace {
+
+const QDate kDay(2024, 5, 1);
+
+Account account(const QString& id, const QString& name = QStringLiteral("Checking"))
+{
+    return LedgerFixtures::account(id, name);
+}
+
+Transaction transaction(const QString& id, const QString& accountId, const QString& payee, qint64 amount = -1000)
+{
+    return LedgerFixtures::transaction(id, accountId, kDay, payee, amount);
+}
+
+Category category(const QString& id, const QString& name, const QString& parentId = QString())
+{
+    Category record;
+    record.id = id;
+    record.name = name;
+    record.parentId = parentId;
+    record.createdAt = LedgerFixtures::fixedStamp();
+    record.updatedAt = LedgerFixtures::fixedStamp();
+    return record;
+}
+
+RecurringTransaction recurringItem(const QString& id, const QString& accountId)
+{
+    RecurringTransaction record;
+    record.id = id;
+    record.accountId = accountId;
+    record.payee = QStringLiteral("Rent");
+    record.amount = -90000;
+    record.startDate = kDay;
+    record.nextDueDate = kDay.addMonths(1);
+    record.createdAt = LedgerFixtures::fixedStamp();
+    record.updatedAt = LedgerFixtures::fixedStamp();
+    return record;
+}
+
+Reconciliation reconciliation(const QString& id, const QString& accountId)
+{
+    Reconciliation record;
+    record.id = id;
+    record.accountId = accountId;
+    record.statementDate = kDay;
+    record.statementBalance = 5000;
+    record.completedAt = LedgerFixtures::fixedStamp();
+    record.createdAt = LedgerFixtures::fixedStamp();
+    record.updatedAt = LedgerFixtures::fixedStamp();
+    return record;
+}
+
+// What a caller does before saving a local change.
+template <typename Record>
+Record touched(Record record)
+{
+    record.syncStatus = SyncStatus::Pending;
+    record.updatedAt = SqlValue::nowUtc();
+    return record;
+}
+
+QJsonObject serverAccount(const QString& clientId, const QString& name, int version = 1)
+{
+    return {{"client_id", clientId}, {"name", name}, {"account_type", "savings"}, {"currency", "EUR"},
+            {"version", version}, {"created_at", "2024-01-01T00:00:00Z"}, {"updated_at", "2024-01-02T00:00:00Z"}};
+}
+
+QJsonObject serverTransaction(const QString& clientId, const QString& accountId, const QString& date,
+                              const QString& payee = QStringLiteral("Server payee"))
+{
+    return {{"client_id", clientId}, {"account_id", accountId}, {"date", date}, {"payee", payee},
+            {"amount", -2500}, {"version", 1}, {"created_at", "2024-01-01T00:00:00Z"},
+            {"updated_at", "2024-01-02T00:00:00Z"}};
+}
+
+QStringList entityTypesOf(const QList<TestDataService::Request>& pushes)
+{
+    QStringList types;
+    for (const TestDataService::Request& push : pushes) {
+        for (const QJsonValue& change : push.json().value("changes").toArray())
+            types << change.toObject().value("entity_type").toString();
+    }
+    return types;
+}
+
+}
+
+class TestSyncEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pushesInBatchesByKindThenPulls();
+    void twoLedgersExchangeChanges();
+    void versionRule_data();
+    void versionRule();
+    void conflictOnBothSides();
+    void pullDeletions();
+    void pagingAndCursor();
+    void pageLimitAndEmptyCursor();
+    void failedRequests_data();
+    void failedRequests();
+    void failedPullResumesFromStoredCursor();
+    void malformedAnswersLoseNothing();
+    void resultsForRowsNotSentAreIgnored();
+    void brokenDatesAreSkipped_data();
+    void brokenDatesAreSkipped();
+    void childrenBeforeParentsAreRetried();
+    void refusedRecordsHoldTheCursor_data();
+    void refusedRecordsHoldTheCursor();
+    void brokenDatesSkipEveryDatedKind();
+    void clientIdsFromTheServiceAreChecked();
+    void editDuringPushStaysPending();
+    void answersOfAnEarlierRunAreDropped();
+    void holdDefersRuns();
+    void debounceAndFollowUp();
+    void signInStateAndAuthentication();
+    void integrityMismatchIsLogged();
+
+private:
+    int count(const char* path) const { return int(m_service->requestsTo(QLatin1String(path)).size()); }
+
+    TestDataService* m_service = nullptr;
+    std::unique_ptr<SyncDevice> m_device;
+};
+
+void TestSyncEngine::init()
+{
+    m_service = new TestDataService(this);
+    QVERIFY(m_service->start());
+    m_device = std::make_unique<SyncDevice>(m_service);
+    QVERIFY(m_device->open());
+}
+
+void TestSyncEngine::cleanup()
+{
+    m_device.reset();
+    delete m_service;
+    m_service = nullptr;
+}
+
+void TestSyncEngine::pushesInBatchesByKindThenPulls()
+{
+    SyncDevice& d = *m_device;
+    // Inserted out of kind order; the push still goes accounts first.
+    QVERIFY(d.accounts->insert(account("a1")));
+    QVERIFY(d.reconciliations->insert(reconciliation("rec1", "a1")));
+    QVERIFY(d.database->db().transaction());
+    for (int i = 0; i < 1193; ++i)
+        QVERIFY(d.transactions->insert(transaction(QStringLiteral("t%1").arg(i, 4, 10, QLatin1Char('0')), "a1", "Shop")));
+    QVERIFY(d.database->db().commit());
+    QVERIFY(d.recurring->insert(recurringItem("r1", "a1")));
+    QVERIFY(d.recurring->insert(recurringItem("r2", "a1")));
+    QVERIFY(d.categories->insert(category("c1", "Food")));
+    QVERIFY(d.categories->insert(category("c2", "Fuel")));
+    QVERIFY(d.categories->insert(category("c3", "Gifts")));
+
+    QVERIFY(d.sync());
+    const QList<TestDataService::Request>& requests = m_service->requests();
+    QCOMPARE(requests.size(), 3 + 6); // three pushes, then six pages of the echoes
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(requests[i].path(), QStringLiteral("/sync/push"));
+    QCOMPARE(requests[0].json().value("changes").toArray().size(), 500);
+    QCOMPARE(requests[1].json().value("changes").toArray().size(), 500);
+    QCOMPARE(requests[2].json().value("changes").toArray().size(), 200);
+    QCOMPARE(requests[3].path(), QStringLiteral("/sync/pull"));
+    QCOMPARE(requests[3].rawQuery, QByteArray("limit=200"));
+    QVERIFY(requests[4].rawQuery.startsWith("cursor="));
+    QVERIFY(requests[4].rawQuery.endsWith("&limit=200"));
+
+    const QStringList types = entityTypesOf(m_service->requestsTo("/sync/push"));
+    QCOMPARE(types.size(), 1200);
+    QStringList expected;
+    expected << "account" << QStringList(3, "category") << QStringList(2, "recurring")
+             << QStringList(1193, "transaction") << "reconciliation";
+    QCOMPARE(types, expected);
+
+    QVERIFY(d.accounts->getPending().isEmpty());
+    QVERIFY(d.categories->getPending().isEmpty());
+    QVERIFY(d.recurring->getPending().isEmpty());
+    QVERIFY(d.transactions->getPending().isEmpty());
+    QVERIFY(d.reconciliations->getPending().isEmpty());
+    const QString serverId = m_service->record("account", "a1").value("id").toString();
+    QCOMPARE(d.accounts->getById("a1")->serverId, serverId);
+    QCOMPARE(d.recurring->getById("r2")->serverId, m_service->record("recurring", "r2").value("id").toString());
+
+    // Nothing pending: no push at all. A later change carries the server id.
+    m_service->clearRequests();
+    QVERIFY(d.sync());
+    QCOMPARE(count("/sync/push"), 0);
+    QCOMPARE(count("/sync/pull"), 1);
+    QVERIFY(d.accounts->update(touched(*d.accounts->getById("a1"))));
+    QVERIFY(d.sync());
+    const QJsonObject change = m_service->requestsTo("/sync/push").at(0).json().value("changes").toArray().at(0).toObject();
+    QCOMPARE(change.value("payload").toObject().value("server_id").toString(), serverId);
+}
+
+void TestSyncEngine::twoLedgersExchangeChanges()
+{
+    SyncDevice& a = *m_device;
+    QVERIFY(a.accounts->insert(account("acc-a")));
+    QVERIFY(a.categories->insert(category("cat-food", "Food")));
+    QVERIFY(a.categories->insert(category("cat-fuel", "Fuel", "cat-food")));
+    Transaction split = transaction("t-split", "acc-a", "Grocer", -3000);
+    split.isSplit = true;
+    QVERIFY(a.transactions->insert(split));
+    SplitLine line1{"l1", "t-split", "cat-food", -2000, "bread", split.createdAt, split.updatedAt};
+    SplitLine line2{"l2", "t-split", "cat-fuel", -1000, "diesel", split.createdAt, split.updatedAt};
+    QVERIFY(a.splitLines->insert(line1));
+    QVERIFY(a.splitLines->insert(line2));
+    QVERIFY(a.transactions->insert(transaction("t-gone", "acc-a", "Mistake")));
+    QVERIFY(a.sync());
+    a.close();
+
+    SyncDevice b(m_service);
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    QCOMPARE(b.accounts->getById("acc-a")->name, QStringLiteral("Checking"));
+    QCOMPARE(b.categories->getById("cat-fuel")->parentId, QStringLiteral("cat-food"));
+    const QList<SplitLine> pulledLines = b.splitLines->getByTransaction("t-split");
+    QCOMPARE(pulledLines.size(), 2);
+    QCOMPARE(pulledLines[0].amount + pulledLines[1].amount, -3000);
+    QVERIFY(b.transactions->getById("t-gone"));
+    QVERIFY(b.transactions->getPending().isEmpty());
+
+    // B edits the split transaction, deletes one, adds an account and a category.
+    Transaction edited = touched(*b.transactions->getById("t-split"));
+    edited.payee = QStringLiteral("Grocer & Co");
+    edited.version += 1;
+    QVERIFY(b.transactions->update(edited));
+    QVERIFY(b.splitLines->deleteByTransaction("t-split"));
+    QVERIFY(b.splitLines->insert({"l3", "t-split", "cat-food", -3000, "all food", edited.createdAt, edited.updatedAt}));
+    QVERIFY(b.transactions->softDelete("t-gone"));
+    QVERIFY(b.accounts->insert(account("acc-b", "Savings")));
+    QVERIFY(b.categories->insert(category("cat-gift", "Gifts")));
+    QVERIFY(b.sync());
+    b.close();
+
+    QVERIFY(a.open());
+    QVERIFY(a.sync());
+    QCOMPARE(a.accounts->getById("acc-b")->name, QStringLiteral("Savings"));
+    QVERIFY(a.categories->getById("cat-gift"));
+    QCOMPARE(a.transactions->getById("t-split")->payee, QStringLiteral("Grocer & Co"));
+    QCOMPARE(a.transactions->getById("t-split")->version, 2);
+    const QList<SplitLine> lines = a.splitLines->getByTransaction("t-split");
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].memo, QStringLiteral("all food"));
+    QCOMPARE(lines[0].amount, -3000);
+    // The applied server deletion goes back out as a delete.
+    QVERIFY(a.transactions->getById("t-gone")->isDeleted());
+    QCOMPARE(a.transactions->getById("t-gone")->syncStatus, SyncStatus::Pending);
+    m_service->clearRequests();
+    QVERIFY(a.sync());
+    const QJsonObject change = m_service->requestsTo("/sync/push").at(0).json().value("changes").toArray().at(0).toObject();
+    QCOMPARE(change.value("action").toString(), QStringLiteral("delete"));
+    QVERIFY(a.transactions->getPending().isEmpty());
+}
+
+void TestSyncEngine::versionRule_data()
+{
+    QTest::addColumn<int>("localVersion");
+    QTest::addColumn<int>("pulledVersion");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("tie goes to the service") << 3 << 3 << true;
+    QTest::newRow("newer on the service") << 2 << 3 << true;
+    QTest::newRow("newer here") << 4 << 3 << false;
+}
+
+void TestSyncEngine::versionRule()
+{
+    QFETCH(int, localVersion);
+    QFETCH(int, pulledVersion);
+    QFETCH(bool, applied);
+    Account local = account("a1", "Local name");
+    local.version = localVersion;
+    local.syncStatus = SyncStatus::Synced;
+    QVERIFY(m_device->accounts->insert(local));
+    m_service->putRecord("account", serverAccount("a1", "Server name", pulledVersion));
+
+    QVERIFY(m_device->sync());
+    const Account after = *m_device->accounts->getById("a1");
+    QCOMPARE(after.name, applied ? QStringLiteral("Server name") : QStringLiteral("Local name"));
+    QCOMPARE(after.version, applied ? pulledVersion : localVersion);
+    QCOMPARE(after.currency, applied ? Currency::EUR : Currency::USD);
+}
+
+void TestSyncEngine::conflictOnBothSides()
+{
+    SyncDevice& d = *m_device;
+    // The service holds a newer version from another device: it refuses our
+    // older edit, and the pull of the same run brings its copy over ours.
+    QVERIFY(d.accounts->insert(account("a1", "Ours")));
+    QVERIFY(d.sync());
+    m_service->putRecord("account", serverAccount("a1", "Other device", 2));
+    Account edit = touched(*d.accounts->getById("a1"));
+    edit.name = QStringLiteral("Our edit");
+    QVERIFY(d.accounts->update(edit));
+    QVERIFY(d.sync());
+    QCOMPARE(m_service->requestsTo("/sync/push").last().answerJson().value("results").toArray().at(0)
+                 .toObject().value("status").toString(), QStringLiteral("conflict"));
+    Account after = *d.accounts->getById("a1");
+    QCOMPARE(after.name, QStringLiteral("Other device"));
+    QCOMPARE(after.version, 2);
+    QCOMPARE(after.syncStatus, SyncStatus::Synced);
+
+    // Our version is the newer one: the refused change stays pending, the
+    // older copy from the service does not replace it, and the next run
+    // gets it through.
+    m_service->putRecord("account", serverAccount("a2", "Service copy", 3));
+    Account mine = account("a2", "Mine");
+    mine.version = 5;
+    QVERIFY(d.accounts->insert(mine));
+    m_service->setConflictIds({"a2"});
+    QVERIFY(d.sync());
+    after = *d.accounts->getById("a2");
+    QCOMPARE(after.name, QStringLiteral("Mine"));
+    QCOMPARE(after.syncStatus, SyncStatus::Pending);
+    m_service->setConflictIds({});
+    QVERIFY(d.sync());
+    QCOMPARE(d.accounts->getById("a2")->syncStatus, SyncStatus::Synced);
+    QCOMPARE(m_service->record("account", "a2").value("name").toString(), QStringLiteral("Mine"));
+    QCOMPARE(m_service->record("account", "a2").value("version").toInt(), 5);
+}
+
+void TestSyncEngine::pullDeletions()
+{
+    SyncDevice& d = *m_device;
+    Account home = account("a1");
+    home.syncStatus = SyncStatus::Synced;
+    QVERIFY(d.accounts->insert(home));
+    Transaction live = transaction("t-live", "a1", "Live");
+    live.syncStatus = SyncStatus::Synced;
+    QVERIFY(d.transactions->insert(live));
+    Transaction gone = transaction("t-gone", "a1", "Gone");
+    gone.syncStatus = SyncStatus::Synced;
+    QVERIFY(d.transactions->insert(gone));
+    QVERIFY(d.transactions->softDelete("t-gone"));
+    QVERIFY(d.transactions->markSynced("t-gone", "srv-gone"));
+    Reconciliation rec = reconciliation("rec1", "a1");
+    rec.syncStatus = SyncStatus::Synced;
+    QVERIFY(d.reconciliations->insert(rec));
+
+    const auto deleted = [](QJsonObject record) {
+        record.insert("deleted_at", "2024-06-01T00:00:00Z");
+        return record;
+    };
+    m_service->putRecord("transaction", deleted(serverTransaction("t-new", "a1", "2024-05-02")));
+    m_service->putRecord("transaction", deleted(serverTransaction("t-live", "a1", "2024-05-03", "Renamed")));
+    m_service->putRecord("transaction", deleted(serverTransaction("t-gone", "a1", "2024-05-04", "Renamed too")));
+    QJsonObject recRecord{{"client_id", "rec1"}, {"account_id", "a1"}, {"statement_date", "2024-05-31"},
+                          {"statement_balance", 777}, {"completed_at", "2024-06-01T00:00:00Z"}, {"version", 2},
+                          {"created_at", "2024-01-01T00:00:00Z"}, {"updated_at", "2024-06-01T00:00:00Z"}};
+    m_service->putRecord("reconciliation", deleted(recRecord));
+    QVERIFY(d.sync());
+
+    QVERIFY(!d.transactions->getById("t-new"));
+    const Transaction liveAfter = *d.transactions->getById("t-live");
+    QCOMPARE(liveAfter.payee, QStringLiteral("Renamed"));
+    QVERIFY(liveAfter.isDeleted());
+    QCOMPARE(liveAfter.syncStatus, SyncStatus::Pending);
+    const Transaction goneAfter = *d.transactions->getById("t-gone");
+    QCOMPARE(goneAfter.payee, QStringLiteral("Renamed too"));
+    QCOMPARE(goneAfter.syncStatus, SyncStatus::Synced);
+    const Reconciliation recAfter = *d.reconciliations->getById("rec1");
+    QCOMPARE(recAfter.statementBalance, 777);
+    QVERIFY(!recAfter.isDeleted());
+}
+
+void TestSyncEngine::pagingAndCursor()
+{
+    for (int i = 0; i < 7; ++i)
+        m_service->putRecord("account", serverAccount(QStringLiteral("a%1").arg(i), QStringLiteral("Account %1").arg(i)));
+    m_service->setPageSize(2);
+    QVERIFY(m_device->sync());
+
+    const QList<TestDataService::Request> pulls = m_service->requestsTo("/sync/pull");
+    QCOMPARE(pulls.size(), 4);
+    QCOMPARE(m_device->accounts->getAll().size(), 7);
+    for (int i = 1; i < pulls.size(); ++i) {
+        const QString previous = pulls[i - 1].answerJson().value("cursor").toString();
+        QCOMPARE(pulls[i].rawQuery, QByteArray("cursor=" + previous.toUtf8() + "&limit=200"));
+    }
+    const QString last = pulls.last().answerJson().value("cursor").toString();
+    QCOMPARE(m_device->preferences->get("syncCursor", QString()), last);
+
+    // The next run starts where this one ended and finds only the new change.
+    m_service->putRecord("account", serverAccount("a7", "Later"));
+    m_service->clearRequests();
+    QVERIFY(m_device->sync());
+    QCOMPARE(m_service->requests().size(), 1);
+    QCOMPARE(m_service->requests().at(0).query.queryItemValue("cursor"), last);
+    QCOMPARE(m_service->requests().at(0).answerJson().value("accounts").toArray().size(), 1);
+}
+
+void TestSyncEngine::pageLimitAndEmptyCursor()
+{
+    m_service->putRecord("account", serverAccount("a1", "One"));
+    m_service->setHasMoreForever(true);
+    QSignalSpy completed(m_device->engine, &SyncEngine::syncCompleted);
+    QVERIFY(m_device->sync());
+    QCOMPARE(count("/sync/pull"), 50);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(m_device->engine->state(), SyncEngine::Idle);
+    const QString stored = m_device->preferences->get("syncCursor", QString());
+    QCOMPARE(stored, m_service->requests().last().answerJson().value("cursor").toString());
+
+    m_service->clearRequests();
+    m_service->setHasMoreForever(false);
+    QVERIFY(m_device->sync());
+    QCOMPARE(m_service->requests().at(0).query.queryItemValue("cursor"), stored);
+
+    // "has_more" with an empty cursor ends the paging instead of starting over.
+    m_service->clearRequests();
+    m_service->setEmptyCursorWithMore(true);
+    QVERIFY(m_device->sync());
+    QCOMPARE(count("/sync/pull"), 1);
+    QCOMPARE(m_device->preferences->get("syncCursor", QString()), stored);
+}
+
+void TestSyncEngine::failedRequests_data()
+{
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("pushedRowSynced");
+    QTest::newRow("push 500") << 1 << 500 << "Push failed (HTTP 500)" << false;
+    QTest::newRow("push 401") << 1 << 401 << "Push failed (HTTP 401)" << false;
+    QTest::newRow("pull 500") << 2 << 500 << "Pull failed (HTTP 500)" << true;
+    QTest::newRow("pull 401") << 2 << 401 << "Pull failed (HTTP 401)" << true;
+}
+
+void TestSyncEngine::failedRequests()
+{
+    QFETCH(int, failing);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QFETCH(bool, pushedRowSynced);
+    QVERIFY(m_device->accounts->insert(account("a1")));
+    m_service->failRequest(failing, status);
+    QSignalSpy failed(m_device->engine, &SyncEngine::syncFailed);
+    QSignalSpy states(m_device->engine, &SyncEngine::stateChanged);
+
+    QVERIFY(!m_device->sync());
+    QCOMPARE(m_device->engine->state(), SyncEngine::Error);
+    QCOMPARE(m_device->engine->lastError(), error);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), error);
+    QCOMPARE(states.last().at(0).value<SyncEngine::SyncState>(), SyncEngine::Error);
+    QCOMPARE(m_service->requests().size(), failing); // nothing after the failed request
+    QCOMPARE(m_device->accounts->getById("a1")->syncStatus, pushedRowSynced ? SyncStatus::Synced : SyncStatus::Pending);
+
+    // The next run goes through; a success keeps the last error text.
+    QVERIFY(m_device->sync());
+    QCOMPARE(m_device->engine->state(), SyncEngine::Idle);
+    QCOMPARE(m_device->accounts->getById("a1")->syncStatus, SyncStatus::Synced);
+    QCOMPARE(m_device->engine->lastError(), error);
+}
+
+void TestSyncEngine::failedPullResumesFromStoredCursor()
+{
+    for (int i = 0; i < 3; ++i)
+        m_service->putRecord("account", serverAccount(QStringLiteral("a%1").arg(i), "Paged"));
+    m_service->setPageSize(1);
+    m_service->failRequest(2, 503);
+    QVERIFY(!m_device->sync());
+    QCOMPARE(m_device->engine->lastError(), QStringLiteral("Pull failed (HTTP 503)"));
+    QCOMPARE(m_device->accounts->getAll().size(), 1);
+    const QString stored = m_device->preferences->get("syncCursor", QString());
+    QCOMPARE(stored, m_service->requests().at(0).answerJson().value("cursor").toString());
+
+    m_service->clearRequests();
+    QVERIFY(m_device->sync());
+    QCOMPARE(m_service->requests().at(0).query.queryItemValue("cursor"), stored);
+    QCOMPARE(m_device->accounts->getAll().size(), 3);
+}
+
+void TestSyncEngine::malformedAnswersLoseNothing()
+{
+    SyncDevice& d = *m_device;
+    // A push answered with a page that is no JSON: nothing is confirmed.
+    QVERIFY(d.accounts->insert(account("a1")));
+    m_service->answerNotJson(1);
+    QVERIFY(d.sync());
+    QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Pending);
+
+    // A push answer without results confirms nothing either; the service
+    // kept the row, so the pull of the same run brings its copy back.
+    m_service->setOmitPushResults(true);
+    m_service->setPageSize(1);
+    m_service->failRequest(2, 500);
+    QVERIFY(!d.sync());
+    QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Pending);
+    m_service->setOmitPushResults(false);
+    m_service->setPageSize(0);
+    QVERIFY(d.sync());
+    QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Synced);
+    QCOMPARE(d.accounts->getById("a1")->serverId, m_service->record("account", "a1").value("id").toString());
+
+    // A pull page that is no JSON moves no cursor; the records come next time.
+    const QString cursor = d.preferences->get("syncCursor", QString());
+    m_service->putRecord("account", serverAccount("a2", "Remote"));
+    m_service->answerNotJson(1);
+    QVERIFY(d.sync());
+    QVERIFY(!d.accounts->getById("a2"));
+    QCOMPARE(d.preferences->get("syncCursor", QString()), cursor);
+    QVERIFY(d.sync());
+    QCOMPARE(d.accounts->getById("a2")->name, QStringLiteral("Remote"));
+}
+
+void TestSyncEngine::resultsForRowsNotSentAreIgnored()
+{
+    SyncDevice& d = *m_device;
+    Account synced = account("a-synced");
+    synced.syncStatus = SyncStatus::Synced;
+    synced.serverId = QStringLiteral("srv-original");
+    QVERIFY(d.accounts->insert(synced));
+    QVERIFY(d.accounts->insert(account("a-new")));
+    m_service->setExtraPushResults({
+        QJsonObject{{"status", "ok"}, {"entity_type", "account"}, {"entity_id", "a-synced"}, {"server_id", "srv-bogus"}},
+        QJsonObject{{"status", "ok"}, {"entity_type", "transaction"}, {"entity_id", "nowhere"}, {"server_id", "x"}},
+        QJsonObject{{"status", "ok"}, {"entity_type", "planet"}, {"entity_id", "a-new"}, {"server_id", "x"}},
+    });
+    QVERIFY(d.sync());
+    QCOMPARE(d.accounts->getById("a-synced")->serverId, QStringLiteral("srv-original"));
+    QCOMPARE(d.accounts->getById("a-synced")->syncStatus, SyncStatus::Synced);
+    QCOMPARE(d.accounts->getById("a-new")->serverId, m_service->record("account", "a-new").value("id").toString());
+}
+
+void TestSyncEngine::brokenDatesAreSkipped_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QDate>("stored");
+    QTest::newRow("1999-12-31") << "1999-12-31" << QDate();
+    QTest::newRow("unreadable") << "03/05/2024" << QDate();
+    QTest::newRow("2000-01-01") << "2000-01-01" << QDate(2000, 1, 1);
+    QTest::newRow("date-time") << "2024-03-05T23:30:00Z" << QDate(2024, 3, 5);
+}
+
+void TestSyncEngine::brokenDatesAreSkipped()
+{
+    QFETCH(QString, date);
+    QFETCH(QDate, stored);
+    m_service->putRecord("account", serverAccount("a1", "Home"));
+    m_service->putRecord("transaction", serverTransaction("t1", "a1", date));
+    if (!stored.isValid())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^applyTransaction: skipping server record with broken date: \"t1\""));
+    QVERIFY(m_device->sync());
+    const std::optional<Transaction> row = m_device->transactions->getById("t1");
+    QCOMPARE(row.has_value(), stored.isValid());
+    if (row)
+        QCOMPARE(row->date, stored);
+    QVERIFY(m_device->accounts->getById("a1"));
+}
+
+void TestSyncEngine::childrenBeforeParentsAreRetried()
+{
+    // Everything pushed by one device, served children first one per page.
+    SyncDevice& d = *m_device;
+    QVERIFY(d.accounts->insert(account("a1")));
+    QVERIFY(d.categories->insert(category("c-parent", "Car")));
+    QVERIFY(d.categories->insert(category("c-child", "Fuel", "c-parent")));
+    Transaction t = transaction("t1", "a1", "Station");
+    t.categoryId = QStringLiteral("c-child");
+    QVERIFY(d.transactions->insert(t));
+    QVERIFY(d.recurring->insert(recurringItem("r1", "a1")));
+    QVERIFY(d.reconciliations->insert(reconciliation("rec1", "a1")));
+    QVERIFY(d.sync());
+    d.close();
+
+    m_service->setChildrenFirst(true);
+    m_service->setPageSize(1);
+    m_service->clearRequests();
+    SyncDevice fresh(m_service);
+    QVERIFY(fresh.open());
+    QVERIFY(fresh.sync());
+    QCOMPARE(fresh.transactions->getById("t1")->categoryId, QStringLiteral("c-child"));
+    QVERIFY(fresh.recurring->getById("r1"));
+    QVERIFY(fresh.reconciliations->getById("rec1"));
+    QVERIFY(fresh.categories->getById("c-child"));
+    QCOMPARE(fresh.preferences->get("syncCursor", QString()),
+             m_service->requests().last().answerJson().value("cursor").toString());
+}
+
+void TestSyncEngine::refusedRecordsHoldTheCursor_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::newRow("later page") << 1;
+    QTest::newRow("same page") << 0;
+}
+
+void TestSyncEngine::refusedRecordsHoldTheCursor()
+{
+    QFETCH(int, pageSize);
+    // A transaction whose account the service does not have yet; the rest
+    // of the feed is applied, the run says what was left behind.
+    m_service->putRecord("transaction", serverTransaction("t-orphan", "a-missing", "2024-05-01"));
+    m_service->putRecord("account", serverAccount("a2", "Other"));
+    m_service->setPageSize(pageSize);
+    QSignalSpy failed(m_device->engine, &SyncEngine::syncFailed);
+    QVERIFY(!m_device->sync());
+    const QString error = QStringLiteral("Pull incomplete: 1 of the pulled records could not be stored");
+    QCOMPARE(m_device->engine->lastError(), error);
+    QCOMPARE(failed.at(0).at(0).toString(), error);
+    QCOMPARE(m_device->engine->state(), SyncEngine::Error);
+    QVERIFY(m_device->accounts->getById("a2"));
+    QVERIFY(!m_device->transactions->getById("t-orphan"));
+    QCOMPARE(m_device->preferences->get("syncCursor", QStringLiteral("none")), QStringLiteral("none"));
+
+    // Once the parent exists, the same feed is read again and all of it lands.
+    m_service->putRecord("account", serverAccount("a-missing", "Late parent"));
+    m_service->clearRequests();
+    QVERIFY(m_device->sync());
+    QVERIFY(m_service->requests().at(0).query.queryItemValue("cursor").isEmpty());
+    QCOMPARE(m_device->transactions->getById("t-orphan")->accountId, QStringLiteral("a-missing"));
+    QVERIFY(!m_device->preferences->get("syncCursor", QString()).isEmpty());
+}
+
+void TestSyncEngine::brokenDatesSkipEveryDatedKind()
+{
+    SyncDevice& d = *m_device;
+    QVERIFY(d.accounts->insert(account("a1")));
+    QVERIFY(d.recurring->insert(recurringItem("r1", "a1")));
+    QVERIFY(d.transactions->insert(transaction("t1", "a1", "Shop")));
+    QVERIFY(d.reconciliations->insert(reconciliation("rec1", "a1")));
+    QVERIFY(d.sync());
+    d.close();
+
+    m_service->setBrokenDates(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^applyRecurring: skipping server record with broken nextDueDate: \"r1\""));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^applyTransaction: skipping server record with broken date: \"t1\""));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^applyReconciliation: skipping server record with broken statementDate: \"rec1\""));
+    SyncDevice fresh(m_service);
+    QVERIFY(fresh.open());
+    QVERIFY(fresh.sync());
+    QVERIFY(fresh.accounts->getById("a1"));
+    QVERIFY(!fresh.recurring->getById("r1"));
+    QVERIFY(!fresh.transactions->getById("t1"));
+    QVERIFY(!fresh.reconciliations->getById("rec1"));
+    // Skipped records do not hold the cursor.
+    QCOMPARE(fresh.preferences->get("syncCursor", QString()),
+             m_service->requests().last().answerJson().value("cursor").toString());
+}
+
+void TestSyncEngine::clientIdsFromTheServiceAreChecked()
+{
+    SyncDevice& d = *m_device;
+    Account known = account("loc-1", "Known");
+    known.serverId = QStringLiteral("srv-known");
+    known.syncStatus = SyncStatus::Synced;
+    QVERIFY(d.accounts->insert(known));
+
+    m_service->putRecord("account", serverAccount(QString(65, QLatin1Char('a')), "Too long"));
+    m_service->putRecord("account", serverAccount("x'); DROP TABLE accounts;--", "Hostile"));
+    QJsonObject byServerId = serverAccount(QString(), "Matched by server id", 2);
+    byServerId.insert("id", "srv-known");
+    m_service->putRecord("account", byServerId);
+    QJsonObject anonymous = serverAccount(QString(), "No client id");
+    anonymous.insert("id", "srv-anon");
+    m_service->putRecord("account", anonymous);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Skipping pulled account record with an unusable client id"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Skipping pulled account record with an unusable client id"));
+
+    QVERIFY(d.sync());
+    const QList<Account> all = d.accounts->getAll();
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(d.accounts->getById("loc-1")->name, QStringLiteral("Matched by server id"));
+    const auto added = std::find_if(all.cbegin(), all.cend(), [](const Account& a) { return a.id != "loc-1"; });
+    QCOMPARE(added->serverId, QStringLiteral("srv-anon"));
+    QCOMPARE(added->id.size(), 36);
+    QVERIFY(!QUuid::fromString(added->id).isNull());
+}
+
+void TestSyncEngine::editDuringPushStaysPending()
+{
+    SyncDevice& d = *m_device;
+    QVERIFY(d.accounts->insert(account("a1", "First")));
+    d.engine->syncNow();
+    // The push is out; the user edits the row before its answer arrives.
+    Account edit = touched(*d.accounts->getById("a1"));
+    edit.name = QStringLiteral("Second");
+    QVERIFY(d.accounts->update(edit));
+    QVERIFY(d.waitForRunEnd());
+    QCOMPARE(d.engine->state(), SyncEngine::Idle);
+    QCOMPARE(m_service->record("account", "a1").value("name").toString(), QStringLiteral("First"));
+    // Neither the push answer nor the echo in the pull took the edit away.
+    Account after = *d.accounts->getById("a1");
+    QCOMPARE(after.name, QStringLiteral("Second"));
+    QCOMPARE(after.syncStatus, SyncStatus::Pending);
+
+    QVERIFY(d.sync());
+    QCOMPARE(m_service->record("account", "a1").value("name").toString(), QStringLiteral("Second"));
+    after = *d.accounts->getById("a1");
+    QCOMPARE(after.name, QStringLiteral("Second"));
+    QCOMPARE(after.syncStatus, SyncStatus::Synced);
+    QCOMPARE(after.serverId, m_service->record("account", "a1").value("id").toString());
+}
+
+void TestSyncEngine::answersOfAnEarlierRunAreDropped()
+{
+    SyncDevice& d = *m_device;
+    QVERIFY(d.accounts->insert(account("a1")));
+
+    // Signed out while the push is out: its answer confirms nothing.
+    d.engine->syncNow();
+    d.signedIn = false;
+    d.engine->syncNow();
+    QCOMPARE(d.engine->state(), SyncEngine::Idle);
+    QTRY_COMPARE(m_service->requests().size(), 1);
+    d.signedIn = true;
+    QVERIFY(d.sync());
+    QCOMPARE(count("/sync/push"), 2);
+    QCOMPARE(count("/sync/pull"), 1);
+    QCOMPARE(d.runsEnded(), 1);
+
+    // A new run started while an older one waits: only the new one goes on.
+    m_service->clearRequests();
+    QVERIFY(d.accounts->insert(account("a2")));
+    d.engine->syncNow();
+    emit d.api->authenticationRequired();
+    QCOMPARE(d.engine->state(), SyncEngine::Error);
+    QVERIFY(d.sync());
+    QCOMPARE(count("/sync/push"), 2);
+    QCOMPARE(count("/sync/pull"), 1);
+    QCOMPARE(d.runsEnded(), 2);
+    QCOMPARE(d.accounts->getById("a2")->syncStatus, SyncStatus::Synced);
+}
+
+void TestSyncEngine::holdDefersRuns()
+{
+    SyncDevice& d = *m_device;
+    d.engine->hold();
+    d.engine->syncNow();
+    QCoreApplication::processEvents();
+    QCOMPARE(d.engine->state(), SyncEngine::Idle);
+    QVERIFY(m_service->requests().isEmpty());
+    d.engine->release();
+    QCOMPARE(d.engine->state(), SyncEngine::Syncing);
+    QVERIFY(d.waitForRunEnd());
+
+    // Held while a request is out: its answer waits for the release.
+    QVERIFY(d.accounts->insert(account("a1")));
+    m_service->clearRequests();
+    d.engine->syncNow();
+    d.engine->hold();
+    QTRY_COMPARE(m_service->requests().size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(m_service->requests().size(), 1);
+    QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Pending);
+    d.engine->release();
+    QVERIFY(d.waitForRunEnd());
+    QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Synced);
+    QCOMPARE(count("/sync/pull"), 1);
+}
+
+void TestSyncEngine::debounceAndFollowUp()
+{
+    SyncDevice& d = *m_device;
+    // A burst of requests gives one run, after the debounce.
+    for (int i = 0; i < 5; ++i) {
+        d.engine->requestSync();
+        QTest::qWait(50);
+    }
+    QCOMPARE(d.engine->state(), SyncEngine::Idle);
+    QVERIFY(d.waitForRunEnd());
+    QCOMPARE(count("/sync/pull"), 1);
+
+    // A run asked for during a run follows a successful one at once...
+    m_service->clearRequests();
+    d.engine->syncNow();
+    d.engine->syncNow();
+    QVERIFY(d.waitForRunEnd());
+    QVERIFY(d.waitForRunEnd());
+    QCOMPARE(d.runsCompleted(), 3);
+    QCOMPARE(count("/sync/pull"), 2);
+
+    // ...but not a failed one.
+    m_service->clearRequests();
+    m_service->failRequest(1, 500);
+    d.engine->syncNow();
+    d.engine->syncNow();
+    QVERIFY(d.waitForRunEnd());
+    QCOMPARE(d.runsFailed(), 1);
+    QTest::qWait(200);
+    QCOMPARE(m_service->requests().size(), 1);
+    QCOMPARE(d.runsEnded(), 4);
+}
+
+void TestSyncEngine::signInStateAndAuthentication()
+{
+    SyncDevice& d = *m_device;
+    QSignalSpy states(d.engine, &SyncEngine::stateChanged);
+    d.signedIn = false;
+    d.engine->syncNow();
+    QCOMPARE(d.engine->state(), SyncEngine::Idle);
+    QVERIFY(states.isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(m_service->requests().isEmpty());
+
+    // The API client asking for a sign-in turns the state to Error only.
+    d.signedIn = true;
+    QSignalSpy failed(d.engine, &SyncEngine::syncFailed);
+    emit d.api->authenticationRequired();
+    QCOMPARE(d.engine->state(), SyncEngine::Error);
+    QCOMPARE(states.size(), 1);
+    QVERIFY(failed.isEmpty());
+    QVERIFY(d.engine->lastError().isEmpty());
+    QVERIFY(d.sync());
+    QCOMPARE(d.engine->state(), SyncEngine::Idle);
+
+    // Automatic sync runs at once when started.
+    m_service->clearRequests();
+    d.engine->startAutoSync(300000);
+    QCOMPARE(d.engine->state(), SyncEngine::Syncing);
+    QVERIFY(d.waitForRunEnd());
+    d.engine->stopAutoSync();
+
+    QCOMPARE(SyncEngine::stateDisplayName(SyncEngine::Idle), QStringLiteral("Synced"));
+    QCOMPARE(SyncEngine::stateDisplayName(SyncEngine::Syncing), QStringLiteral("Syncing..."));
+    QCOMPARE(SyncEngine::stateDisplayName(SyncEngine::Error), QStringLiteral("Sync error"));
+    QCOMPARE(SyncEngine::stateDisplayName(SyncEngine::Offline), QStringLiteral("Offline"));
+    QCOMPARE(SyncEngine::stateDisplayName(SyncEngine::SyncState(7)), QStringLiteral("Unknown"));
+}
+
+void TestSyncEngine::integrityMismatchIsLogged()
+{
+    Category localOnly = category("c-local", "Local only");
+    localOnly.syncStatus = SyncStatus::Synced;
+    QVERIFY(m_device->categories->insert(localOnly));
+    for (const char* id : {"c1", "c2"}) {
+        m_service->putRecord("category", {{"client_id", id}, {"name", id}, {"version", 1},
+                                          {"created_at", "2024-01-01T00:00:00Z"}, {"updated_at", "2024-01-01T00:00:00Z"}});
+    }
+    m_service->setReportIntegrity(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Category count mismatch: local= 3 server= 2"));
+    QVERIFY(m_device->sync());
+}
+
+TALLIMOR_TEST_GUILESS_MAIN(TestSyncEngine)
+#include "tst_syncengine.moc"

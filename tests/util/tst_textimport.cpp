@@ -1,0 +1,100 @@
+#include "support/TestMain.h"
+#include "util/TextImport.h"
+
+#include <QtTest>
+
+class TestTextImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodeBytes_data();
+    void decodeBytes();
+    void isValidUtf8_data();
+    void isValidUtf8();
+    void cp1252CoversEveryByte();
+};
+
+void TestTextImport::decodeBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QString cafe = QStringLiteral("caf\u00E9");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("utf8 mark alone") << QByteArray("\xEF\xBB\xBF") << QString();
+    QTest::newRow("utf8 mark dropped") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << cafe;
+    QTest::newRow("utf8 mark, malformed rest")
+        << QByteArray("\xEF\xBB\xBF" "a\xFF") << QStringLiteral("a\uFFFD");
+    QTest::newRow("utf8 without mark") << QByteArray("caf\xC3\xA9") << cafe;
+    QTest::newRow("cp1252 fallback") << QByteArray("caf\xE9") << cafe;
+    QTest::newRow("utf16le") << QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0", 10) << cafe;
+    QTest::newRow("utf16be") << QByteArray("\xFE\xFF" "\0c\0a\0f\0\xE9", 10) << cafe;
+    QTest::newRow("utf32le mark reads as utf16le")
+        << QByteArray("\xFF\xFE\0\0" "A\0", 6) << QString(QChar(0)) + u'A';
+    QTest::newRow("euro") << QByteArray("\x80") << QStringLiteral("\u20AC");
+    QTest::newRow("undefined 0x81") << QByteArray("\x81") << QStringLiteral("\u0081");
+    QTest::newRow("encoded surrogate falls back")
+        << QByteArray("\xED\xA0\x80") << QStringLiteral("\u00ED\u00A0\u20AC");
+    QTest::newRow("over-long falls back") << QByteArray("\xC0\x80") << QStringLiteral("\u00C0\u20AC");
+    QTest::newRow("line ends kept") << QByteArray("a\r\nb\r") << QStringLiteral("a\r\nb\r");
+}
+
+void TestTextImport::decodeBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TextImport::decodeBytes(bytes), text);
+}
+
+void TestTextImport::isValidUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("ascii") << QByteArray("Date,Payee\n") << true;
+    QTest::newRow("two byte") << QByteArray("\xC3\xA9") << true;
+    QTest::newRow("three byte") << QByteArray("\xE2\x82\xAC") << true;
+    QTest::newRow("four byte max") << QByteArray("\xF4\x8F\xBF\xBF") << true;
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+    QTest::newRow("stray continuation") << QByteArray("\x80") << false;
+    QTest::newRow("F8 lead") << QByteArray("\xF8\x88\x80\x80\x80") << false;
+    QTest::newRow("C1 over-long") << QByteArray("\xC1\xBF") << false;
+    QTest::newRow("over-long three byte") << QByteArray("\xE0\x80\xAF") << false;
+    QTest::newRow("over-long four byte") << QByteArray("\xF0\x8F\xBF\xBF") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xBF\xBF") << false;
+    QTest::newRow("cut off at end") << QByteArray("ab\xE2\x82") << false;
+    QTest::newRow("bad continuation") << QByteArray("\xE2\x28\xA1") << false;
+}
+
+void TestTextImport::isValidUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QCOMPARE(TextImport::isValidUtf8(bytes), valid);
+}
+
+void TestTextImport::cp1252CoversEveryByte()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = TextImport::decodeCp1252(all);
+    QCOMPARE(text.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        if (b < 0x80 || b >= 0xA0)
+            QCOMPARE(text.at(b).unicode(), char16_t(b));
+    }
+    // A sample of the defined upper range and all five undefined bytes.
+    QCOMPARE(text.at(0x82).unicode(), char16_t(0x201A));
+    QCOMPARE(text.at(0x8A).unicode(), char16_t(0x0160));
+    QCOMPARE(text.at(0x96).unicode(), char16_t(0x2013));
+    QCOMPARE(text.at(0x99).unicode(), char16_t(0x2122));
+    QCOMPARE(text.at(0x9F).unicode(), char16_t(0x0178));
+    for (int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        QCOMPARE(text.at(undefined).unicode(), char16_t(undefined));
+}
+
+TALLIMOR_TEST_GUILESS_MAIN(TestTextImport)
+#include "tst_textimport.moc"
