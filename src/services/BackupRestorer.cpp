@@ -1,6 +1,7 @@
 #include "services/BackupRestorer.h"
 
 #include "data/Database.h"
+#include "data/SqlSavepoint.h"
 #include "data/SqlValue.h"
 #include "util/ZipReader.h"
 
@@ -79,13 +80,13 @@ BackupResult BackupRestorer::run(const QByteArray& data)
     if (!checkTotalSize(zip, entries))
         return m_result;
 
-    m_inTransaction = m_database->db().transaction();
-    if (!m_inTransaction)
-        qWarning() << "BackupService: restore runs without a transaction:" << m_database->db().lastError().text();
+    // One transaction for the whole restore (nested when the caller holds
+    // one): a large restore pays one disk sync, not one per row.
+    SqlSavepoint restore(m_database->db(), "backup_restore");
     const QList<BackupFormat::Table>& tables = BackupFormat::tables();
     for (int i = 0; i < tables.size(); ++i)
         restoreTable(tables.at(i), zip, entries.at(i));
-    commit();
+    finish(restore);
     return m_result;
 }
 
@@ -395,16 +396,15 @@ void BackupRestorer::loadColumns(const BackupFormat::Table& table)
     }
 }
 
-void BackupRestorer::commit()
+void BackupRestorer::finish(SqlSavepoint& restore)
 {
+    // Statements still open would keep the transaction from committing.
     m_lastWrite[0] = m_lastWrite[1] = nullptr;
     m_lookup = nullptr;
     m_statements.clear();
-    if (!m_inTransaction || m_database->db().commit())
+    if (!restore.isActive() || restore.release())
         return;
     // Nothing of the restore reached the file: every row counts as skipped.
-    qWarning() << "BackupService: restore could not be committed:" << m_database->db().lastError().text();
-    m_database->db().rollback();
     for (const BackupFormat::Table& table : BackupFormat::tables()) {
         m_result.*table.skipped += m_result.*table.imported;
         m_result.*table.imported = 0;

@@ -12,11 +12,13 @@
 #include <map>
 
 class Database;
+class SqlSavepoint;
 class ZipReader;
 
 // One restore of a backup archive into the open ledger: the work behind
 // BackupService::importBackup. The whole restore is one database
-// transaction with a savepoint per row, so a refused row rolls back alone.
+// transaction with a savepoint per row, so a refused row rolls back alone;
+// the row savepoints are prepared once, as a restore may hold 100,000 rows.
 class BackupRestorer
 {
     Q_DECLARE_TR_FUNCTIONS(BackupService)
@@ -63,7 +65,7 @@ private:
     QSqlQuery& statement(const QString& sql);
     QSqlQuery& writeStatement(const QString& table, const QStringList& keys, bool update);
     void loadColumns(const BackupFormat::Table& table);
-    void commit();
+    void finish(SqlSavepoint& restore);
 
     Database* m_database;
     ImportMode m_mode;
@@ -78,6 +80,5 @@ private:
     // the last key list is reused without building its text again.
     QStringList m_lastKeys[2];
     QSqlQuery* m_lastWrite[2] = {nullptr, nullptr};
-    bool m_inTransaction = false;
     QString m_lastRefusal; // the database's text for the last refused row
 };

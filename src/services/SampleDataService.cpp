@@ -1,12 +1,11 @@
 #include "services/SampleDataService.h"
 
 #include "data/Database.h"
+#include "data/SqlSavepoint.h"
 #include "data/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
@@ -419,23 +418,17 @@ void SampleDataService::insertRecurring(const QString& now, const QDate& today)
 
 void SampleDataService::clearSampleData()
 {
-    QSqlDatabase& db = m_database->db();
-    if (!db.transaction()) {
-        qWarning() << "SampleDataService::clearSampleData failed:" << db.lastError().text();
+    SqlSavepoint clear(m_database->db(), "sample_clear");
+    if (!clear.isActive())
         return;
-    }
     for (const char* statement : kClearStatements) {
-        QSqlQuery query(db);
+        QSqlQuery query(m_database->db());
         if (!query.exec(QString::fromLatin1(statement))) {
             // A row that still refers to a sample row (one this program
             // never writes) would leave half a sample behind: keep it whole.
             SqlValue::warnFailed("SampleDataService::clearSampleData", query);
-            db.rollback();
             return;
         }
     }
-    if (!db.commit()) {
-        qWarning() << "SampleDataService::clearSampleData failed:" << db.lastError().text();
-        db.rollback();
-    }
+    clear.release();
 }
