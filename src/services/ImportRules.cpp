@@ -35,6 +35,25 @@ bool hasTwoDigitYear(const QString& format)
     return false;
 }
 
+// Commas must group thousands before the point: read as grouping marks,
+// the decimal comma of "12,50" or "1.234,56" would give a wrong amount.
+bool commasGroupThousands(const QString& number)
+{
+    if (!number.contains(u','))
+        return true;
+    const qsizetype point = number.indexOf(u'.');
+    if (point >= 0 && number.indexOf(u',', point) >= 0)
+        return false;
+    const QStringList groups = number.left(point < 0 ? number.size() : point).split(u',');
+    if (groups.first().isEmpty() || groups.first().size() > 3)
+        return false;
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        if (groups.at(i).size() != 3)
+            return false;
+    }
+    return true;
+}
+
 }
 
 namespace ImportRules {
@@ -75,10 +94,12 @@ std::optional<qint64> parseCsvAmount(const QString& text)
     // The same cleaning as Money::parse, to tell a number from anything else.
     QString cleaned = text;
     cleaned.remove(u'$');
-    cleaned.remove(u',');
     cleaned = cleaned.trimmed();
     if (cleaned.startsWith(u'-'))
-        cleaned.remove(0, 1);
+        cleaned = cleaned.mid(1).trimmed();
+    if (!commasGroupThousands(cleaned))
+        return std::nullopt;
+    cleaned.remove(u',');
     bool ok = false;
     const double value = cleaned.toDouble(&ok);
     if (!ok || !std::isfinite(value) || !(std::fabs(value * 100.0) < 9.2e18))
