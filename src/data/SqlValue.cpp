@@ -77,6 +77,13 @@ QDateTime readTimestamp(const QVariant& value)
     // SQLite's datetime('now') writes a blank between date and time.
     if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
         text[10] = QLatin1Char('T');
+    // A stamp without a zone is marked UTC before it is read: read as local
+    // time first, one that falls in a daylight-saving gap of the local zone
+    // would come out invalid.
+    const QStringView time = QStringView(text).mid(11);
+    if (!time.isEmpty() && !time.endsWith(QLatin1Char('Z')) && !time.contains(QLatin1Char('+'))
+        && !time.contains(QLatin1Char('-')))
+        text += QLatin1Char('Z');
     QDateTime stamp = QDateTime::fromString(text, Qt::ISODate);
     if (!stamp.isValid())
         return {};

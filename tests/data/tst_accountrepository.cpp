@@ -8,9 +8,43 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 
+#include <time.h>
+
 using LedgerFixtures::account;
 
 namespace {
+
+// Runs a stretch of a test under another local time zone (a POSIX rule, so
+// no zone database is needed) and puts the old one back afterwards.
+class LocalZone
+{
+public:
+    explicit LocalZone(const QByteArray& zone)
+        : m_saved(qgetenv("TZ"))
+        , m_hadZone(qEnvironmentVariableIsSet("TZ"))
+        , m_active(!zone.isEmpty())
+    {
+        if (!m_active)
+            return;
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (!m_active)
+            return;
+        if (m_hadZone)
+            qputenv("TZ", m_saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_saved;
+    bool m_hadZone;
+    bool m_active;
+};
 
 QStringList names(const QList<Account>& accounts)
 {
@@ -154,22 +188,30 @@ void TestAccountRepository::readsStoredForms_data()
     QTest::addColumn<int>("expectedCurrency");
     QTest::addColumn<int>("expectedStatus");
     QTest::addColumn<QDateTime>("expectedCreated");
+    QTest::addColumn<QByteArray>("localZone");
 
     const QDateTime utc(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC);
     QTest::newRow("stored forms") << "savings" << "EUR" << "synced" << "2025-03-14T09:26:53Z"
                                   << int(AccountType::Savings) << int(Currency::EUR) << int(SyncStatus::Synced)
-                                  << utc;
+                                  << utc << QByteArray();
     QTest::newRow("unlisted texts fall back") << "Savings" << "eur" << "weird" << "2025-03-14T09:26:53Z"
                                               << int(AccountType::Other) << int(Currency::USD)
-                                              << int(SyncStatus::Pending) << utc;
+                                              << int(SyncStatus::Pending) << utc << QByteArray();
     QTest::newRow("sqlite stamp is utc") << "cash" << "GBP" << "conflict" << "2025-03-14 09:26:53"
                                          << int(AccountType::Cash) << int(Currency::GBP)
-                                         << int(SyncStatus::Conflict) << utc;
+                                         << int(SyncStatus::Conflict) << utc << QByteArray();
     QTest::newRow("offset kept") << "cash" << "GBP" << "synced" << "2025-03-14T11:26:53+02:00"
                                  << int(AccountType::Cash) << int(Currency::GBP) << int(SyncStatus::Synced)
-                                 << utc;
+                                 << utc << QByteArray();
     QTest::newRow("unreadable stamp") << "other" << "CAD" << "pending" << "yesterday" << int(AccountType::Other)
-                                      << int(Currency::CAD) << int(SyncStatus::Pending) << QDateTime();
+                                      << int(Currency::CAD) << int(SyncStatus::Pending) << QDateTime()
+                                      << QByteArray();
+    // The stamp names a wall-clock time that a local spring-forward gap
+    // skips; read as UTC it is a time like any other.
+    QTest::newRow("sqlite stamp in a local clock gap")
+        << "cash" << "GBP" << "synced" << "2025-03-09 02:30:00" << int(AccountType::Cash) << int(Currency::GBP)
+        << int(SyncStatus::Synced) << QDateTime(QDate(2025, 3, 9), QTime(2, 30), Qt::UTC)
+        << QByteArray("EST5EDT,M3.2.0,M11.1.0");
 }
 
 void TestAccountRepository::readsStoredForms()
@@ -178,6 +220,8 @@ void TestAccountRepository::readsStoredForms()
     QFETCH(QString, currency);
     QFETCH(QString, status);
     QFETCH(QString, createdAt);
+    QFETCH(QByteArray, localZone);
+    const LocalZone zone(localZone);
     TempLedger ledger;
     QSqlQuery query(ledger.database()->db());
     query.prepare(QStringLiteral("INSERT INTO accounts (id, name, account_type, currency, sync_status, created_at, "

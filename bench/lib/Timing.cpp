@@ -1,0 +1,163 @@
+#include "lib/Timing.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace Timing {
+
+namespace {
+
+const char kRunMarker[] = "@@bench-run";
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+QList<double> measureCall(const Measure& measure, int runs)
+{
+    QList<double> times;
+    for (int run = 0; run <= runs; ++run) {
+        if (measure.beforeEach)
+            measure.beforeEach();
+        const Clock::time_point start = Clock::now();
+        measure.call();
+        const double elapsed = millisecondsSince(start);
+        if (run > 0)
+            times.append(elapsed);
+    }
+    return times;
+}
+
+// One shell process for the warm-up and every timed run, so the timed runs
+// find the schema parsed and the pages cached, as our own calls do.
+QString sqliteScript(const Measure& measure, int runs)
+{
+    QString script = QStringLiteral(".output /dev/null\n");
+    for (int run = 0; run <= runs; ++run) {
+        script += measure.untimedScript + QLatin1Char('\n');
+        script += QStringLiteral(".output\n.print %1\n.output /dev/null\n.timer on\n").arg(QLatin1String(kRunMarker));
+        script += measure.script + QLatin1Char('\n');
+        script += QStringLiteral(".timer off\n");
+    }
+    return script;
+}
+
+// The shell prints "Run Time: real <s> user <s> sys <s>" on its own
+// standard output after each timed statement; a run is the sum of its
+// lines. Its real time is cut to whole milliseconds, too coarse for short
+// statements; user plus sys is exact to the microsecond and, the shell
+// having one thread, never more than the wall time. Both are lower bounds
+// of the statement's wall time, so the larger is the closer.
+double statementMilliseconds(const QRegularExpressionMatch& match)
+{
+    const double real = match.captured(1).toDouble();
+    const double cpu = match.captured(2).toDouble() + match.captured(3).toDouble();
+    return std::max(real, cpu) * 1000.0;
+}
+
+std::optional<QList<double>> parseShellTimes(const QString& output, int runs)
+{
+    static const QRegularExpression timeLine(
+        QStringLiteral("^Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
+    QList<double> sums;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line == QLatin1String(kRunMarker)) {
+            sums.append(0.0);
+            continue;
+        }
+        const QRegularExpressionMatch match = timeLine.match(line);
+        if (match.hasMatch() && !sums.isEmpty())
+            sums.last() += statementMilliseconds(match);
+    }
+    if (sums.size() != runs + 1) {
+        std::fprintf(stderr, "bench: the sqlite3 shell reported %d runs instead of %d\n", int(sums.size()), runs + 1);
+        return std::nullopt;
+    }
+    sums.removeFirst();
+    return sums;
+}
+
+std::optional<QList<double>> measureSqlite(const Measure& measure, const BenchContext& context)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(context.workDir);
+    shell.start(context.sqlite3, {QStringLiteral("-batch"), QStringLiteral("-bail"), measure.database});
+    if (!shell.waitForStarted(-1)) {
+        std::fprintf(stderr, "bench: cannot start %s\n", qPrintable(context.sqlite3));
+        return std::nullopt;
+    }
+    shell.write(sqliteScript(measure, context.runs).toUtf8());
+    shell.closeWriteChannel();
+    shell.waitForFinished(-1);
+    const QString errors = QString::fromUtf8(shell.readAllStandardError()).trimmed();
+    if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0 || !errors.isEmpty()) {
+        std::fprintf(stderr, "bench: the sqlite3 shell failed: %s\n", qPrintable(errors));
+        return std::nullopt;
+    }
+    return parseShellTimes(QString::fromUtf8(shell.readAllStandardOutput()), context.runs);
+}
+
+std::optional<QList<double>> measureCommand(const Measure& measure, const BenchContext& context)
+{
+    QList<double> times;
+    for (int run = 0; run <= context.runs; ++run) {
+        if (measure.beforeEach)
+            measure.beforeEach();
+        QProcess process;
+        process.setWorkingDirectory(context.workDir);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const Clock::time_point start = Clock::now();
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), measure.command});
+        process.waitForFinished(-1);
+        const double elapsed = millisecondsSince(start);
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            std::fprintf(stderr, "bench: command failed: %s\n", qPrintable(measure.command));
+            return std::nullopt;
+        }
+        if (run > 0)
+            times.append(elapsed);
+    }
+    return times;
+}
+
+}
+
+std::optional<QList<double>> measure(const Measure& measure, const BenchContext& context)
+{
+    switch (measure.kind) {
+    case Measure::Kind::Call:
+        return measureCall(measure, context.runs);
+    case Measure::Kind::SqliteShell:
+        return measureSqlite(measure, context);
+    case Measure::Kind::Command:
+        return measureCommand(measure, context);
+    }
+    return std::nullopt;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    if (values.size() % 2 == 1)
+        return values[middle];
+    return (values[middle - 1] + values[middle]) / 2.0;
+}
+
+void keep(qint64 value)
+{
+    static volatile qint64 sink = 0;
+    sink = value;
+}
+
+}

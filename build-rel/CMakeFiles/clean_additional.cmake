@@ -1,0 +1,40 @@
+# Additional clean files
+cmake_minimum_required(VERSION 3.16)
+
+if("${CONFIG}" STREQUAL "" OR "${CONFIG}" STREQUAL "Release")
+  file(REMOVE_RECURSE
+  "src/CMakeFiles/tallimor_autogen.dir/AutogenUsed.txt"
+  "src/CMakeFiles/tallimor_autogen.dir/ParseCache.txt"
+  "src/CMakeFiles/tallimor_core_autogen.dir/AutogenUsed.txt"
+  "src/CMakeFiles/tallimor_core_autogen.dir/ParseCache.txt"
+  "src/CMakeFiles/tallimor_core_resources_1_autogen.dir/AutogenUsed.txt"
+  "src/CMakeFiles/tallimor_core_resources_1_autogen.dir/ParseCache.txt"
+  "src/CMakeFiles/tallimor_ui_autogen.dir/AutogenUsed.txt"
+  "src/CMakeFiles/tallimor_ui_autogen.dir/ParseCache.txt"
+  "src/tallimor_autogen"
+  "src/tallimor_core_autogen"
+  "src/tallimor_core_resources_1_autogen"
+  "src/tallimor_ui_autogen"
+  "tests/CMakeFiles/tallimor_test_support_autogen.dir/AutogenUsed.txt"
+  "tests/CMakeFiles/tallimor_test_support_autogen.dir/ParseCache.txt"
+  "tests/CMakeFiles/tst_backupservice_autogen.dir/AutogenUsed.txt"
+  "tests/CMakeFiles/tst_backupservice_autogen.dir/ParseCache.txt"
+  "tests/CMakeFiles/tst_database_autogen.dir/AutogenUsed.txt"
+  "tests/CMakeFiles/tst_database_autogen.dir/ParseCache.txt"
+  "tests/CMakeFiles/tst_money_autogen.dir/AutogenUsed.txt"
+  "tests/CMakeFiles/tst_money_autogen.dir/ParseCache.txt"
+  "tests/CMakeFiles/tst_records_autogen.dir/AutogenUsed.txt"
+  "tests/CMakeFiles/tst_records_autogen.dir/ParseCache.txt"
+  "tests/CMakeFiles/tst_reportservice_autogen.dir/AutogenUsed.txt"
+  "tests/CMakeFiles/tst_reportservice_autogen.dir/ParseCache.txt"
+  "tests/CMakeFiles/tst_sqlscript_autogen.dir/AutogenUsed.txt"
+  "tests/CMakeFiles/tst_sqlscript_autogen.dir/ParseCache.txt"
+  "tests/tallimor_test_support_autogen"
+  "tests/tst_backupservice_autogen"
+  "tests/tst_database_autogen"
+  "tests/tst_money_autogen"
+  "tests/tst_records_autogen"
+  "tests/tst_reportservice_autogen"
+  "tests/tst_sqlscript_autogen"
+  )
+endif()
