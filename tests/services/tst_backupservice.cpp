@@ -441,6 +441,12 @@ private slots:
         RawZip::Entry liar = RawZip::deflated("accounts/liar.json", QByteArray(1024 * 1024, ' ') + accountRow("liar"));
         liar.statedSize = 40;
         raw.insert(10, liar);
+        // Damaged data: its checksum does not match.
+        RawZip::Entry damaged = RawZip::deflated("accounts/damaged.json", accountRow("damaged"));
+        damaged.crc ^= 1;
+        raw.insert(11, damaged);
+        // Entries stored without compression are read as well.
+        raw.insert(12, RawZip::stored("accounts/stored.json", accountRow("a-stored")));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^BackupService::importBackup failed: \".*FOREIGN KEY"));
         const BackupResult result =
@@ -448,11 +454,11 @@ private slots:
         QCOMPARE(result.errors,
                  (QStringList{"accounts/array.json: invalid JSON", "accounts/empty.json: invalid JSON",
                               "accounts/broken.json: invalid JSON", "accounts/bomb.json: entry too large",
-                              "accounts/liar.json: entry too large",
+                              "accounts/liar.json: entry too large", "accounts/damaged.json: invalid JSON",
                               "transactions/frac.json: invalid value for column amount",
                               "transactions/orphan.json: rejected by database"}));
-        QCOMPARE(counts(result), QString("2 0 0 0 0 0 / 1 0 2 0 0 0"));
-        QCOMPARE(dump(ledger.database(), "accounts", false).size(), 3);
+        QCOMPARE(counts(result), QString("3 0 0 0 0 0 / 1 0 2 0 0 0"));
+        QCOMPARE(dump(ledger.database(), "accounts", false).size(), 4);
         QCOMPARE(ledger.scalar("SELECT name FROM accounts WHERE id = 'a-keys'").toString(), QString("Name a-keys"));
         QCOMPARE(ledger.scalar("SELECT COUNT(*) FROM transactions").toInt(), 0);
     }

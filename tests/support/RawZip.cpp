@@ -39,13 +39,13 @@ void put32(QByteArray& out, quint32 value)
     out.append(bytes, 4);
 }
 
-// Version needed, flags, method 8 (deflate), time, date, CRC and sizes:
-// the part that local and central headers share.
+// Version needed, flags, method, time, date, CRC and sizes: the part that
+// local and central headers share.
 void putCommon(QByteArray& out, const Entry& entry)
 {
     put16(out, 20);
     put16(out, 0);
-    put16(out, 8);
+    put16(out, entry.method);
     put16(out, 0);
     put16(out, 0x21);
     put32(out, entry.crc);
@@ -62,7 +62,12 @@ Entry deflated(const QByteArray& name, const QByteArray& data)
     // qCompress gives a 4-byte size, a 2-byte zlib header, the raw deflate
     // stream and a 4-byte checksum.
     const QByteArray zlib = qCompress(data, 9);
-    return {name, zlib.mid(6, zlib.size() - 10), crc32(data), quint32(data.size())};
+    return {name, zlib.mid(6, zlib.size() - 10), crc32(data), quint32(data.size()), 8};
+}
+
+Entry stored(const QByteArray& name, const QByteArray& data)
+{
+    return {name, data, crc32(data), quint32(data.size()), 0};
 }
 
 QByteArray build(const QList<Entry>& entries)
