@@ -135,7 +135,9 @@ void TestApiClient::addressPolicy_data()
     QTest::newRow("http loopback v4") << "http://127.0.0.1:8080/v1" << true;
     QTest::newRow("http loopback range") << "http://127.8.9.10/v1" << true;
     QTest::newRow("http loopback v6") << "http://[::1]:8080/v1" << true;
-    QTest::newRow("http localhost") << "http://localhost:8080" << true;
+    // A name is looked up, and the lookup may lead anywhere.
+    QTest::newRow("http localhost") << "http://localhost:8080" << false;
+    QTest::newRow("http loopback as user name") << "http://127.0.0.1@api.example.test/v1" << false;
     QTest::newRow("http elsewhere") << "http://api.example.test/v1" << false;
     QTest::newRow("http lookalike host") << "http://127.0.0.1.example.test/v1" << false;
     QTest::newRow("http private network") << "http://192.168.1.10/v1" << false;
