@@ -256,7 +256,8 @@ void TestAppState::burstOfChangesGivesOneSync()
 
     for (const QString& id : {QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b3")})
         QVERIFY(state.accounts()->insert(account(id)));
-    QTest::qWait(1000);
+    // Well inside the 2000 ms debounce, even on a loaded machine.
+    QTest::qWait(300);
     QVERIFY2(data.requestsTo(QStringLiteral("/sync/push")).isEmpty(), "the debounce should still be running");
     QTRY_COMPARE_WITH_TIMEOUT(data.requestsTo(QStringLiteral("/sync/push")).size(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
