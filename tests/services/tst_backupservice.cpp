@@ -301,8 +301,10 @@ private slots:
                          0);
             }
         }
-        // Rewritten rows keep the full-text index whole.
-        QVERIFY(ledger.exec("INSERT INTO transactions_fts(transactions_fts) VALUES('integrity-check')"));
+        // Rewritten rows keep the full-text index in step with the table:
+        // rank 1 compares the index with the rows, which the plain check
+        // does not (a row replaced by INSERT OR REPLACE passes that one).
+        QVERIFY(ledger.exec("INSERT INTO transactions_fts(transactions_fts, rank) VALUES('integrity-check', 1)"));
         QCOMPARE(ledger.scalar("SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH '" + payee + "'")
                      .toInt(),
                  1);
