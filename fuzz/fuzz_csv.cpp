@@ -1,4 +1,6 @@
-// Any bytes through the CSV path of the import: decoding, then rows.
+// Any bytes through the CSV path of the import: decoding, rows, then the
+// date and amount readers on the fields.
+#include "services/ImportRules.h"
 #include "util/CsvParser.h"
 #include "util/TextImport.h"
 
@@ -27,7 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const QString& field : row) {
             if (field != field.trimmed())
                 abort();
+            ImportRules::parseCsvAmount(field);
         }
+        // A two-digit year always lands in 1970 to 2069.
+        const QDate date = ImportRules::parseDate(row.first(), QStringLiteral("MM/dd/yy"));
+        if (date.isValid() && (date.year() < 1970 || date.year() > 2069))
+            abort();
+        ImportRules::parseDateLenient(row.first());
+        if (row.size() > 1)
+            ImportRules::parseDate(row.first(), row.at(1)); // any format the user might map
     }
     return 0;
 }

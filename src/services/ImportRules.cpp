@@ -2,6 +2,8 @@
 
 #include "util/Money.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -35,6 +37,93 @@ bool hasTwoDigitYear(const QString& format)
     return false;
 }
 
+// A date format with one two-digit year field, as a pattern that finds
+// that year in a text, and the same format with a four-digit year.
+struct WideYearFormat {
+    QRegularExpression pattern; // group 1 is the two-digit year
+    QString format;
+    bool usable = false;
+};
+
+// Only formats of plain date fields and unquoted literals are widened;
+// others (time fields, quotes, odd runs) stay unusable.
+WideYearFormat widenYear(const QString& format)
+{
+    static const QString numberFields[] = {QStringLiteral("[0-9]{1,2}"), QStringLiteral("[0-9]{2}")};
+    WideYearFormat wide;
+    QString pattern;
+    int years = 0;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format.at(i);
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        i += run;
+        const QString field(run, c);
+        if (c == u'\'')
+            return wide;
+        if (!(c.isLetter() && c.unicode() < 0x80)) {
+            pattern += QRegularExpression::escape(field);
+            wide.format += field;
+        } else if (c == u'y' && (run == 2 || run == 4)) {
+            pattern += run == 2 ? QStringLiteral("([0-9]{2})") : QStringLiteral("[-+]?[0-9]{4}");
+            wide.format += QStringLiteral("yyyy");
+            years += run == 2 ? 1 : 0;
+        } else if ((c == u'd' || c == u'M') && run <= 4) {
+            pattern += run <= 2 ? numberFields[run - 1] : QStringLiteral(".+?"); // names
+            wide.format += field;
+        } else {
+            return wide;
+        }
+    }
+    wide.pattern.setPattern(QRegularExpression::anchoredPattern(pattern));
+    wide.usable = years == 1 && wide.pattern.isValid();
+    return wide;
+}
+
+// Reads "yy" as 1970 to 2069 by widening the year in text and format
+// before Qt sees them: Qt reads it as 19xx first, so 02/29/00 would fail
+// as 1900's 29 February. Invalid when the text does not fit the pattern.
+QDate parseWidenedYear(const QString& text, const QString& format)
+{
+    static thread_local QHash<QString, WideYearFormat> formats;
+    auto it = formats.constFind(format);
+    if (it == formats.constEnd()) {
+        if (formats.size() >= 64)
+            formats.clear();
+        it = formats.insert(format, widenYear(format));
+    }
+    if (!it->usable)
+        return QDate();
+    const QRegularExpressionMatch match = it->pattern.match(text);
+    if (!match.hasMatch())
+        return QDate();
+    const int year = match.captured(1).toInt();
+    const QString widened = text.left(match.capturedStart(1))
+        + QString::number(year >= 70 ? 1900 + year : 2000 + year) + text.mid(match.capturedEnd(1));
+    return QDate::fromString(widened, it->format);
+}
+
+// Commas must group thousands before the point: read as grouping marks,
+// the decimal comma of "12,50" or "1.234,56" would give a wrong amount.
+bool commasGroupThousands(const QString& number)
+{
+    if (!number.contains(u','))
+        return true;
+    const qsizetype point = number.indexOf(u'.');
+    if (point >= 0 && number.indexOf(u',', point) >= 0)
+        return false;
+    const QStringList groups = number.left(point < 0 ? number.size() : point).split(u',');
+    if (groups.first().isEmpty() || groups.first().size() > 3)
+        return false;
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        if (groups.at(i).size() != 3)
+            return false;
+    }
+    return true;
+}
+
 }
 
 namespace ImportRules {
@@ -46,6 +135,11 @@ QString dedupKey(const QDate& date, qint64 amount, const QString& payee)
 
 QDate parseDate(const QString& text, const QString& format)
 {
+    if (!hasTwoDigitYear(format))
+        return QDate::fromString(text, format);
+    const QDate widened = parseWidenedYear(text, format);
+    if (widened.isValid())
+        return widened;
     QDate date = QDate::fromString(text, format);
     // Qt reads "yy" as 1900 to 1999; a bank file's 24 is 2024.
     if (date.isValid() && date.year() < 1970 && date.year() >= 1900 && hasTwoDigitYear(format))
@@ -75,10 +169,12 @@ std::optional<qint64> parseCsvAmount(const QString& text)
     // The same cleaning as Money::parse, to tell a number from anything else.
     QString cleaned = text;
     cleaned.remove(u'$');
-    cleaned.remove(u',');
     cleaned = cleaned.trimmed();
     if (cleaned.startsWith(u'-'))
-        cleaned.remove(0, 1);
+        cleaned = cleaned.mid(1).trimmed();
+    if (!commasGroupThousands(cleaned))
+        return std::nullopt;
+    cleaned.remove(u',');
     bool ok = false;
     const double value = cleaned.toDouble(&ok);
     if (!ok || !std::isfinite(value) || !(std::fabs(value * 100.0) < 9.2e18))

@@ -16,7 +16,8 @@ QDate parseDate(const QString& text, const QString& format);
 QDate parseDateLenient(const QString& text);
 
 // A CSV amount as Money::parse reads it in dollars, or nothing when the
-// field is not a number (a guessed 0 would be a wrong balance).
+// field is not a number or its commas do not group thousands (a guessed
+// amount would be a wrong balance).
 std::optional<qint64> parseCsvAmount(const QString& text);
 
 // Payee, memo and the like must never be stored as NULL.

@@ -199,12 +199,14 @@ void SyncEngine::syncNow()
         setState(Idle);
         return;
     }
-    if (m_holds > 0) {
-        m_wantedWhileHeld = true;
-        return;
-    }
+    // During a run, a request is a follow-up even while held: it waits for
+    // that run to succeed.
     if (m_state == Syncing) {
         m_followUp = true;
+        return;
+    }
+    if (m_holds > 0) {
+        m_wantedWhileHeld = true;
         return;
     }
     m_followUp = false;
@@ -495,6 +497,7 @@ void SyncEngine::onPullComplete(bool ok, int status, const QJsonObject& body)
 
 void SyncEngine::applyPage(const QJsonObject& page, bool& pageHeld)
 {
+    const qsizetype refusedBefore = m_refused.size();
     const bool inSavepoint = beginSavepoint("sync_page");
     for (Kind kind : SyncWire::kinds()) {
         for (const QJsonValue& element : SyncWire::pageRecords(page, kind)) {
@@ -515,8 +518,15 @@ void SyncEngine::applyPage(const QJsonObject& page, bool& pageHeld)
         }
     }
     if (inSavepoint && !releaseSavepoint("sync_page")) {
+        // The commit undid the whole page: every record of it gets the
+        // retry, and counts when it fails again.
         rollbackSavepoint("sync_page");
         pageHeld = true;
+        m_refused.resize(refusedBefore);
+        for (Kind kind : SyncWire::kinds()) {
+            for (const QJsonValue& element : SyncWire::pageRecords(page, kind))
+                m_refused.append({kind, element.toObject()});
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/SqlValue.h"
 
+#include <QUrl>
 #include <QUuid>
 #include <limits>
 
@@ -267,8 +268,11 @@ QJsonObject pushBody(const QJsonArray& changes)
 QUrlQuery pullQuery(const QString& cursor)
 {
     QUrlQuery query;
+    // Handed over encoded: QUrlQuery would otherwise take a "%41" in the
+    // opaque cursor for an encoded "A" and send a "+" that servers read as
+    // a blank.
     if (!cursor.isEmpty())
-        query.addQueryItem(QStringLiteral("cursor"), cursor);
+        query.addQueryItem(QStringLiteral("cursor"), QString::fromLatin1(QUrl::toPercentEncoding(cursor)));
     query.addQueryItem(QStringLiteral("limit"), QString::number(kPullLimit));
     return query;
 }

@@ -24,17 +24,25 @@ bool canPair(const QifPairCandidate& leg)
         && !leg.accountId.isEmpty() && !QifTransferPairer::isSelfTransfer(leg.txn);
 }
 
+// Two account names in one key; the first carries its length, so names
+// that hold the separator cannot run into each other.
+QString namesKey(const QString& first, const QString& second)
+{
+    const QString folded = first.toCaseFolded();
+    return QString::number(folded.size()) + u'|' + folded + u'|' + second.toCaseFolded();
+}
+
 // Key of a leg as it is filed, and the key its mirror is filed under.
 QString legKey(const QifTransaction& txn)
 {
     return QString::number(txn.date.toJulianDay()) + u'|' + QString::number(txn.amount) + u'|'
-        + txn.account.toCaseFolded() + u'|' + txn.transferAccount.toCaseFolded();
+        + namesKey(txn.account, txn.transferAccount);
 }
 
 QString mirrorKey(const QifTransaction& txn)
 {
     return QString::number(txn.date.toJulianDay()) + u'|' + QString::number(-txn.amount) + u'|'
-        + txn.transferAccount.toCaseFolded() + u'|' + txn.account.toCaseFolded();
+        + namesKey(txn.transferAccount, txn.account);
 }
 
 }

@@ -174,6 +174,9 @@ int main(int argc, char** argv)
     TestEnvironment::isolate();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The constructor installs the translators of the desktop's language;
+    // the tests start from English whatever the machine's locale is.
+    QLocale::setDefault(QLocale::c());
     Application app(argc, argv);
     TestApplication tc;
     return QTest::qExec(&tc, argc, argv);

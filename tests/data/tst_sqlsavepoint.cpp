@@ -57,6 +57,10 @@ void TestSqlSavepoint::releaseKeepsScopeExitUndoes()
     if (insideTransaction)
         QVERIFY(db.commit());
     QCOMPARE(preferenceCount(ledger) - before, expected);
+    // Alone, the savepoint was the whole transaction: closing it, either
+    // way, leaves none open (BEGIN is refused inside one).
+    QVERIFY(db.transaction());
+    QVERIFY(db.rollback());
 }
 
 void TestSqlSavepoint::innerRollbackKeepsOuterWrites()

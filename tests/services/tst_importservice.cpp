@@ -138,6 +138,12 @@ void TestImportService::csvRows_data()
                                          << QDate() << qint64(0) << "" << "";
     QTest::newRow("euro sign skipped") << header + "01/02/2024,Shop,\xE2\x82\xAC" "12.50\n" << plain << 1
                                        << QDate() << qint64(0) << "" << "";
+    QTest::newRow("decimal comma skipped") << header + "01/02/2024,Shop,\"12,50\"\n" << plain << 1
+                                           << QDate() << qint64(0) << "" << "";
+    QTest::newRow("comma after the point skipped") << header + "01/02/2024,Shop,\"1.234,56\"\n" << plain << 1
+                                                   << QDate() << qint64(0) << "" << "";
+    QTest::newRow("grouped millions") << header + "01/02/2024,Shop,\"-1,234,567.89\"\n" << plain << 0
+                                      << QDate(2024, 1, 2) << qint64(-123456789) << "Shop" << "";
     QTest::newRow("empty amount skipped") << header + "01/02/2024,Shop,\n" << plain << 1 << QDate()
                                           << qint64(0) << "" << "";
     QTest::newRow("day first by lenient list") << header + "13/04/2024,Shop,1\n" << plain << 0
@@ -154,6 +160,10 @@ void TestImportService::csvRows_data()
                                               << QDate(1985, 3, 4) << qint64(100) << "Shop" << "";
     QTest::newRow("lenient two-digit year") << header + "3/4/24,Shop,1\n" << plain << 0
                                             << QDate(2024, 3, 4) << qint64(100) << "Shop" << "";
+    QTest::newRow("mapped two-digit year, leap day 2000") << header + "02/29/00,Shop,1\n" << twoDigit << 0
+                                                          << QDate(2000, 2, 29) << qint64(100) << "Shop" << "";
+    QTest::newRow("lenient two-digit year, leap day 2000") << header + "2/29/00,Shop,1\n" << plain << 0
+                                                           << QDate(2000, 2, 29) << qint64(100) << "Shop" << "";
     QTest::newRow("month name") << header + "\"March 4, 2024\",Shop,1\n" << plain << 0
                                 << QDate(2024, 3, 4) << qint64(100) << "Shop" << "";
     QTest::newRow("unreadable date") << header + "someday,Shop,1\n" << plain << 1 << QDate() << qint64(0)

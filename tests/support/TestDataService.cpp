@@ -38,20 +38,20 @@ QString nowText()
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 }
 
-QString cursorText(const std::pair<int, qint64>& key)
+QString cursorText(const std::pair<int, qint64>& key, const QString& suffix)
 {
-    return QStringLiteral("c%1.%2").arg(key.first).arg(key.second);
+    return QStringLiteral("c%1.%2").arg(key.first).arg(key.second) + suffix;
 }
 
-bool parseCursor(const QString& text, std::pair<int, qint64>& key)
+bool parseCursor(const QString& text, const QString& suffix, std::pair<int, qint64>& key)
 {
     if (text.isEmpty()) {
         key = {-1, 0};
         return true;
     }
-    if (!text.startsWith(QLatin1Char('c')))
+    if (!text.startsWith(QLatin1Char('c')) || !text.endsWith(suffix))
         return false;
-    const QStringList parts = text.mid(1).split(QLatin1Char('.'));
+    const QStringList parts = text.mid(1, text.size() - 1 - suffix.size()).split(QLatin1Char('.'));
     bool okGroup = false;
     bool okSeq = false;
     key = {parts.value(0).toInt(&okGroup), parts.value(1).toLongLong(&okSeq)};
@@ -166,7 +166,8 @@ TestHttpServer::Response TestDataService::handle(const TestHttpServer::Request& 
             request.segments.append(QString::fromUtf8(QByteArray::fromPercentEncoding(segment)));
     }
     request.rawQuery = raw.rawQuery();
-    request.query = QUrlQuery(QString::fromUtf8(raw.rawQuery()));
+    // Like most web servers, a "+" in the query reads as a blank.
+    request.query = QUrlQuery(QString::fromUtf8(QByteArray(raw.rawQuery()).replace('+', "%20")));
     if (m_keepBodies)
         request.body = raw.body;
 
@@ -319,7 +320,7 @@ TestHttpServer::Response TestDataService::pull(const QUrlQuery& query)
     if (m_pageSize > 0)
         limit = std::min(limit, m_pageSize);
     FeedKey after;
-    if (!parseCursor(query.queryItemValue(QStringLiteral("cursor"), QUrl::FullyDecoded), after))
+    if (!parseCursor(query.queryItemValue(QStringLiteral("cursor"), QUrl::FullyDecoded), m_cursorSuffix, after))
         return error(400, QStringLiteral("unknown cursor"));
 
     const QList<const Stored*> page = feedAfter(after, limit);
@@ -332,7 +333,7 @@ TestHttpServer::Response TestDataService::pull(const QUrlQuery& query)
         body.insert(kPageKeys[i], arrays[i]);
     const FeedKey last = page.isEmpty() ? (after.first < 0 ? FeedKey{0, 0} : after) : feedKey(*page.last());
     const bool more = !feedAfter(last, 1).isEmpty();
-    body.insert(QStringLiteral("cursor"), m_emptyCursorWithMore ? QString() : cursorText(last));
+    body.insert(QStringLiteral("cursor"), m_emptyCursorWithMore ? QString() : cursorText(last, m_cursorSuffix));
     body.insert(QStringLiteral("has_more"), more || m_hasMoreForever || m_emptyCursorWithMore);
     if (m_reportIntegrity) {
         int categories = 0;

@@ -90,6 +90,9 @@ public:
     // The most records one page holds, below the asked limit (0 = the limit).
     void setPageSize(int size) { m_pageSize = size; }
     void setReportIntegrity(bool on) { m_reportIntegrity = on; }
+    // Appended to every cursor given out and required on every one taken
+    // back, to serve cursors with characters that URLs give meaning to.
+    void setCursorSuffix(const QString& suffix) { m_cursorSuffix = suffix; }
 
     // Sharing: the users that can be found by id or e-mail, and the members.
     void addUser(const QString& userId, const QString& email, const QString& displayName);
@@ -152,6 +155,7 @@ private:
     bool m_childrenFirst = false;
     int m_pageSize = 0;
     bool m_reportIntegrity = false;
+    QString m_cursorSuffix;
 
     QList<User> m_users;
     QHash<QString, QJsonArray> m_members;

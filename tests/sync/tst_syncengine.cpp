@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlQuery>
 
 // The engine end to end: real ledgers in temporary files, the real API
 // client, and the test data service over HTTP on 127.0.0.1.
@@ -110,6 +111,7 @@ private slots:
     void versionRule();
     void conflictOnBothSides();
     void pullDeletions();
+    void pagingAndCursor_data();
     void pagingAndCursor();
     void pageLimitAndEmptyCursor();
     void failedRequests_data();
@@ -380,8 +382,17 @@ void TestSyncEngine::pullDeletions()
     QVERIFY(!recAfter.isDeleted());
 }
 
+void TestSyncEngine::pagingAndCursor_data()
+{
+    QTest::addColumn<QString>("cursorSuffix");
+    QTest::newRow("plain cursors") << QString();
+    QTest::newRow("cursors with URL characters") << "~+/=%41&";
+}
+
 void TestSyncEngine::pagingAndCursor()
 {
+    QFETCH(QString, cursorSuffix);
+    m_service->setCursorSuffix(cursorSuffix);
     for (int i = 0; i < 7; ++i)
         m_service->putRecord("account", serverAccount(QStringLiteral("a%1").arg(i), QStringLiteral("Account %1").arg(i)));
     m_service->setPageSize(2);
@@ -392,7 +403,7 @@ void TestSyncEngine::pagingAndCursor()
     QCOMPARE(m_device->accounts->getAll().size(), 7);
     for (int i = 1; i < pulls.size(); ++i) {
         const QString previous = pulls[i - 1].answerJson().value("cursor").toString();
-        QCOMPARE(pulls[i].rawQuery, QByteArray("cursor=" + previous.toUtf8() + "&limit=200"));
+        QCOMPARE(pulls[i].rawQuery, "cursor=" + QUrl::toPercentEncoding(previous) + "&limit=200");
     }
     const QString last = pulls.last().answerJson().value("cursor").toString();
     QCOMPARE(m_device->preferences->get("syncCursor", QString()), last);
@@ -402,7 +413,7 @@ void TestSyncEngine::pagingAndCursor()
     m_service->clearRequests();
     QVERIFY(m_device->sync());
     QCOMPARE(m_service->requests().size(), 1);
-    QCOMPARE(m_service->requests().at(0).query.queryItemValue("cursor"), last);
+    QCOMPARE(m_service->requests().at(0).query.queryItemValue("cursor", QUrl::FullyDecoded), last);
     QCOMPARE(m_service->requests().at(0).answerJson().value("accounts").toArray().size(), 1);
 }
 
@@ -598,18 +609,32 @@ void TestSyncEngine::childrenBeforeParentsAreRetried()
 void TestSyncEngine::refusedRecordsHoldTheCursor_data()
 {
     QTest::addColumn<int>("pageSize");
-    QTest::newRow("later page") << 1;
-    QTest::newRow("same page") << 0;
+    QTest::addColumn<bool>("refusedAtCommit");
+    QTest::newRow("later page") << 1 << false;
+    QTest::newRow("same page") << 0 << false;
+    // The database refuses the page only when it is committed.
+    QTest::newRow("same page, refused at commit") << 0 << true;
 }
 
 void TestSyncEngine::refusedRecordsHoldTheCursor()
 {
     QFETCH(int, pageSize);
+    QFETCH(bool, refusedAtCommit);
     // A transaction whose account the service does not have yet; the rest
     // of the feed is applied, the run says what was left behind.
     m_service->putRecord("transaction", serverTransaction("t-orphan", "a-missing", "2024-05-01"));
     m_service->putRecord("account", serverAccount("a2", "Other"));
     m_service->setPageSize(pageSize);
+    if (refusedAtCommit) {
+        // Set inside the page's transaction (the account comes first), so
+        // the orphan is let in and the commit of the page fails.
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(m_device->accounts, &AccountRepository::accountsChanged, m_device->accounts,
+                                 [this, once] {
+                                     QSqlQuery(m_device->database->db()).exec("PRAGMA defer_foreign_keys = ON");
+                                     QObject::disconnect(*once);
+                                 });
+    }
     QSignalSpy failed(m_device->engine, &SyncEngine::syncFailed);
     QVERIFY(!m_device->sync());
     const QString error = QStringLiteral("Pull incomplete: 1 of the pulled records could not be stored");
@@ -764,6 +789,22 @@ void TestSyncEngine::holdDefersRuns()
     QVERIFY(d.waitForRunEnd());
     QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Synced);
     QCOMPARE(count("/sync/pull"), 1);
+
+    // A run asked for while held during a run that then fails is a
+    // follow-up like any other: it does not start by itself.
+    m_service->clearRequests();
+    m_service->failRequest(1, 500);
+    d.engine->syncNow();
+    d.engine->hold();
+    d.engine->syncNow();
+    QTRY_COMPARE(m_service->requests().size(), 1);
+    QTest::qWait(100); // the failed answer arrives and waits for the release
+    QCOMPARE(d.runsFailed(), 0);
+    d.engine->release();
+    QTRY_COMPARE(d.runsFailed(), 1);
+    QTest::qWait(100);
+    QCOMPARE(m_service->requests().size(), 1);
+    QCOMPARE(d.engine->state(), SyncEngine::Error);
 }
 
 void TestSyncEngine::debounceAndFollowUp()

@@ -45,6 +45,7 @@ private slots:
     void dateReaders();
     void deletedAtSetByAnyNonEmptyText();
     void pageReading();
+    void pullQueryOrder_data();
     void pullQueryOrder();
     void pushResults();
     void clientIds_data();
@@ -341,10 +342,25 @@ void TestSyncWire::pageReading()
     QCOMPARE(pageCursor(parse(R"({"cursor":12})")), QString());
 }
 
+void TestSyncWire::pullQueryOrder_data()
+{
+    QTest::addColumn<QString>("cursor");
+    QTest::addColumn<QString>("encoded");
+    QTest::newRow("no cursor") << QString() << "limit=200";
+    QTest::newRow("plain") << "c-7" << "cursor=c-7&limit=200";
+    // The cursor is opaque: it must come back to the service exactly.
+    QTest::newRow("base64") << "ab+c/d==" << "cursor=ab%2Bc%2Fd%3D%3D&limit=200";
+    QTest::newRow("percent") << "p%41q&r" << "cursor=p%2541q%26r&limit=200";
+}
+
 void TestSyncWire::pullQueryOrder()
 {
-    QCOMPARE(pullQuery(QString()).toString(), QStringLiteral("limit=200"));
-    QCOMPARE(pullQuery(QStringLiteral("c-7")).toString(), QStringLiteral("cursor=c-7&limit=200"));
+    QFETCH(QString, cursor);
+    QFETCH(QString, encoded);
+    QCOMPARE(pullQuery(cursor).toString(QUrl::FullyEncoded), encoded);
+    QUrl url(QStringLiteral("http://127.0.0.1/sync/pull"));
+    url.setQuery(pullQuery(cursor));
+    QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("cursor"), QUrl::FullyDecoded), cursor);
 }
 
 void TestSyncWire::pushResults()

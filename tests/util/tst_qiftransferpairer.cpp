@@ -120,6 +120,8 @@ void TestQifTransferPairer::pair_data()
     QTest::newRow("date one day off")
         << Legs{leg("A", "B", -5, "a"), leg("B", "A", 5, "b", QDate(2024, 5, 2))} << 0
         << Partners{-1, -1};
+    QTest::newRow("names are not run together")
+        << Legs{leg("A", "B|C", -5, "a"), leg("B", "C|A", 5, "b")} << 0 << Partners{-1, -1};
     QTest::newRow("zero amounts match")
         << Legs{leg("A", "B", 0, "a"), leg("B", "A", 0, "b")} << 1 << Partners{1, 0};
     QTest::newRow("first match wins, third stays free")

@@ -76,7 +76,6 @@ void ApiClient::send(Request request)
     networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     networkRequest.setRawHeader("Accept", "application/json");
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    networkRequest.setTransferTimeout(m_timeout);
     const QString token = m_token ? m_token() : QString();
     if (!token.isEmpty())
         networkRequest.setRawHeader("Authorization", "Bearer " + token.toUtf8());
@@ -87,6 +86,10 @@ void ApiClient::send(Request request)
     connect(reply, &QNetworkReply::finished, this, [this, reply, request = std::move(request)]() mutable {
         onFinished(reply, std::move(request));
     });
+    // A transfer timeout would only count silence; an answer that keeps
+    // trickling in must end too. Aborting finishes the reply, so the
+    // callback still comes once.
+    QTimer::singleShot(m_timeout, reply, &QNetworkReply::abort);
 }
 
 void ApiClient::onFinished(QNetworkReply* reply, Request request)

@@ -188,8 +188,9 @@ void AuthClient::authorize(const BrowserOpener& openBrowser)
 void AuthClient::onAuthorizationCallback(const QVariantMap& values)
 {
     // Anything else on this computer may call the port too: only an answer
-    // carrying our state counts.
-    if (values.value(QStringLiteral("state")).toString() != m_expectedState) {
+    // carrying our state counts. Once a sign-in is over there is no state
+    // left, and an answer without one must not match that.
+    if (m_expectedState.isEmpty() || values.value(QStringLiteral("state")).toString() != m_expectedState) {
         qWarning("QuorAccount: ignored a sign-in answer that does not belong to this sign-in");
         return;
     }

@@ -44,6 +44,18 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
     return label;
 }
 
+// Names are chosen by other people and error texts come from the service:
+// they are shown as text, never read as markup with links.
+QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                             const QString& text, QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 }
 
 ShareMembersDialog::ShareMembersDialog(Client* client, SharingBackend* backend, const QString& accountId,
@@ -207,7 +219,8 @@ void ShareMembersDialog::shareSelected()
             return;
         self->setBusy(false);
         if (!ok) {
-            QMessageBox::warning(self, self->m_strings.shareFailedTitle, error);
+            showPlainMessage(self, QMessageBox::Warning, self->m_strings.shareFailedTitle, error, QMessageBox::Ok,
+                             QMessageBox::Ok);
             return;
         }
         emit self->sharingChanged();
@@ -221,9 +234,9 @@ void ShareMembersDialog::removeSelected()
     if (row < 0 || row >= m_members.size())
         return;
     const ShareMember member = m_members.at(row);
-    const auto answer = QMessageBox::question(this, m_strings.removeConfirmTitle,
-                                              m_strings.removeConfirmText.arg(nameOf(member)),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = showPlainMessage(this, QMessageBox::Question, m_strings.removeConfirmTitle,
+                                         m_strings.removeConfirmText.arg(nameOf(member)),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     setBusy(true);
@@ -233,8 +246,9 @@ void ShareMembersDialog::removeSelected()
             return;
         self->setBusy(false);
         if (!ok) {
-            QMessageBox::warning(self, self->m_strings.removeFailedTitle,
-                                 tr("%1 still has access. Please try again later.").arg(nameOf(member)));
+            showPlainMessage(self, QMessageBox::Warning, self->m_strings.removeFailedTitle,
+                             tr("%1 still has access. Please try again later.").arg(nameOf(member)),
+                             QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
         emit self->sharingChanged();

@@ -6,10 +6,9 @@ namespace QuorNet {
 
 bool isLoopbackHost(const QUrl& url)
 {
-    const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
+    // Addresses only: a name such as "localhost" is looked up, and a lookup
+    // may lead off this computer.
+    const QHostAddress address(url.host());
     return !address.isNull() && address.isLoopback();
 }
 

@@ -11,27 +11,35 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 using namespace QuorAccount;
 
 namespace {
 
 // Answers every connection with one canned HTTP response, or with nothing
-// at all when the response is empty.
+// at all when the response is empty. A trickling server sends the response
+// and then one more byte of body every `trickleMs`, never finishing.
 class CannedServer : public QTcpServer {
 public:
-    explicit CannedServer(QByteArray response)
+    explicit CannedServer(QByteArray response, int trickleMs = 0)
         : m_response(std::move(response))
     {
-        connect(this, &QTcpServer::newConnection, this, [this] {
+        connect(this, &QTcpServer::newConnection, this, [this, trickleMs] {
             while (QTcpSocket* socket = nextPendingConnection()) {
                 ++connections;
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, trickleMs] {
                     socket->readAll();
-                    if (!m_response.isEmpty()) {
-                        socket->write(m_response);
+                    if (m_response.isEmpty())
+                        return;
+                    socket->write(m_response);
+                    if (trickleMs == 0) {
                         socket->disconnectFromHost();
+                        return;
                     }
+                    auto* drip = new QTimer(socket);
+                    connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+                    drip->start(trickleMs);
                 });
             }
         });
@@ -89,6 +97,7 @@ private slots:
     void addressPolicy();
     void answers_data();
     void answers();
+    void timeoutCallsBackOnce_data();
     void timeoutCallsBackOnce();
     void insecureBaseUrlSendsNothing();
     void expiredTokenRefreshesOnceAndRetries();
@@ -126,7 +135,9 @@ void TestApiClient::addressPolicy_data()
     QTest::newRow("http loopback v4") << "http://127.0.0.1:8080/v1" << true;
     QTest::newRow("http loopback range") << "http://127.8.9.10/v1" << true;
     QTest::newRow("http loopback v6") << "http://[::1]:8080/v1" << true;
-    QTest::newRow("http localhost") << "http://localhost:8080" << true;
+    // A name is looked up, and the lookup may lead anywhere.
+    QTest::newRow("http localhost") << "http://localhost:8080" << false;
+    QTest::newRow("http loopback as user name") << "http://127.0.0.1@api.example.test/v1" << false;
     QTest::newRow("http elsewhere") << "http://api.example.test/v1" << false;
     QTest::newRow("http lookalike host") << "http://127.0.0.1.example.test/v1" << false;
     QTest::newRow("http private network") << "http://192.168.1.10/v1" << false;
@@ -177,18 +188,33 @@ void TestApiClient::answers()
     QCOMPARE(outcome.body.value(QStringLiteral("value")).toString(), value);
 }
 
+void TestApiClient::timeoutCallsBackOnce_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<int>("trickleMs");
+    QTest::addColumn<int>("status");   // -1: not looked at
+    QTest::newRow("silent server") << QByteArray() << 0 << 0;
+    // Never silent for long, never done: the timeout bounds the whole request.
+    QTest::newRow("answer that trickles") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n{")
+                                          << 50 << -1;
+}
+
 void TestApiClient::timeoutCallsBackOnce()
 {
-    CannedServer silent{QByteArray()};
-    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QFETCH(QByteArray, response);
+    QFETCH(int, trickleMs);
+    QFETCH(int, status);
+    CannedServer server(response, trickleMs);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
     ApiClient api;
-    api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())));
+    api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort())));
     api.setTimeout(200);
     Outcome outcome;
     api.get(QStringLiteral("/sync/pull"), recorder(outcome));
     QTRY_COMPARE(outcome.calls, 1);
     QVERIFY(!outcome.ok);
-    QCOMPARE(outcome.status, 0);
+    if (status >= 0)
+        QCOMPARE(outcome.status, status);
     QTest::qWait(400);
     QCOMPARE(outcome.calls, 1);
 }

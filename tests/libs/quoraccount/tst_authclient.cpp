@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 using namespace QuorAccount;
@@ -23,6 +24,7 @@ private slots:
     void tokenEndpointChecksVerifier();
     void unusableProviderFailsSignIn_data();
     void unusableProviderFailsSignIn();
+    void answerAfterSignInIsIgnored();
     void restartRestoresSignIn();
     void refusedRefreshSignsOut();
     void logoutForgetsTokens();
@@ -175,6 +177,37 @@ void TestAuthClient::unusableProviderFailsSignIn()
     QVERIFY(!failed.first().first().toString().isEmpty());
     QVERIFY(!browserOpened);
     QCOMPARE(client.auth()->state(), AuthState::SignedOut);
+}
+
+void TestAuthClient::answerAfterSignInIsIgnored()
+{
+    MemoryTokenStore store;
+    Client client(m_service.clientConfig(), &store, nullptr);
+    QSignalSpy succeeded(client.auth(), &AuthClient::loginSucceeded);
+    QSignalSpy failed(client.auth(), &AuthClient::loginFailed);
+    QUrl authorization;
+    client.auth()->login([&](const QUrl& url) { authorization = url; });
+    QTRY_VERIFY(authorization.isValid());
+
+    // Another program on this computer connects to the redirect port while
+    // the browser is still busy ...
+    const QUrl redirect(QUrlQuery(authorization).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+    QTcpSocket intruder;
+    intruder.connectToHost(QHostAddress::LocalHost, quint16(redirect.port()));
+    QVERIFY(intruder.waitForConnected(5000));
+    m_service.visit(authorization);
+    QVERIFY(succeeded.wait(5000));
+    const QString accessToken = client.auth()->accessToken();
+    const int codeGrants = m_service.tokenRequests(QStringLiteral("authorization_code"));
+
+    // ... and hands in a code of its own, without the state, once the
+    // sign-in is over.
+    intruder.write("GET /?code=forged HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QVERIFY(intruder.waitForBytesWritten(5000));
+    QTest::qWait(300);
+    QCOMPARE(m_service.tokenRequests(QStringLiteral("authorization_code")), codeGrants);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(client.auth()->accessToken(), accessToken);
 }
 
 void TestAuthClient::restartRestoresSignIn()

@@ -88,6 +88,7 @@ QJsonObject groupMember(const char* id, const char* email, const char* name)
 struct SeenBox {
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Answers the next message box with the given button and reports what it said.
@@ -101,6 +102,7 @@ void answerNextMessageBox(QMessageBox::StandardButton button, SeenBox* seen)
         }
         seen->title = box->windowTitle();
         seen->text = box->text();
+        seen->format = box->textFormat();
         box->button(button)->click();
     });
 }
@@ -202,7 +204,8 @@ void TestShareMembersDialog::sharesWithAFamilyMember()
 
 void TestShareMembersDialog::failedShareIsReported()
 {
-    m_backend->shareError = QStringLiteral("Failed to share account (HTTP 403)");
+    // The service's own words: shown as they are, not as markup with a link.
+    m_backend->shareError = QStringLiteral("<a href=\"https://example.test\">Failed</a> to share");
     ShareMembersDialog* dialog = openDialog();
     QSignalSpy changed(dialog, &ShareMembersDialog::sharingChanged);
     auto* share = dialog->findChild<QPushButton*>(QStringLiteral("shareButton"));
@@ -211,7 +214,8 @@ void TestShareMembersDialog::failedShareIsReported()
     answerNextMessageBox(QMessageBox::Ok, &seen);
     QTest::mouseClick(share, Qt::LeftButton);
     QTRY_COMPARE(seen.title, QStringLiteral("Share Failed"));
-    QCOMPARE(seen.text, QStringLiteral("Failed to share account (HTTP 403)"));
+    QCOMPARE(seen.text, m_backend->shareError);
+    QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(changed.size(), 0);
     QTRY_VERIFY(share->isEnabled());
 }
@@ -241,6 +245,7 @@ void TestShareMembersDialog::removesAfterConfirmation()
     QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(seen.title, QStringLiteral("Remove Share"));
     QCOMPARE(seen.text, QStringLiteral("Remove Bob's access to this account?"));
+    QCOMPARE(seen.format, Qt::PlainText);   // names are chosen by other people
     QCOMPARE(m_backend->removals.size(), removals);
     if (removals == 0) {
         QTest::qWait(50);
@@ -269,6 +274,7 @@ void TestShareMembersDialog::failedRemovalIsReported()
     SeenBox failure;
     answerNextMessageBox(QMessageBox::Ok, &failure);
     QTRY_COMPARE(failure.title, QStringLiteral("Remove Failed"));
+    QCOMPARE(failure.format, Qt::PlainText);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(list->count(), 1);
 }

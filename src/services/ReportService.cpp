@@ -1,0 +1,265 @@
+#include "services/ReportService.h"
+
+#include "data/Database.h"
+#include "data/SqlValue.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const char kCategorySpendingHead[] =
+    "SELECT COALESCE(c.name, 'Uncategorized'), SUM(t.amount) FROM transactions t "
+    "LEFT JOIN categories c ON t.category_id = c.id "
+    "WHERE t.deleted_at IS NULL AND t.amount < 0 AND t.date >= ? AND t.date <= ?";
+const char kCategorySpendingTail[] =
+    " GROUP BY COALESCE(c.name, 'Uncategorized') ORDER BY SUM(t.amount) ASC";
+
+const char kPayeeSummaryHead[] =
+    "SELECT t.payee, SUM(t.amount), COUNT(*) FROM transactions t "
+    "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
+const char kPayeeSummaryTail[] = " GROUP BY t.payee ORDER BY SUM(t.amount) ASC";
+
+const char kTaxReport[] =
+    "SELECT c.name, c.tax_category, SUM(t.amount) FROM transactions t "
+    "JOIN categories c ON t.category_id = c.id "
+    "WHERE t.deleted_at IS NULL AND c.is_tax_relevant = 1 AND t.date >= ? AND t.date <= ? "
+    "GROUP BY c.name, c.tax_category ORDER BY c.tax_category, c.name";
+
+// Transfers move money between the user's own accounts: they are neither
+// income nor expense.
+const char kIncomeExpenseHead[] =
+    "SELECT strftime('%Y-%m', t.date) AS month, "
+    "SUM(CASE WHEN t.amount > 0 THEN t.amount ELSE 0 END) AS income, "
+    "SUM(CASE WHEN t.amount < 0 THEN t.amount ELSE 0 END) AS expenses "
+    "FROM transactions t WHERE t.deleted_at IS NULL "
+    "AND (t.transfer_link_id IS NULL OR t.transfer_link_id = '') AND t.date >= ? AND t.date <= ?";
+
+const char kCashFlowHead[] =
+    "SELECT strftime('%Y-%m', t.date) AS month, "
+    "SUM(CASE WHEN t.amount > 0 THEN t.amount ELSE 0 END) AS inflows, "
+    "SUM(CASE WHEN t.amount < 0 THEN t.amount ELSE 0 END) AS outflows "
+    "FROM transactions t WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
+const char kMonthTail[] = " GROUP BY month ORDER BY month";
+
+const char kTransactionListHead[] =
+    "SELECT t.date, a.name AS account_name, t.payee, COALESCE(c.name, '') AS category_name, "
+    "COALESCE(t.memo, ''), t.amount FROM transactions t "
+    "LEFT JOIN accounts a ON t.account_id = a.id LEFT JOIN categories c ON t.category_id = c.id "
+    "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
+const char kTransactionListTail[] = " ORDER BY t.date, t.payee";
+
+const char kCategorySumsHead[] =
+    "SELECT COALESCE(c.name, 'Uncategorized'), SUM(t.amount) FROM transactions t "
+    "LEFT JOIN categories c ON t.category_id = c.id "
+    "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
+const char kCategorySumsTail[] = " GROUP BY COALESCE(c.name, 'Uncategorized')";
+
+const char kAccountSummary[] =
+    "SELECT a.name, a.account_type, a.starting_balance, "
+    "COALESCE(SUM(CASE WHEN t.cleared = 1 THEN t.amount ELSE 0 END), 0) AS cleared_sum, "
+    "COALESCE(SUM(CASE WHEN t.cleared = 0 THEN t.amount ELSE 0 END), 0) AS uncleared_sum, "
+    "COALESCE(SUM(t.amount), 0) AS total_sum "
+    "FROM accounts a LEFT JOIN transactions t ON t.account_id = a.id AND t.deleted_at IS NULL "
+    "WHERE a.deleted_at IS NULL GROUP BY a.id ORDER BY a.sort_order, a.name";
+
+const char kAccountClause[] = " AND t.account_id = ?";
+const char kCategoryClause[] = " AND t.category_id = ?";
+
+QString csvField(const QString& text)
+{
+    QString field = text;
+    field.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
+void appendCsvLine(QString& out, const QList<QString>& cells)
+{
+    for (int i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += csvField(cells.at(i));
+    }
+    out += QLatin1Char('\n');
+}
+
+}
+
+ReportService::ReportService(Database* database, QObject* parent)
+    : QObject(parent)
+    , m_database(database)
+{
+}
+
+bool ReportService::runRanged(QSqlQuery& query, const char* head, QDate from, QDate to,
+                              const QString& accountId, const QString& categoryId, const char* tail)
+{
+    QString sql = QString::fromLatin1(head);
+    if (!accountId.isEmpty())
+        sql += QLatin1String(kAccountClause);
+    if (!categoryId.isEmpty())
+        sql += QLatin1String(kCategoryClause);
+    sql += QLatin1String(tail);
+
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return false;
+    query.addBindValue(SqlValue::date(from));
+    query.addBindValue(SqlValue::date(to));
+    if (!accountId.isEmpty())
+        query.addBindValue(accountId);
+    if (!categoryId.isEmpty())
+        query.addBindValue(categoryId);
+    return query.exec();
+}
+
+QList<CategorySpendingRow> ReportService::getCategorySpending(QDate from, QDate to, const QString& accountId)
+{
+    QList<CategorySpendingRow> rows;
+    QSqlQuery query(m_database->db());
+    if (!runRanged(query, kCategorySpendingHead, from, to, accountId, QString(), kCategorySpendingTail))
+        return rows;
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toLongLong()});
+    return rows;
+}
+
+QList<PayeeSummaryRow> ReportService::getPayeeSummary(QDate from, QDate to, const QString& accountId)
+{
+    QList<PayeeSummaryRow> rows;
+    QSqlQuery query(m_database->db());
+    if (!runRanged(query, kPayeeSummaryHead, from, to, accountId, QString(), kPayeeSummaryTail))
+        return rows;
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toInt()});
+    return rows;
+}
+
+QList<TaxReportRow> ReportService::getTaxReport(QDate from, QDate to)
+{
+    QList<TaxReportRow> rows;
+    QSqlQuery query(m_database->db());
+    // The tax report always covers every account.
+    if (!runRanged(query, kTaxReport, from, to, QString(), QString(), ""))
+        return rows;
+    while (query.next()) {
+        rows.append({query.value(0).toString(), SqlValue::readText(query.value(1)),
+                     query.value(2).toLongLong()});
+    }
+    return rows;
+}
+
+QList<IncomeExpenseRow> ReportService::getIncomeExpense(QDate from, QDate to, const QString& accountId)
+{
+    QList<IncomeExpenseRow> rows;
+    QSqlQuery query(m_database->db());
+    if (!runRanged(query, kIncomeExpenseHead, from, to, accountId, QString(), kMonthTail))
+        return rows;
+    while (query.next()) {
+        const qint64 income = query.value(1).toLongLong();
+        const qint64 expenses = query.value(2).toLongLong();
+        rows.append({query.value(0).toString(), income, expenses, income + expenses});
+    }
+    return rows;
+}
+
+QList<CashFlowRow> ReportService::getCashFlow(QDate from, QDate to, const QString& accountId)
+{
+    QList<CashFlowRow> rows;
+    QSqlQuery query(m_database->db());
+    if (!runRanged(query, kCashFlowHead, from, to, accountId, QString(), kMonthTail))
+        return rows;
+    while (query.next()) {
+        const qint64 inflows = query.value(1).toLongLong();
+        const qint64 outflows = query.value(2).toLongLong();
+        rows.append({query.value(0).toString(), inflows, outflows, inflows + outflows});
+    }
+    return rows;
+}
+
+QList<TransactionListRow> ReportService::getTransactionList(QDate from, QDate to, const QString& accountId,
+                                                            const QString& categoryId)
+{
+    QList<TransactionListRow> rows;
+    QSqlQuery query(m_database->db());
+    if (!runRanged(query, kTransactionListHead, from, to, accountId, categoryId, kTransactionListTail))
+        return rows;
+    while (query.next()) {
+        TransactionListRow row;
+        row.date = SqlValue::readDate(query.value(0));
+        row.accountName = SqlValue::readText(query.value(1));
+        row.payee = SqlValue::readText(query.value(2));
+        row.categoryName = SqlValue::readText(query.value(3));
+        row.memo = SqlValue::readText(query.value(4));
+        row.amount = query.value(5).toLongLong();
+        rows.append(row);
+    }
+    return rows;
+}
+
+QMap<QString, qint64> ReportService::categorySums(QDate from, QDate to, const QString& accountId)
+{
+    QMap<QString, qint64> sums;
+    QSqlQuery query(m_database->db());
+    if (!runRanged(query, kCategorySumsHead, from, to, accountId, QString(), kCategorySumsTail))
+        return sums;
+    while (query.next())
+        sums.insert(query.value(0).toString(), query.value(1).toLongLong());
+    return sums;
+}
+
+QList<YearOverYearRow> ReportService::getYearOverYear(QDate period1Start, QDate period1End, QDate period2Start,
+                                                      QDate period2End, const QString& accountId)
+{
+    const QMap<QString, qint64> first = categorySums(period1Start, period1End, accountId);
+    const QMap<QString, qint64> second = categorySums(period2Start, period2End, accountId);
+
+    // QMap keeps its keys in QString order, so the merged map is already
+    // sorted by category name.
+    QMap<QString, YearOverYearRow> merged;
+    for (auto it = first.cbegin(); it != first.cend(); ++it) {
+        merged[it.key()].category = it.key();
+        merged[it.key()].period1 = it.value();
+    }
+    for (auto it = second.cbegin(); it != second.cend(); ++it) {
+        merged[it.key()].category = it.key();
+        merged[it.key()].period2 = it.value();
+    }
+
+    QList<YearOverYearRow> rows;
+    rows.reserve(merged.size());
+    for (YearOverYearRow row : merged) {
+        row.difference = row.period2 - row.period1;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<AccountSummaryRow> ReportService::getAccountSummary()
+{
+    QList<AccountSummaryRow> rows;
+    QSqlQuery query(m_database->db());
+    query.setForwardOnly(true);
+    if (!query.exec(QString::fromLatin1(kAccountSummary)))
+        return rows;
+    while (query.next()) {
+        const qint64 starting = query.value(2).toLongLong();
+        AccountSummaryRow row;
+        row.name = query.value(0).toString();
+        row.accountType = query.value(1).toString();
+        row.clearedBalance = starting + query.value(3).toLongLong();
+        row.unclearedAmount = query.value(4).toLongLong();
+        row.balance = starting + query.value(5).toLongLong();
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString ReportService::exportCsv(const QList<QString>& headers, const QList<QList<QString>>& rows)
+{
+    QString out;
+    appendCsvLine(out, headers);
+    for (const QList<QString>& row : rows)
+        appendCsvLine(out, row);
+    return out;
+}

@@ -1,0 +1,272 @@
+#include "app/AppState.h"
+#include "app/Style.h"
+#include "app/ThemeManager.h"
+#include "data/AccountRepository.h"
+#include "data/CategoryRepository.h"
+#include "data/Database.h"
+#include "data/PreferencesRepository.h"
+#include "data/TransactionRepository.h"
+#include "services/ImportService.h"
+#include "services/RecurringService.h"
+#include "support/LedgerFixtures.h"
+#include "support/TestDataService.h"
+#include "support/TestIdentityService.h"
+#include "support/TestMain.h"
+#include "sync/SyncEngine.h"
+#include "util/Money.h"
+
+#include <QuorAccount/AuthClient.h>
+#include <QuorAccount/Client.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+// Points the data directory at a fresh folder for one test and puts the
+// previous value back afterwards.
+class DataDir
+{
+public:
+    DataDir()
+        : m_saved(qgetenv("TALLIMOR_DATA_DIR"))
+    {
+        qputenv("TALLIMOR_DATA_DIR", m_dir.path().toUtf8());
+    }
+    ~DataDir() { qputenv("TALLIMOR_DATA_DIR", m_saved); }
+    QString path() const { return m_dir.path(); }
+
+    // Stores preferences before the application state first opens the file.
+    void storePreferences(const QHash<QString, QString>& values) const
+    {
+        Database database;
+        database.open(m_dir.filePath(QStringLiteral("tallimor.db")));
+        database.runMigrations();
+        PreferencesRepository preferences(&database);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            preferences.set(it.key(), it.value());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+};
+
+Account account(const QString& id)
+{
+    Account a;
+    a.id = id;
+    a.name = id;
+    a.createdAt = QDateTime::currentDateTimeUtc();
+    a.updatedAt = a.createdAt;
+    return a;
+}
+
+}
+
+class TestAppState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void initializeNewDirectory();
+    void unusableDataDir();
+    void lookAndFeel_data();
+    void lookAndFeel();
+    void currentAccount();
+    void importHoldsSyncAndAutoPost();
+    void burstOfChangesGivesOneSync();
+};
+
+void TestAppState::init()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(10);
+    QApplication::setFont(font);
+    Style::setUserWeekStartDay(Qt::Monday);
+    Style::Color::setUserAccent(QColor(QString::fromLatin1(Style::Color::AccentDefault)));
+    Money::setAutoDecimalEnabled(false);
+}
+
+void TestAppState::initializeNewDirectory()
+{
+    DataDir dir;
+    {
+        AppState state;
+        QCOMPARE(state.accounts(), nullptr);
+        QSignalSpy ready(&state, &AppState::databaseReady);
+        QVERIFY(state.initialize());
+        QCOMPARE(ready.count(), 1);
+        QVERIFY(QFile::exists(dir.path() + QStringLiteral("/tallimor.db")));
+        QVERIFY(state.transactions() && state.preferences() && state.splitLines() && state.recurringRepo()
+                && state.reconciliationRepo() && state.recurringService() && state.reportService()
+                && state.importService() && state.backupService() && state.sharingService()
+                && state.quorAccount() && state.syncEngine() && state.themeManager());
+        QCOMPARE(state.categories()->count(), 56);
+        QVERIFY(!state.quorAccount()->isAuthenticated());
+        // The theme is written back as it is applied.
+        QCOMPARE(state.preferences()->get(QStringLiteral("theme"), QString()), QStringLiteral("system"));
+    }
+    AppState again;
+    QVERIFY(again.initialize());
+    QCOMPARE(again.categories()->count(), 56);
+}
+
+void TestAppState::unusableDataDir()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray saved = qgetenv("TALLIMOR_DATA_DIR");
+    qputenv("TALLIMOR_DATA_DIR", dir.filePath(QStringLiteral("file/data")).toUtf8());
+
+    AppState state;
+    QSignalSpy ready(&state, &AppState::databaseReady);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Failed to open database:")));
+    QVERIFY(!state.initialize());
+    QVERIFY(state.database());
+    QCOMPARE(state.accounts(), nullptr);
+    QCOMPARE(state.themeManager(), nullptr);
+    QCOMPARE(ready.count(), 0);
+    qputenv("TALLIMOR_DATA_DIR", saved);
+}
+
+void TestAppState::lookAndFeel_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("font scale abc") << "fontScale" << "abc";
+    QTest::newRow("font scale 300") << "fontScale" << "300";
+    QTest::newRow("font scale 50") << "fontScale" << "50";
+    QTest::newRow("week start 0") << "weekStartDay" << "0";
+    QTest::newRow("week start 8") << "weekStartDay" << "8";
+    QTest::newRow("week start x") << "weekStartDay" << "x";
+    QTest::newRow("week start 7") << "weekStartDay" << "7";
+    QTest::newRow("accent") << "accentColor" << "#1E88E5";
+    QTest::newRow("accent invalid") << "accentColor" << "teal-ish";
+    QTest::newRow("dark theme") << "theme" << "dark";
+    QTest::newRow("auto decimal") << "amountAutoDecimal" << "1";
+}
+
+void TestAppState::lookAndFeel()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    DataDir dir;
+    dir.storePreferences({{key, value}});
+    AppState state;
+    QVERIFY(state.initialize());
+
+    const QHash<QString, int> scales{{"abc", 100}, {"300", 160}, {"50", 70}};
+    QCOMPARE(Style::Font::userFontScalePercent(), key == "fontScale" ? scales.value(value) : 100);
+    QCOMPARE(QApplication::font().pointSize(), 10 * Style::Font::userFontScalePercent() / 100);
+    QCOMPARE(Style::userWeekStartDay(), key == "weekStartDay" && value == "7" ? Qt::Sunday : Qt::Monday);
+    QCOMPARE(Style::Color::accent().name(),
+             key == "accentColor" && value.startsWith('#') ? value.toLower() : QStringLiteral("#00897b"));
+    const bool dark = key == "theme";
+    QCOMPARE(state.themeManager()->currentThemeName(), dark ? QStringLiteral("dark") : QStringLiteral("system"));
+    QCOMPARE(QApplication::palette().color(QPalette::Window).name(), dark ? "#0f1e19" : "#fafbfa");
+    QCOMPARE(Money::autoDecimalEnabled(), key == "amountAutoDecimal");
+}
+
+void TestAppState::currentAccount()
+{
+    DataDir dir;
+    dir.storePreferences({{"lastViewedAccountId", "deleted-long-ago"}});
+    AppState state;
+    QVERIFY(state.initialize());
+    // Copied as stored: the main window decides whether it still exists.
+    QCOMPARE(state.currentAccountId(), QStringLiteral("deleted-long-ago"));
+
+    QSignalSpy changed(&state, &AppState::currentAccountChanged);
+    QSignalSpy writes(state.preferences(), &PreferencesRepository::changed);
+    state.setCurrentAccountId(QStringLiteral("deleted-long-ago"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(writes.count(), 0);
+
+    state.setCurrentAccountId(QStringLiteral("a2"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("a2"));
+    QCOMPARE(state.preferences()->get(QStringLiteral("lastViewedAccountId"), QString()), QStringLiteral("a2"));
+
+    state.setCurrentAccountId(QString());
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(state.preferences()->get(QStringLiteral("lastViewedAccountId")), std::optional<QString>(QString()));
+}
+
+void TestAppState::importHoldsSyncAndAutoPost()
+{
+    DataDir dir;
+    AppState state;
+    QVERIFY(state.initialize());
+    QVERIFY(state.accounts()->insert(account(QStringLiteral("a1"))));
+
+    QTemporaryDir files;
+    const QString csv = files.filePath(QStringLiteral("bank.csv"));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Date,Payee,Amount\n01/02/2025,Grocer,-12.50\n01/03/2025,Salary,1000.00\n");
+    file.close();
+
+    // Connected after the application state's own handlers, so these see
+    // what they did.
+    bool heldDuringImport = false;
+    connect(state.importService(), &ImportService::importStarted, this, [&] {
+        heldDuringImport = state.syncEngine()->isHeld() && state.recurringService()->isHeld();
+    });
+    const ImportResult result = state.importService()->importCsv(csv, QStringLiteral("a1"), CsvMapping());
+    QCOMPARE(result.imported, 2);
+    QVERIFY(heldDuringImport);
+    QVERIFY(!state.syncEngine()->isHeld());
+    QVERIFY(!state.recurringService()->isHeld());
+}
+
+void TestAppState::burstOfChangesGivesOneSync()
+{
+    TestIdentityService identity;
+    QVERIFY(identity.start());
+    TestDataService data;
+    data.setIdentityService(&identity);
+    QVERIFY(data.start());
+    qputenv("AUTH_BASE_URL", identity.baseUrl().toString().toUtf8());
+    qputenv("ACCOUNT_API_URL", identity.accountApiUrl().toString().toUtf8());
+    qputenv("AUTH_CLIENT_ID", TestIdentityService::kClientId);
+    qputenv("SYNC_API_URL", data.baseUrl().toString().toUtf8());
+
+    DataDir dir;
+    AppState state;
+    QVERIFY(state.initialize());
+    SyncEngine* engine = state.syncEngine();
+    QVERIFY(identity.signIn(state.quorAccount()->auth()));
+    QVERIFY(QSettings().value(QStringLiteral("auth/hasSignedInBefore")).toBool());
+    // Signing in starts one run at once; let it and its follow-up settle.
+    QTRY_VERIFY_WITH_TIMEOUT(!data.requestsTo(QStringLiteral("/sync/pull")).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
+    QTest::qWait(2500);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
+    data.clearRequests();
+
+    for (const QString& id : {QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b3")})
+        QVERIFY(state.accounts()->insert(account(id)));
+    // Well inside the 2000 ms debounce, even on a loaded machine.
+    QTest::qWait(300);
+    QVERIFY2(data.requestsTo(QStringLiteral("/sync/push")).isEmpty(), "the debounce should still be running");
+    QTRY_COMPARE_WITH_TIMEOUT(data.requestsTo(QStringLiteral("/sync/push")).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
+    const QJsonObject body = data.requestsTo(QStringLiteral("/sync/push")).first().json();
+    QVERIFY2(QJsonDocument(body).toJson().contains("b3"), "the one run pushes all three accounts");
+
+    for (const char* name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "AUTH_CLIENT_ID", "SYNC_API_URL"})
+        qunsetenv(name);
+}
+
+TALLIMOR_TEST_MAIN(TestAppState)
+#include "tst_appstate.moc"

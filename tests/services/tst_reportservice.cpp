@@ -1,0 +1,265 @@
+#include "services/ReportService.h"
+#include "support/LedgerSeed.h"
+#include "support/TempLedger.h"
+#include "support/TestMain.h"
+
+using namespace LedgerSeed;
+
+namespace {
+
+QDate day(const char* text)
+{
+    return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
+// Two accounts with a year of rows that exercise every rule the reports
+// share: inclusive bounds, a deleted row, transfers, a split transaction,
+// two categories of one name, a soft-deleted category, a category named
+// "Uncategorized" and an empty transfer link.
+void seed(Database* db)
+{
+    account(db, "chk", "Checking", {{"starting_balance", 1000}});
+    account(db, "sav", "Savings", {{"account_type", "savings"}, {"sort_order", 1}});
+    account(db, "empty", "Empty", {{"account_type", "cash"}, {"sort_order", 1}, {"starting_balance", 500}});
+    account(db, "gone", "Gone", {{"deleted_at", "2024-03-01T00:00:00Z"}});
+
+    category(db, "groc", "Groceries");
+    category(db, "salary", "Salary", {{"category_type", "income"}, {"is_tax_relevant", 1}});
+    category(db, "med", "Medical Expenses", {{"is_tax_relevant", 1}, {"tax_category", "medical_dental"}});
+    category(db, "house", "Housing");
+    category(db, "house-maint", "Maintenance", {{"parent_id", "house"}});
+    category(db, "car", "Transportation");
+    category(db, "car-maint", "Maintenance", {{"parent_id", "car"}});
+    category(db, "old", "Old", {{"deleted_at", "2024-02-01T00:00:00Z"}});
+    category(db, "named-uncat", "Uncategorized");
+    category(db, "books", "books");
+
+    transaction(db, "t1", "chk", "2024-01-01", -1000, {{"payee", "Grocer"}, {"category_id", "groc"}, {"cleared", 1}});
+    transaction(db, "t2", "chk", "2024-01-31", -500, {{"payee", "Grocer"}, {"category_id", "groc"}, {"memo", "milk"}});
+    transaction(db, "t3", "chk", "2024-01-15", 5000,
+                {{"payee", "Employer"}, {"category_id", "salary"}, {"cleared", 1}, {"reconciled", 1}});
+    transaction(db, "t4", "chk", "2024-01-20", -300, {{"payee", "Fixit"}, {"category_id", "house-maint"}});
+    transaction(db, "t5", "sav", "2024-01-21", -200, {{"payee", "Garage"}, {"category_id", "car-maint"}});
+    transaction(db, "t6", "chk", "2024-02-05", -2000,
+                {{"payee", "Transfer to Savings"}, {"transfer_link_id", "t7"}, {"transfer_dest_account_id", "sav"}});
+    transaction(db, "t7", "sav", "2024-02-05", 2000,
+                {{"payee", "Transfer from Checking"}, {"transfer_link_id", "t6"},
+                 {"transfer_dest_account_id", "chk"}, {"cleared", 1}});
+    transaction(db, "t8", "chk", "2024-01-10", -10000, {{"payee", "Split shop"}, {"is_split", 1}});
+    splitLine(db, "s1", "t8", "groc", -6000);
+    splitLine(db, "s2", "t8", "house-maint", -4000);
+    transaction(db, "t9", "chk", "2024-01-12", -999,
+                {{"payee", "Grocer"}, {"category_id", "groc"}, {"deleted_at", "2024-01-13T00:00:00Z"}});
+    transaction(db, "t10", "chk", "2023-12-31", -50, {{"payee", "Grocer"}, {"category_id", "groc"}});
+    transaction(db, "t11", "chk", "2024-02-01", -700, {{"payee", "Pharmacy"}, {"category_id", "med"}});
+    transaction(db, "t12", "chk", "2024-01-25", -100, {{"payee", "Oldcat"}, {"category_id", "old"}});
+    transaction(db, "t13", "chk", "2025-01-15", -800, {{"payee", "Grocer"}, {"category_id", "groc"}});
+    transaction(db, "t14", "chk", "2025-01-16", -40, {{"payee", "Bookshop"}, {"category_id", "books"}});
+    transaction(db, "t15", "chk", "2024-01-05", -5,
+                {{"payee", "Odd"}, {"category_id", "named-uncat"}, {"transfer_link_id", ""}});
+    transaction(db, "t16", "chk", "2024-03-03", -300, {{"payee", "Transfer to Savings"}, {"transfer_link_id", "t17"}});
+    transaction(db, "t17", "sav", "2024-03-03", 300, {{"payee", "Transfer from Checking"}, {"transfer_link_id", "t16"}});
+}
+
+template <typename Row, typename Format>
+QStringList lines(const QList<Row>& rows, Format format)
+{
+    QStringList out;
+    for (const Row& row : rows)
+        out << format(row);
+    return out;
+}
+
+QString n(qint64 value)
+{
+    return QString::number(value);
+}
+
+}
+
+class TestReportService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_ledger = std::make_unique<TempLedger>();
+        QVERIFY(m_ledger->isValid());
+        seed(m_ledger->database());
+        m_reports = std::make_unique<ReportService>(m_ledger->database());
+    }
+    void cleanup()
+    {
+        m_reports.reset();
+        m_ledger.reset();
+    }
+
+    void categorySpending_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("expected");
+        // Bounds inclusive; the split counts whole and uncategorised; the two
+        // "Maintenance" rows merge; a soft-deleted category keeps its name.
+        QTest::newRow("january, all accounts")
+            << day("2024-01-01") << day("2024-01-31") << QString()
+            << QStringList{"Uncategorized -10005", "Groceries -1500", "Maintenance -500", "Old -100"};
+        QTest::newRow("one account") << day("2024-01-01") << day("2024-12-31") << QString("sav")
+                                     << QStringList{"Maintenance -200"};
+        QTest::newRow("transfer out counts as spending")
+            << day("2024-02-02") << day("2024-03-31") << QString("chk")
+            << QStringList{"Uncategorized -2300"};
+        QTest::newRow("start after end") << day("2024-12-31") << day("2024-01-01") << QString() << QStringList();
+        QTest::newRow("invalid date") << QDate() << day("2024-12-31") << QString() << QStringList();
+    }
+    void categorySpending()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, account);
+        QFETCH(QStringList, expected);
+        QCOMPARE(lines(m_reports->getCategorySpending(from, to, account),
+                       [](const CategorySpendingRow& r) { return r.category + ' ' + n(r.total); }),
+                 expected);
+    }
+
+    void payeeSummary()
+    {
+        const auto format = [](const PayeeSummaryRow& r) { return r.payee + ' ' + n(r.total) + ' ' + n(r.count); };
+        QCOMPARE(lines(m_reports->getPayeeSummary(day("2024-01-01"), day("2024-12-31"), QString()), format),
+                 (QStringList{"Split shop -10000 1", "Transfer to Savings -2300 2", "Grocer -1500 2",
+                              "Pharmacy -700 1", "Fixit -300 1", "Garage -200 1", "Oldcat -100 1", "Odd -5 1",
+                              "Transfer from Checking 2300 2", "Employer 5000 1"}));
+        QCOMPARE(lines(m_reports->getPayeeSummary(day("2024-01-01"), day("2024-12-31"), "sav"), format),
+                 (QStringList{"Garage -200 1", "Transfer from Checking 2300 2"}));
+    }
+
+    void taxReport()
+    {
+        // Every account, tax-relevant categories only, a missing tax code first.
+        QCOMPARE(lines(m_reports->getTaxReport(day("2024-01-01"), day("2024-12-31")),
+                       [](const TaxReportRow& r) { return r.category + '|' + r.taxCategory + '|' + n(r.total); }),
+                 (QStringList{"Salary||5000", "Medical Expenses|medical_dental|-700"}));
+    }
+
+    void monthly()
+    {
+        const QDate from = day("2024-01-01");
+        const QDate to = day("2024-12-31");
+        const auto incomeFormat = [](const IncomeExpenseRow& r) {
+            return r.month + ' ' + n(r.income) + ' ' + n(r.expenses) + ' ' + n(r.net);
+        };
+        const auto cashFormat = [](const CashFlowRow& r) {
+            return r.month + ' ' + n(r.inflows) + ' ' + n(r.outflows) + ' ' + n(r.net);
+        };
+        // Transfers are left out of income and expenses (March has only a
+        // transfer), but an empty link is no transfer.
+        QCOMPARE(lines(m_reports->getIncomeExpense(from, to, QString()), incomeFormat),
+                 (QStringList{"2024-01 5000 -12105 -7105", "2024-02 0 -700 -700"}));
+        QCOMPARE(lines(m_reports->getCashFlow(from, to, QString()), cashFormat),
+                 (QStringList{"2024-01 5000 -12105 -7105", "2024-02 2000 -2700 -700", "2024-03 300 -300 0"}));
+        QCOMPARE(lines(m_reports->getCashFlow(from, to, "chk"), cashFormat),
+                 (QStringList{"2024-01 5000 -11905 -6905", "2024-02 0 -2700 -2700", "2024-03 0 -300 -300"}));
+        QCOMPARE(lines(m_reports->getIncomeExpense(from, to, "sav"), incomeFormat), QStringList{"2024-01 0 -200 -200"});
+    }
+
+    void transactionList_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("same date ordered by payee")
+            << day("2024-02-01") << day("2024-02-05") << QString() << QString()
+            << QStringList{"2024-02-01|Checking|Pharmacy|Medical Expenses||-700",
+                           "2024-02-05|Savings|Transfer from Checking|||2000",
+                           "2024-02-05|Checking|Transfer to Savings|||-2000"};
+        QTest::newRow("category, exact id") << day("2024-01-01") << day("2024-01-31") << QString() << QString("groc")
+                                            << QStringList{"2024-01-01|Checking|Grocer|Groceries||-1000",
+                                                           "2024-01-31|Checking|Grocer|Groceries|milk|-500"};
+        QTest::newRow("account and category") << day("2024-01-01") << day("2024-12-31") << QString("sav")
+                                              << QString("car-maint")
+                                              << QStringList{"2024-01-21|Savings|Garage|Maintenance||-200"};
+        QTest::newRow("parent category holds no child rows")
+            << day("2024-01-01") << day("2024-12-31") << QString() << QString("house") << QStringList();
+    }
+    void transactionList()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, account);
+        QFETCH(QString, category);
+        QFETCH(QStringList, expected);
+        QCOMPARE(lines(m_reports->getTransactionList(from, to, account, category),
+                       [](const TransactionListRow& r) {
+                           return QStringList{r.date.toString(Qt::ISODate), r.accountName, r.payee,
+                                              r.categoryName, r.memo, n(r.amount)}
+                               .join('|');
+                       }),
+                 expected);
+    }
+
+    void yearOverYear()
+    {
+        const auto format = [](const YearOverYearRow& r) {
+            return r.category + ' ' + n(r.period1) + ' ' + n(r.period2) + ' ' + n(r.difference);
+        };
+        // Both signs and transfers count; lower-case names sort after upper-case ones.
+        QCOMPARE(lines(m_reports->getYearOverYear(day("2024-01-01"), day("2024-12-31"), day("2025-01-01"),
+                                                  day("2025-12-31"), QString()),
+                       format),
+                 (QStringList{"Groceries -1500 -800 700", "Maintenance -500 0 500", "Medical Expenses -700 0 700",
+                              "Old -100 0 100", "Salary 5000 0 -5000", "Uncategorized -10005 0 10005",
+                              "books 0 -40 -40"}));
+        QCOMPARE(lines(m_reports->getYearOverYear(day("2024-01-01"), day("2024-12-31"), day("2025-01-01"),
+                                                  day("2025-12-31"), "sav"),
+                       format),
+                 (QStringList{"Maintenance -200 0 200", "Uncategorized 2300 0 -2300"}));
+    }
+
+    void accountSummary()
+    {
+        // Sort order, then name; the deleted account is left out; reconciled
+        // counts as cleared; no date limit.
+        QCOMPARE(lines(m_reports->getAccountSummary(),
+                       [](const AccountSummaryRow& r) {
+                           return QStringList{r.name, r.accountType, n(r.clearedBalance), n(r.unclearedAmount),
+                                              n(r.balance)}
+                               .join(' ');
+                       }),
+                 (QStringList{"Checking checking 5000 -14795 -9795", "Empty cash 500 0 500",
+                              "Savings savings 2000 100 2100"}));
+    }
+
+    void exportCsv_data()
+    {
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("quotes doubled, empty quoted")
+            << QStringList{"Payee", "Amount"} << QList<QStringList>{{"Bob \"Bobby\" Smith", ""}, {"a,b", "-1.00"}}
+            << QString("\"Payee\",\"Amount\"\n\"Bob \"\"Bobby\"\" Smith\",\"\"\n\"a,b\",\"-1.00\"\n");
+        QTest::newRow("line break kept inside field")
+            << QStringList{"Memo"} << QList<QStringList>{{"two\nlines"}} << QString("\"Memo\"\n\"two\nlines\"\n");
+        QTest::newRow("no rows") << QStringList{"A"} << QList<QStringList>{} << QString("\"A\"\n");
+        QTest::newRow("no headers, ragged rows")
+            << QStringList{} << QList<QStringList>{{"1", "2"}, {"3"}} << QString("\n\"1\",\"2\"\n\"3\"\n");
+    }
+    void exportCsv()
+    {
+        QFETCH(QStringList, headers);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, expected);
+        QCOMPARE(ReportService::exportCsv(headers, rows), expected);
+    }
+
+private:
+    std::unique_ptr<TempLedger> m_ledger;
+    std::unique_ptr<ReportService> m_reports;
+};
+
+TALLIMOR_TEST_GUILESS_MAIN(TestReportService)
+#include "tst_reportservice.moc"
