@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kPushBatch = SyncEngine::kPushBatchSize;
 constexpr int kPullPage = SyncWire::kPullLimit;
+constexpr int kRunTimeoutMs = 30 * 60 * 1000;
 
 const QStringList kEntityTypes = {QStringLiteral("account"), QStringLiteral("category"), QStringLiteral("recurring"),
                                   QStringLiteral("transaction"), QStringLiteral("reconciliation")};
@@ -33,6 +34,8 @@ void openDevice(std::unique_ptr<SyncDevice>& device, TestDataService* service, c
 {
     closeOpenDevice();
     device = std::make_unique<SyncDevice>(service, path);
+    // A full push of the large ledger takes tens of seconds on its own.
+    device->runTimeoutMs = kRunTimeoutMs;
     if (!device->open()) {
         std::fprintf(stderr, "bench: cannot open %s\n", qPrintable(path));
         std::exit(1);

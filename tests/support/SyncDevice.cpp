@@ -5,12 +5,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace {
-
-constexpr int kRunTimeoutMs = 60000;
-
-}
-
 SyncDevice::SyncDevice(TestDataService* service, const QString& ledgerPath)
     : m_service(service)
     , m_ledgerPath(ledgerPath.isEmpty() ? m_dir.filePath(QStringLiteral("tallimor.db")) : ledgerPath)
@@ -87,7 +81,7 @@ bool SyncDevice::waitForRunEnd()
     };
     QObject::connect(engine, &SyncEngine::syncCompleted, &loop, ended, Qt::QueuedConnection);
     QObject::connect(engine, &SyncEngine::syncFailed, &loop, ended, Qt::QueuedConnection);
-    limit.start(kRunTimeoutMs);
+    limit.start(runTimeoutMs);
     loop.exec();
     return runsEnded() > endedBefore;
 }

@@ -42,6 +42,8 @@ public:
     int runsFailed() const { return m_failed; }
 
     bool signedIn = true;
+    // How long sync() and waitForRunEnd() wait before they give up.
+    int runTimeoutMs = 60000;
     std::unique_ptr<Database> database;
     AccountRepository* accounts = nullptr;
     TransactionRepository* transactions = nullptr;
