@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <utility>
+
 using SyncWire::Kind;
 
 namespace {
@@ -26,15 +28,20 @@ const QString PREF_SYNC_CURSOR = QStringLiteral("syncCursor");
 constexpr int kDebounceMs = 2000;
 constexpr int kMaxPagesPerRun = 50;
 
-QString findLocalIdByServerId(const QString& table, const QString& serverId)
+QHash<QString, QString> readServerIds(const QString& table)
 {
     // The table name comes from the engine's own kind table, never from an answer.
+    QHash<QString, QString> ids;
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("SELECT id FROM %1 WHERE server_id = ?").arg(table));
-    query.addBindValue(serverId);
-    if (!query.exec() || !query.next())
-        return QString();
-    return query.value(0).toString();
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT server_id, id FROM %1 WHERE server_id IS NOT NULL AND server_id <> '' "
+                                   "ORDER BY rowid DESC").arg(table)))
+        return ids;
+    // Newest rows first, so where two rows share a server id the oldest wins,
+    // as a plain look-up in table order would have it.
+    while (query.next())
+        ids.insert(query.value(0).toString(), query.value(1).toString());
+    return ids;
 }
 
 // Savepoints nest inside a transaction that is already open and start one
@@ -98,8 +105,8 @@ QJsonObject changeFor(const Reconciliation& row)
 // The local row a pulled record stands for: by client id, else by server
 // id (then the record takes the local id). A record matching nothing keeps
 // its client id, or gets a new one when it has none.
-template <typename Repo>
-auto findLocal(Repo* repo, Kind kind, const QJsonObject& record, QString& id)
+template <typename Repo, typename ServerIdLookup>
+auto findLocal(Repo* repo, const ServerIdLookup& byServerId, const QJsonObject& record, QString& id)
 {
     id = SyncWire::readText(record.value(QLatin1String("client_id")));
     decltype(repo->getById(id)) local;
@@ -107,7 +114,7 @@ auto findLocal(Repo* repo, Kind kind, const QJsonObject& record, QString& id)
         local = repo->getById(id);
     const QString serverId = SyncWire::readText(record.value(QLatin1String("id")));
     if (!local && !serverId.isEmpty()) {
-        const QString localId = findLocalIdByServerId(SyncWire::tableName(kind), serverId);
+        const QString localId = byServerId(serverId);
         if (!localId.isEmpty()) {
             local = repo->getById(localId);
             if (local)
@@ -498,6 +505,7 @@ void SyncEngine::onPullComplete(bool ok, int status, const QJsonObject& body)
 void SyncEngine::applyPage(const QJsonObject& page, bool& pageHeld)
 {
     const qsizetype refusedBefore = m_refused.size();
+    resetServerIdIndex();
     const bool inSavepoint = beginSavepoint("sync_page");
     for (Kind kind : SyncWire::kinds()) {
         for (const QJsonValue& element : SyncWire::pageRecords(page, kind)) {
@@ -511,12 +519,14 @@ void SyncEngine::applyPage(const QJsonObject& page, bool& pageHeld)
                 continue;
             }
             releaseSavepoint("sync_record");
+            keepStagedServerId();
             if (outcome == Outcome::Protected) {
                 m_protectedSeen = true;
                 pageHeld = true;
             }
         }
     }
+    resetServerIdIndex();
     if (inSavepoint && !releaseSavepoint("sync_page")) {
         // The commit undid the whole page: every record of it gets the
         // retry, and counts when it fails again.
@@ -558,7 +568,8 @@ bool SyncEngine::isUnpushedEdit(Kind kind, int pulledVersion, int localVersion, 
 SyncEngine::Outcome SyncEngine::applyAccount(const QJsonObject& record)
 {
     QString id;
-    const std::optional<Account> local = findLocal(m_accounts, Kind::Account, record, id);
+    const std::optional<Account> local = findLocal(m_accounts, [this](const QString& serverId) { return localIdForServerId(Kind::Account, serverId); }, record, id);
+    stageServerId(Kind::Account, record, id);
     Account pulled = SyncWire::readAccount(record);
     pulled.id = id;
     if (local && isUnpushedEdit(Kind::Account, pulled.version, local->version, local->syncStatus, local->id))
@@ -569,7 +580,8 @@ SyncEngine::Outcome SyncEngine::applyAccount(const QJsonObject& record)
 SyncEngine::Outcome SyncEngine::applyCategory(const QJsonObject& record)
 {
     QString id;
-    const std::optional<Category> local = findLocal(m_categories, Kind::Category, record, id);
+    const std::optional<Category> local = findLocal(m_categories, [this](const QString& serverId) { return localIdForServerId(Kind::Category, serverId); }, record, id);
+    stageServerId(Kind::Category, record, id);
     Category pulled = SyncWire::readCategory(record);
     pulled.id = id;
     if (local && isUnpushedEdit(Kind::Category, pulled.version, local->version, local->syncStatus, local->id))
@@ -580,7 +592,8 @@ SyncEngine::Outcome SyncEngine::applyCategory(const QJsonObject& record)
 SyncEngine::Outcome SyncEngine::applyRecurring(const QJsonObject& record)
 {
     QString id;
-    const std::optional<RecurringTransaction> local = findLocal(m_recurring, Kind::Recurring, record, id);
+    const std::optional<RecurringTransaction> local = findLocal(m_recurring, [this](const QString& serverId) { return localIdForServerId(Kind::Recurring, serverId); }, record, id);
+    stageServerId(Kind::Recurring, record, id);
     RecurringTransaction pulled = SyncWire::readRecurring(record, local);
     pulled.id = id;
     if (SyncWire::isBrokenDate(pulled.nextDueDate)) {
@@ -596,7 +609,8 @@ SyncEngine::Outcome SyncEngine::applyRecurring(const QJsonObject& record)
 SyncEngine::Outcome SyncEngine::applyTransaction(const QJsonObject& record)
 {
     QString id;
-    const std::optional<Transaction> local = findLocal(m_transactions, Kind::Transaction, record, id);
+    const std::optional<Transaction> local = findLocal(m_transactions, [this](const QString& serverId) { return localIdForServerId(Kind::Transaction, serverId); }, record, id);
+    stageServerId(Kind::Transaction, record, id);
     Transaction pulled = SyncWire::readTransaction(record);
     pulled.id = id;
     if (SyncWire::isBrokenDate(pulled.date)) {
@@ -620,7 +634,8 @@ SyncEngine::Outcome SyncEngine::applyTransaction(const QJsonObject& record)
 SyncEngine::Outcome SyncEngine::applyReconciliation(const QJsonObject& record)
 {
     QString id;
-    const std::optional<Reconciliation> local = findLocal(m_reconciliations, Kind::Reconciliation, record, id);
+    const std::optional<Reconciliation> local = findLocal(m_reconciliations, [this](const QString& serverId) { return localIdForServerId(Kind::Reconciliation, serverId); }, record, id);
+    stageServerId(Kind::Reconciliation, record, id);
     Reconciliation pulled = SyncWire::readReconciliation(record);
     pulled.id = id;
     if (SyncWire::isBrokenDate(pulled.statementDate)) {
@@ -651,6 +666,7 @@ void SyncEngine::finishRun()
     if (!m_refused.isEmpty()) {
         const auto refused = m_refused;
         m_refused.clear();
+        resetServerIdIndex();
         const bool inSavepoint = beginSavepoint("sync_retry");
         for (const auto& [kind, record] : refused) {
             beginSavepoint("sync_record");
@@ -661,9 +677,11 @@ void SyncEngine::finishRun()
                 continue;
             }
             releaseSavepoint("sync_record");
+            keepStagedServerId();
             if (outcome == Outcome::Protected)
                 m_protectedSeen = true;
         }
+        resetServerIdIndex();
         if (inSavepoint && !releaseSavepoint("sync_retry")) {
             rollbackSavepoint("sync_retry");
             stillRefused = int(refused.size());
@@ -692,4 +710,36 @@ void SyncEngine::failRun(const QString& error)
     abandonRun();
     setState(Error);
     emit syncFailed(m_lastError);
+}
+
+QString SyncEngine::localIdForServerId(Kind kind, const QString& serverId)
+{
+    const int key = static_cast<int>(kind);
+    auto found = m_serverIdIndex.find(key);
+    if (found == m_serverIdIndex.end())
+        found = m_serverIdIndex.insert(key, readServerIds(SyncWire::tableName(kind)));
+    return found->value(serverId);
+}
+
+void SyncEngine::stageServerId(Kind kind, const QJsonObject& record, const QString& id)
+{
+    m_stagedServerId = {static_cast<int>(kind), SyncWire::readText(record.value(QLatin1String("id"))), id};
+}
+
+// The record's savepoint was released: its row, if it wrote one, carries
+// this server id from now on.
+void SyncEngine::keepStagedServerId()
+{
+    const StagedServerId staged = std::exchange(m_stagedServerId, StagedServerId());
+    if (staged.kind < 0 || staged.serverId.isEmpty())
+        return;
+    const auto index = m_serverIdIndex.find(staged.kind);
+    if (index != m_serverIdIndex.end() && !index->contains(staged.serverId))
+        index->insert(staged.serverId, staged.id);
+}
+
+void SyncEngine::resetServerIdIndex()
+{
+    m_serverIdIndex.clear();
+    m_stagedServerId = StagedServerId();
 }

@@ -144,6 +144,19 @@ private:
     QSet<QString> m_batch;
     // Pull bookkeeping of this run.
     QList<std::pair<SyncWire::Kind, QJsonObject>> m_refused;
+    // Local ids by server id, per kind, read once per page instead of one
+    // table scan per pulled record; a record's own pair joins once its
+    // savepoint is released.
+    QString localIdForServerId(SyncWire::Kind kind, const QString& serverId);
+    void resetServerIdIndex();
+    void stageServerId(SyncWire::Kind kind, const QJsonObject& record, const QString& id);
+    void keepStagedServerId();
+    QHash<int, QHash<QString, QString>> m_serverIdIndex;
+    struct StagedServerId {
+        int kind = -1;
+        QString serverId;
+        QString id;
+    } m_stagedServerId;
     bool m_cursorHeld = false;
     bool m_protectedSeen = false;
     QString m_latestCursor;
