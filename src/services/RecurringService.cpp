@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -257,10 +258,9 @@ int RecurringService::processAutoPost()
     const QDate today = QDate::currentDate();
 
     // One transaction for the whole run, so a long catch-up does not pay a
-    // disk sync per posting.
-    SqlSavepoint run(QSqlDatabase::database(), "recurring_autopost");
-    if (!run.isActive())
-        return 0;
+    // disk sync per posting; opened at the first item with work to do, so
+    // an hourly run that finds nothing due writes nothing at all.
+    std::optional<SqlSavepoint> run;
     int posted = 0;
     for (const RecurringRepository::PostingState& state : states) {
         if (!state.isActive || !state.autoPost)
@@ -269,6 +269,11 @@ int RecurringService::processAutoPost()
         if (!isBrokenDate(state.nextDueDate)
             && state.nextDueDate > today.addDays(qBound(0, state.leadDays, kMaxLeadDays)))
             continue;
+        if (!run) {
+            run.emplace(QSqlDatabase::database(), "recurring_autopost");
+            if (!run->isActive())
+                return 0;
+        }
         const std::optional<RecurringTransaction> found = m_recurring->getById(state.id);
         if (!found)
             continue;
@@ -284,7 +289,9 @@ int RecurringService::processAutoPost()
         if (result.hitCap)
             quarantineWithReason(item, "hit catchup cap in single tick");
     }
-    return run.release() ? posted : 0;
+    if (!run)
+        return 0;
+    return run->release() ? posted : 0;
 }
 
 int RecurringService::confirmThrough(QDate through)
