@@ -5,6 +5,7 @@
 #include "data/PreferencesRepository.h"
 #include "data/ReconciliationRepository.h"
 #include "data/RecurringRepository.h"
+#include "data/SqlSavepoint.h"
 #include "data/SplitLineRepository.h"
 #include "data/TransactionRepository.h"
 
@@ -42,33 +43,6 @@ QHash<QString, QString> readServerIds(const QString& table)
     while (query.next())
         ids.insert(query.value(0).toString(), query.value(1).toString());
     return ids;
-}
-
-// Savepoints nest inside a transaction that is already open and start one
-// when none is, so the same calls serve every caller.
-bool runSql(const QString& statement)
-{
-    QSqlQuery query(QSqlDatabase::database());
-    if (query.exec(statement))
-        return true;
-    qWarning() << "SyncEngine:" << statement << "failed:" << query.lastError().text();
-    return false;
-}
-
-bool beginSavepoint(const char* name)
-{
-    return runSql(QStringLiteral("SAVEPOINT %1").arg(QLatin1String(name)));
-}
-
-bool releaseSavepoint(const char* name)
-{
-    return runSql(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(name)));
-}
-
-void rollbackSavepoint(const char* name)
-{
-    runSql(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(name)));
-    runSql(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(name)));
 }
 
 QString rowKey(Kind kind, const QString& id)
@@ -431,7 +405,7 @@ void SyncEngine::markBatch(const QJsonObject& body)
 {
     int successes = 0;
     int failures = 0;
-    const bool inSavepoint = beginSavepoint("sync_marks");
+    SqlSavepoint marks(QSqlDatabase::database(), "sync_marks");
     for (const SyncWire::PushResult& result : SyncWire::readPushResults(body)) {
         if (!result.ok()) {
             qWarning() << "Push result not ok — leaving record pending:" << result.entityType << result.entityId
@@ -452,8 +426,7 @@ void SyncEngine::markBatch(const QJsonObject& body)
         if (sentUnchanged(*kind, result.entityId))
             markSynced(*kind, result.entityId, result.serverId);
     }
-    if (inSavepoint && !releaseSavepoint("sync_marks"))
-        rollbackSavepoint("sync_marks");
+    marks.release();
     if (failures > 0)
         qWarning() << "Push batch:" << successes << "ok," << failures
                    << "errors — failed records remain pending for next sync";
@@ -506,19 +479,20 @@ void SyncEngine::applyPage(const QJsonObject& page, bool& pageHeld)
 {
     const qsizetype refusedBefore = m_refused.size();
     resetServerIdIndex();
-    const bool inSavepoint = beginSavepoint("sync_page");
+    SqlSavepoint pageSavepoint(QSqlDatabase::database(), "sync_page");
+    const bool inSavepoint = pageSavepoint.isActive();
     for (Kind kind : SyncWire::kinds()) {
         for (const QJsonValue& element : SyncWire::pageRecords(page, kind)) {
             const QJsonObject record = element.toObject();
-            beginSavepoint("sync_record");
+            SqlSavepoint recordSavepoint(QSqlDatabase::database(), "sync_record");
             const Outcome outcome = applyRecord(kind, record);
             if (outcome == Outcome::Refused) {
-                rollbackSavepoint("sync_record");
+                recordSavepoint.rollback();
                 m_refused.append({kind, record});
                 pageHeld = true;
                 continue;
             }
-            releaseSavepoint("sync_record");
+            recordSavepoint.release();
             keepStagedServerId();
             if (outcome == Outcome::Protected) {
                 m_protectedSeen = true;
@@ -527,10 +501,9 @@ void SyncEngine::applyPage(const QJsonObject& page, bool& pageHeld)
         }
     }
     resetServerIdIndex();
-    if (inSavepoint && !releaseSavepoint("sync_page")) {
+    if (inSavepoint && !pageSavepoint.release()) {
         // The commit undid the whole page: every record of it gets the
         // retry, and counts when it fails again.
-        rollbackSavepoint("sync_page");
         pageHeld = true;
         m_refused.resize(refusedBefore);
         for (Kind kind : SyncWire::kinds()) {
@@ -667,23 +640,23 @@ void SyncEngine::finishRun()
         const auto refused = m_refused;
         m_refused.clear();
         resetServerIdIndex();
-        const bool inSavepoint = beginSavepoint("sync_retry");
+        SqlSavepoint retry(QSqlDatabase::database(), "sync_retry");
+        const bool inSavepoint = retry.isActive();
         for (const auto& [kind, record] : refused) {
-            beginSavepoint("sync_record");
+            SqlSavepoint recordSavepoint(QSqlDatabase::database(), "sync_record");
             const Outcome outcome = applyRecord(kind, record);
             if (outcome == Outcome::Refused) {
-                rollbackSavepoint("sync_record");
+                recordSavepoint.rollback();
                 ++stillRefused;
                 continue;
             }
-            releaseSavepoint("sync_record");
+            recordSavepoint.release();
             keepStagedServerId();
             if (outcome == Outcome::Protected)
                 m_protectedSeen = true;
         }
         resetServerIdIndex();
-        if (inSavepoint && !releaseSavepoint("sync_retry")) {
-            rollbackSavepoint("sync_retry");
+        if (inSavepoint && !retry.release()) {
             stillRefused = int(refused.size());
         }
     }
