@@ -1,5 +1,7 @@
 #include "support/TestMain.h"
 
+#include "ui/MessageBox.h"
+
 #include <QuorAccount/Client.h>
 
 #include <QDir>
@@ -34,6 +36,8 @@ QTemporaryDir& isolate()
     QStandardPaths::setTestModeEnabled(true);
     // No test may wait on, or write to, the desktop's secret store.
     QuorAccount::Client::setSecretStoreEnabled(false);
+    // No test may wait on a message box or a file chooser either.
+    MessageBox::setTestMode(true);
     return root;
 }
 
