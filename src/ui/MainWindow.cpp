@@ -540,7 +540,9 @@ void MainWindow::selectInitialAccount()
 {
     const QString current = m_state->currentAccountId();
     const QList<Account> accounts = m_state->accounts()->getAll();
-    if (!current.isEmpty() && m_state->accounts()->getById(current))
+    // The look-up also finds deleted accounts, whose register must not come back.
+    const std::optional<Account> stored = current.isEmpty() ? std::nullopt : m_state->accounts()->getById(current);
+    if (stored && !stored->isDeleted())
         selectAccount(current);
     else if (!accounts.isEmpty())
         selectAccount(accounts.constFirst().id);
