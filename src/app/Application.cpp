@@ -167,12 +167,14 @@ int Application::run()
     return code;
 }
 
-// Leaves nothing behind the loop: the main window (and with it every window
-// it parented) goes before the state it reads from.
+// Leaves nothing behind the loop: the update check, then the main window
+// (and with it every window it parented) before the state it reads from.
 void Application::shutDown()
 {
     delete m_updateCheckTimer;
     m_updateCheckTimer = nullptr;
+    delete m_updateClient;
+    m_updateClient = nullptr;
     delete m_mainWindow;
     m_mainWindow = nullptr;
     delete m_state;
@@ -201,6 +203,7 @@ void Application::showReleaseNotesOnce()
 void Application::checkForUpdate()
 {
     auto* client = new QuorUpdate::Client(updateConfig(), this);
+    m_updateClient = client;
     connect(client, &QuorUpdate::Client::updateAvailable, m_mainWindow, [this](const QuorUpdate::Artifact& artifact) {
         offerUpdate(artifact);
     });

@@ -67,4 +67,5 @@ private:
     QTranslator* m_qtTranslator = nullptr;
     QTranslator* m_appTranslator = nullptr;
     QTimer* m_updateCheckTimer = nullptr;
+    QObject* m_updateClient = nullptr;
 };
