@@ -1,7 +1,7 @@
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "data/PreferencesRepository.h"
-#include "support/TestMain.h"
+#include "support/ApplicationTestMain.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
 
@@ -255,15 +255,6 @@ void TestStartup::updateOfferedOncePerVersion()
     QCOMPARE(preference(QStringLiteral("update_dismissed_version")), dialog ? offered : dismissed);
 }
 
-int main(int argc, char** argv)
-{
-    TestEnvironment::isolate();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale::c());
-    Application app(argc, argv);
-    TestStartup tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+TALLIMOR_APPLICATION_TEST_MAIN(TestStartup)
 
 #include "tst_startup.moc"
