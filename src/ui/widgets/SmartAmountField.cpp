@@ -65,7 +65,7 @@ double SmartAmountField::valueFromText(const QString& text) const
     if (!Money::autoDecimalEnabled())
         return QDoubleSpinBox::valueFromText(text);
     // Every digit counts, the last ones being the minor units.
-    return double(Money::parseImplied(numberPart(text), Currency::USD)) / double(minorPerUnit());
+    return double(Money::parseImplied(numberPart(text), m_currency)) / double(minorPerUnit());
 }
 
 QValidator::State SmartAmountField::validate(QString& text, int& pos) const
