@@ -385,8 +385,10 @@ void RegisterDelegate::paintMemoLine(QPainter* painter, const QStyleOptionViewIt
             return;
         left = table->horizontalHeader()->sectionViewportPosition(RegisterModel::ColPayee) + TextInset;
     }
-    const QRect band(left, option.rect.top() + LineHeight, textRect.right() - left + 1,
-                     option.rect.height() - LineHeight);
+    // Under the payee the memo may run to the cell's edge, where the
+    // category cell takes it up without a gap.
+    const int right = index.column() == RegisterModel::ColPayee ? option.rect.right() : textRect.right();
+    const QRect band(left, option.rect.top() + LineHeight, right - left + 1, option.rect.height() - LineHeight);
     QFont font = option.font;
     font.setItalic(true);
     if (font.pointSizeF() > 0)
@@ -394,5 +396,10 @@ void RegisterDelegate::paintMemoLine(QPainter* painter, const QStyleOptionViewIt
     painter->setFont(font);
     painter->setPen(option.state.testFlag(QStyle::State_Selected) ? option.palette.color(QPalette::HighlightedText)
                                                                    : QColor(QLatin1String(kMemoColor)));
+    // The category cell shows only its own part of the run-on memo, so the
+    // part under the payee keeps the payee cell's colours when that cell
+    // alone is selected.
+    if (index.column() == RegisterModel::ColCategory)
+        painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->drawText(band, int(Qt::AlignLeft | Qt::AlignVCenter), memo);
 }

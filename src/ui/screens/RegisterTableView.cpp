@@ -46,7 +46,7 @@ bool RegisterTableView::event(QEvent* event)
     QKeyEvent arrow(QEvent::KeyPress, forward ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier, QString());
     keyPressEvent(&arrow);
     const QModelIndex current = currentIndex();
-    if (current.isValid())
+    if (current.isValid() && current.flags().testFlag(Qt::ItemIsEditable))
         edit(current);
     return true;
 }

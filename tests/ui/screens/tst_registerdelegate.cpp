@@ -90,6 +90,7 @@ private slots:
     void categoryIdFollowsTheText();
     void autofilledSubcategoryKeepsItsIdThroughAReopenedCell();
     void twoLineRows();
+    void runOnMemoTakesEachCellsColours();
 
 private:
     QLineEdit* openLineEditor(int row, int column);
@@ -491,6 +492,32 @@ void TestRegisterDelegate::twoLineRows()
     const QRect otherMemo = m_view->visualRect(m_model->index(m_model->rowOfTransaction(m_model->entryAt(1).transaction.id), 2));
     QVERIFY(hasColor(image, otherMemo.adjusted(0, 36, 0, 0), QColor("#6E8A7E")));
     WindowShots::grabBoth(m_view.get(), QStringLiteral("register-delegate-two-line-selected"), m_state->themeManager());
+}
+
+void TestRegisterDelegate::runOnMemoTakesEachCellsColours()
+{
+    m_fixture->state()->themeManager()->applyTheme(ThemeManager::Light);
+    const QString id = m_fixture->addTransaction(m_checking, QStringLiteral("2024-02-28"), QStringLiteral("Northwind"), -100);
+    auto t = m_state->transactions()->getById(id);
+    t->memo = QStringLiteral("quarterly statement for the upstairs and downstairs meters, with the late fee waived");
+    m_state->transactions()->update(*t);
+    m_model->setEntries(m_state->transactions()->getRegister(m_checking));
+    m_delegate->setTwoLineMode(true);
+    m_model->setTwoLineMode(true);
+    m_view->verticalHeader()->setDefaultSectionSize(Style::Dim::TableRowHeightTwoLine);
+    m_view->setColumnHidden(4, true);
+    const int row = m_model->rowOfTransaction(id);
+    m_view->setCurrentIndex(m_model->index(row, 2));
+    m_view->clearFocus();
+    const QImage image = m_view->viewport()->grab().toImage();
+    const QRect payee = m_view->visualRect(m_model->index(row, 2));
+    const QRect category = m_view->visualRect(m_model->index(row, 3));
+    const QRect payeeMemo(payee.left(), payee.top() + 36, payee.width(), payee.height() - 36);
+    const QRect categoryMemo(category.left(), category.top() + 36, category.width(), category.height() - 36);
+    QVERIFY(hasColor(image, payeeMemo, m_view->palette().color(QPalette::HighlightedText)));
+    QVERIFY(!hasColor(image, payeeMemo, QColor("#6E8A7E")));
+    QVERIFY(hasColor(image, categoryMemo, QColor("#6E8A7E")));
+    WindowShots::grabBoth(m_view.get(), QStringLiteral("register-delegate-run-on-memo"), m_state->themeManager());
 }
 
 TALLIMOR_TEST_MAIN(TestRegisterDelegate)
