@@ -94,6 +94,8 @@ private slots:
 
 private:
     QLineEdit* openLineEditor(int row, int column);
+    // Adds a row with a memo and shows the register in two-line mode, light.
+    QString showTwoLineWith(const QString& payee, qint64 amount, const QString& memo);
     int newRow() const { return m_model->newRowIndex(); }
 
     std::unique_ptr<AppStateFixture> m_fixture;
@@ -163,6 +165,21 @@ QLineEdit* TestRegisterDelegate::openLineEditor(int row, int column)
     m_view->setCurrentIndex(index);
     m_view->edit(index);
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+QString TestRegisterDelegate::showTwoLineWith(const QString& payee, qint64 amount, const QString& memo)
+{
+    m_state->themeManager()->applyTheme(ThemeManager::Light);
+    const QString id = m_fixture->addTransaction(m_checking, QStringLiteral("2024-02-28"), payee, amount);
+    auto t = m_state->transactions()->getById(id);
+    t->memo = memo;
+    m_state->transactions()->update(*t);
+    m_model->setEntries(m_state->transactions()->getRegister(m_checking));
+    m_delegate->setTwoLineMode(true);
+    m_model->setTwoLineMode(true);
+    m_view->verticalHeader()->setDefaultSectionSize(Style::Dim::TableRowHeightTwoLine);
+    m_view->setColumnHidden(RegisterModel::ColMemo, true);
+    return id;
 }
 
 void TestRegisterDelegate::payeeList_data()
@@ -456,18 +473,8 @@ void TestRegisterDelegate::autofilledSubcategoryKeepsItsIdThroughAReopenedCell()
 
 void TestRegisterDelegate::twoLineRows()
 {
-    m_fixture->state()->themeManager()->applyTheme(ThemeManager::Light);
     // A balance that goes below zero on a row with a memo.
-    const QString overdraft = m_fixture->addTransaction(m_checking, QStringLiteral("2024-02-28"),
-                                                        QStringLiteral("Cedar Property Rent"), -350000);
-    auto rent = m_state->transactions()->getById(overdraft);
-    rent->memo = QStringLiteral("march rent");
-    m_state->transactions()->update(*rent);
-    m_model->setEntries(m_state->transactions()->getRegister(m_checking));
-    m_delegate->setTwoLineMode(true);
-    m_model->setTwoLineMode(true);
-    m_view->verticalHeader()->setDefaultSectionSize(Style::Dim::TableRowHeightTwoLine);
-    m_view->setColumnHidden(4, true);
+    const QString overdraft = showTwoLineWith(QStringLiteral("Cedar Property Rent"), -350000, QStringLiteral("march rent"));
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     const int row = m_model->rowOfTransaction(overdraft);
@@ -496,16 +503,8 @@ void TestRegisterDelegate::twoLineRows()
 
 void TestRegisterDelegate::runOnMemoTakesEachCellsColours()
 {
-    m_fixture->state()->themeManager()->applyTheme(ThemeManager::Light);
-    const QString id = m_fixture->addTransaction(m_checking, QStringLiteral("2024-02-28"), QStringLiteral("Northwind"), -100);
-    auto t = m_state->transactions()->getById(id);
-    t->memo = QStringLiteral("quarterly statement for the upstairs and downstairs meters, with the late fee waived");
-    m_state->transactions()->update(*t);
-    m_model->setEntries(m_state->transactions()->getRegister(m_checking));
-    m_delegate->setTwoLineMode(true);
-    m_model->setTwoLineMode(true);
-    m_view->verticalHeader()->setDefaultSectionSize(Style::Dim::TableRowHeightTwoLine);
-    m_view->setColumnHidden(4, true);
+    const QString id = showTwoLineWith(QStringLiteral("Northwind"), -100,
+        QStringLiteral("quarterly statement for the upstairs and downstairs meters, with the late fee waived"));
     const int row = m_model->rowOfTransaction(id);
     m_view->setCurrentIndex(m_model->index(row, 2));
     m_view->clearFocus();
