@@ -5,11 +5,13 @@
 #include "data/AccountRepository.h"
 #include "data/CategoryRepository.h"
 #include "data/TransactionRepository.h"
-#include "ui/screens/CategoryDisplay.h"
 #include "ui/screens/RegisterComboBox.h"
 #include "ui/screens/RegisterLineEdit.h"
 #include "ui/screens/RegisterModel.h"
+#include "ui/screens/SmartDateEdit.h"
 #include "ui/screens/TabCompleter.h"
+#include "ui/widgets/CategoryItems.h"
+#include "ui/widgets/DateShortcuts.h"
 #include "util/Money.h"
 
 #include <QApplication>
@@ -25,7 +27,6 @@ const QString kPayeeMemoEditor = QStringLiteral("PayeeMemoEditor");
 const QString kPayeeEdit = QStringLiteral("payeeEdit");
 const QString kMemoEdit = QStringLiteral("memoEdit");
 const char kMemoColor[] = "#6E8A7E";
-const char kDateFormat[] = "M/d/yyyy";
 
 RegisterModel* registerModel(const QAbstractItemModel* model)
 {
@@ -105,6 +106,7 @@ QWidget* RegisterDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     QWidget* editor = nullptr;
     switch (index.column()) {
+    case RegisterModel::ColDate: editor = new SmartDateEdit(parent); break;
     case RegisterModel::ColPayee: return createPayeeEditor(parent, index);
     case RegisterModel::ColCategory: return createCategoryEditor(parent);
     case RegisterModel::ColPayment:
@@ -166,10 +168,8 @@ QWidget* RegisterDelegate::createCategoryEditor(QWidget* parent) const
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFocusPolicy(Qt::ClickFocus);
     box->addItem(QString(), QString());
-    const QList<Category> categories = m_state->categories()->getAll();
-    const QHash<QString, QString> names = CategoryDisplay::namesById(categories);
-    for (const Category& category : categories)
-        box->addItem(CategoryDisplay::text(category, names), category.id);
+    for (const CategoryItems::Item& item : CategoryItems::items(m_state->categories()->getAll()))
+        box->addItem(item.text, item.id);
     auto* completer = new TabCompleter(box->model(), box);
     configureCompleter(completer);
     box->setCompleter(completer);
@@ -189,6 +189,12 @@ void RegisterDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
             payee->setText(text);
         if (auto* memo = editor->findChild<QLineEdit*>(kMemoEdit))
             memo->setText(index.siblingAtColumn(RegisterModel::ColMemo).data(Qt::EditRole).toString());
+        return;
+    }
+    if (auto* dateEdit = qobject_cast<SmartDateEdit*>(editor)) {
+        const QDate date = QDate::fromString(text, DateShortcuts::displayFormat());
+        if (date.isValid())
+            dateEdit->setDate(date);
         return;
     }
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
@@ -215,6 +221,10 @@ void RegisterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         m->setEditField(RegisterModel::ColPayee, payee->text());
         if (m->isNewRow(index.row()))
             autofill(m, index.row(), payee->text().trimmed());
+        return;
+    }
+    if (auto* dateEdit = qobject_cast<SmartDateEdit*>(editor)) {
+        model->setData(index, dateEdit->date().toString(DateShortcuts::displayFormat()), Qt::EditRole);
         return;
     }
     if (qobject_cast<QComboBox*>(editor)) {
@@ -244,11 +254,6 @@ void RegisterDelegate::storeLineText(QWidget* editor, QAbstractItemModel* model,
         return;
     QString text = line->text();
     const int column = index.column();
-    if (column == RegisterModel::ColDate) {
-        const QDate date = QDate::fromString(text.trimmed(), QLatin1String(kDateFormat));
-        if (date.isValid())
-            text = date.toString(QLatin1String(kDateFormat));
-    }
     const bool amount = column == RegisterModel::ColPayment || column == RegisterModel::ColDeposit;
     if (amount && Money::autoDecimalEnabled() && !text.trimmed().isEmpty())
         text = Money::formatPlain(Money::parseImplied(text, m_currency), m_currency);
@@ -271,8 +276,12 @@ bool RegisterDelegate::autofill(RegisterModel* model, int row, const QString& pa
     if (!found->categoryId.isEmpty()) {
         const std::optional<Category> category = m_state->categories()->getById(found->categoryId);
         if (category && !category->isDeleted()) {
-            const QHash<QString, QString> names = CategoryDisplay::namesById(m_state->categories()->getAll());
-            model->setEditField(RegisterModel::ColCategory, CategoryDisplay::text(*category, names));
+            // Written as the category cell's items show it, so reopening the
+            // cell finds the item and keeps this id.
+            QHash<QString, Category> listed;
+            for (const Category& c : m_state->categories()->getAll())
+                listed.insert(c.id, c);
+            model->setEditField(RegisterModel::ColCategory, CategoryItems::displayText(*category, listed));
             model->setEditCategoryId(category->id);
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/screens/RegisterModel.h"
 
 #include "app/Style.h"
+#include "ui/widgets/DateShortcuts.h"
 #include "util/Money.h"
 
 #include <QCollator>
@@ -11,7 +12,6 @@
 
 namespace {
 
-const char kDateFormat[] = "M/d/yyyy";
 const char kPlaceholderColor[] = "#6E8A7E";
 const char kTintLight[] = "#E8F5E9";
 const char kTintDark[] = "#1A2E28";
@@ -209,7 +209,7 @@ QString RegisterModel::entryText(const RegisterEntry& entry, int column) const
 {
     const Transaction& t = entry.transaction;
     switch (column) {
-    case ColDate: return t.date.toString(QLatin1String(kDateFormat));
+    case ColDate: return t.date.toString(DateShortcuts::displayFormat());
     case ColNum: return t.checkNumber;
     case ColPayee: return t.payee;
     case ColCategory: return entry.categoryName;
@@ -437,7 +437,7 @@ void RegisterModel::clearEditFields()
 {
     m_edit = Buffer();
     m_edit.fields[ColDate] =
-        m_sessionDate.isEmpty() ? QDate::currentDate().toString(QLatin1String(kDateFormat)) : m_sessionDate;
+        m_sessionDate.isEmpty() ? QDate::currentDate().toString(DateShortcuts::displayFormat()) : m_sessionDate;
     m_loaded = m_edit;
     m_editingTransactionId.clear();
 }
@@ -446,7 +446,7 @@ void RegisterModel::loadEditFields(const Transaction& transaction, const QString
 {
     const Currency currency = currencyOf(transaction.accountId);
     m_edit = Buffer();
-    m_edit.fields[ColDate] = transaction.date.toString(QLatin1String(kDateFormat));
+    m_edit.fields[ColDate] = transaction.date.toString(DateShortcuts::displayFormat());
     m_edit.fields[ColNum] = transaction.checkNumber;
     m_edit.fields[ColPayee] = transaction.payee;
     m_edit.fields[ColMemo] = transaction.memo;
@@ -469,7 +469,7 @@ Transaction RegisterModel::editFieldsAsTransaction(const QString& accountId) con
     };
     Transaction t;
     t.accountId = accountId;
-    t.date = QDate::fromString(m_edit.fields[ColDate], QLatin1String(kDateFormat));
+    t.date = QDate::fromString(m_edit.fields[ColDate], DateShortcuts::displayFormat());
     if (!t.date.isValid())
         t.date = QDate::currentDate();
     t.payee = m_edit.fields[ColPayee].trimmed();

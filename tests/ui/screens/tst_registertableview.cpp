@@ -10,6 +10,7 @@
 #include "ui/screens/RegisterDelegate.h"
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterTableView.h"
+#include "ui/screens/SmartDateEdit.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -37,6 +38,8 @@ private slots:
     void clearedToggleKeys();
     void tabBetweenThePayeeAndMemoLinesGoesToTheScreen();
     void focusChainStaysInTheRegister();
+    void dateCell_data();
+    void dateCell();
     void pictures();
 
 private:
@@ -272,6 +275,35 @@ void TestRegisterTableView::focusChainStaysInTheRegister()
     QCOMPARE(m_walker->previous, 1);
     layout->removeWidget(m_view.get());
     m_view->setParent(nullptr);
+}
+
+void TestRegisterTableView::dateCell_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("t") << "t" << QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
+    QTest::newRow("+") << "+" << "6/16/2024";
+    QTest::newRow("typed") << "7/4/24" << "7/4/2024";
+    QTest::newRow("no such day stores the held date") << "+2/30/2024" << "6/16/2024";
+}
+
+void TestRegisterTableView::dateCell()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, stored);
+    m_model->setEditField(RegisterModel::ColDate, QStringLiteral("6/15/2024"));
+    const QModelIndex cell = newRowCell(RegisterModel::ColDate);
+    m_view->setCurrentIndex(cell);
+    m_view->edit(cell);
+    auto* editor = qobject_cast<SmartDateEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(editor->date(), QDate(2024, 6, 15));
+    QTest::keyClicks(editor, keys);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(m_model->editField(RegisterModel::ColDate), stored);
+    QTRY_COMPARE(m_walker->next, 1);
+    QCOMPARE(m_walker->cells.first(), cell);
 }
 
 void TestRegisterTableView::addRealisticRows()
