@@ -86,17 +86,15 @@ void RegisterTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
         QTableView::closeEditor(editor, hint);
         return;
     }
+    // A persistent index, not a row number: a reload that runs before the
+    // hop (a sync finishing, say) may put another transaction in that row.
     const QPersistentModelIndex cell = currentIndex();
-    const int row = cell.row();
-    const int column = cell.column();
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
-    QTimer::singleShot(0, this, [this, row, column, forward] {
-        if (!m_screen)
+    QTimer::singleShot(0, this, [this, cell, forward] {
+        if (!m_screen || !cell.isValid())
             return;
-        const QModelIndex remembered = model() ? model()->index(row, column) : QModelIndex();
-        if (remembered.isValid())
-            setCurrentIndex(remembered);
+        setCurrentIndex(cell);
         if (forward)
             m_screen->tabToNextField();
         else

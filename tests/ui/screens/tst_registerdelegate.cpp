@@ -19,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLayout>
+#include <QSignalSpy>
 #include <QUuid>
 #include <memory>
 
@@ -79,6 +80,8 @@ private slots:
     void editorsPerColumn();
     void payeeCompletionMatchesAnywhere();
     void tabInThePopupAutofillsAndMovesOn();
+    void tabInThePopupOfTheTwoLineEditorGoesToTheMemoLine();
+    void tabInTheCategoryPopupTakesTheItem();
     void plainStoreAutofills();
     void existingRowNeverAutofills();
     void memoRules_data();
@@ -288,6 +291,59 @@ void TestRegisterDelegate::tabInThePopupAutofillsAndMovesOn()
     QCOMPARE(m_model->editField(0), QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
     QTRY_COMPARE(walker.next, 1);
     QCOMPARE(walker.cells.first(), m_model->index(row, 2));
+    m_view->setRegisterScreen(nullptr);
+}
+
+void TestRegisterDelegate::tabInThePopupOfTheTwoLineEditorGoesToTheMemoLine()
+{
+    RecordingFieldWalker walker(m_view.get());
+    m_view->setRegisterScreen(&walker);
+    m_delegate->setTwoLineMode(true);
+    const int row = newRow();
+    m_view->setCurrentIndex(m_model->index(row, 2));
+    m_view->edit(m_model->index(row, 2));
+    auto* container = m_view->viewport()->findChild<QWidget*>(QStringLiteral("PayeeMemoEditor"));
+    QVERIFY(container);
+    auto* payee = container->findChild<QLineEdit*>(QStringLiteral("payeeEdit"));
+    auto* memo = container->findChild<QLineEdit*>(QStringLiteral("memoEdit"));
+    QTest::keyClicks(payee, QStringLiteral("depot"));
+    QAbstractItemView* popup = payee->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QSignalSpy repaint(m_model, &QAbstractItemModel::dataChanged);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Tab);
+    QCOMPARE(payee->text(), QStringLiteral("Office Depot"));
+    QCOMPARE(memo->text(), QStringLiteral("toner"));
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QVERIFY(m_view->isEditing());
+    QCOMPARE(m_model->editField(5), QStringLiteral("42.10"));
+    QVERIFY(!repaint.isEmpty());
+    QCOMPARE(repaint.last().at(0).toModelIndex(), m_model->index(row, 0));
+    QCOMPARE(repaint.last().at(1).toModelIndex(), m_model->index(row, 8));
+    QTest::qWait(20);
+    QCOMPARE(walker.next, 0);
+    m_view->setRegisterScreen(nullptr);
+}
+
+void TestRegisterDelegate::tabInTheCategoryPopupTakesTheItem()
+{
+    RecordingFieldWalker walker(m_view.get());
+    m_view->setRegisterScreen(&walker);
+    const QModelIndex cell = m_model->index(newRow(), 3);
+    m_view->setCurrentIndex(cell);
+    m_view->edit(cell);
+    auto* box = m_view->viewport()->findChild<RegisterComboBox*>();
+    QVERIFY(box);
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("suppl"));
+    QAbstractItemView* popup = box->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Tab);
+    QCOMPARE(m_model->editField(3), QStringLiteral("Office > Supplies"));
+    QCOMPARE(m_model->editCategoryId(), m_supplies);
+    QVERIFY(!m_view->isEditing());
+    QTRY_COMPARE(walker.next, 1);
+    QCOMPARE(walker.cells.first(), cell);
     m_view->setRegisterScreen(nullptr);
 }
 

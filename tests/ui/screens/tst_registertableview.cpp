@@ -34,6 +34,7 @@ private slots:
     void hopRunsAfterTheEditorIsGoneFromItsCell_data();
     void hopRunsAfterTheEditorIsGoneFromItsCell();
     void hopWithoutAScreenDoesNothing();
+    void hopAfterAReloadDoesNothing();
     void clearedToggleKeys_data();
     void clearedToggleKeys();
     void tabBetweenThePayeeAndMemoLinesGoesToTheScreen();
@@ -198,6 +199,17 @@ void TestRegisterTableView::hopWithoutAScreenDoesNothing()
     QTest::qWait(20);
     QVERIFY(!m_view->isEditing());
     QCOMPARE(m_view->currentIndex(), cell);
+    QCOMPARE(m_walker->next, 0);
+}
+
+void TestRegisterTableView::hopAfterAReloadDoesNothing()
+{
+    const QModelIndex cell = m_model->index(m_model->newRowIndex(), 2);
+    m_view->setCurrentIndex(cell);
+    m_view->edit(cell);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    m_model->setEntries(m_fixture->state()->transactions()->getRegister(m_account));
+    QTest::qWait(20);
     QCOMPARE(m_walker->next, 0);
 }
 
