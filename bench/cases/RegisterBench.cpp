@@ -31,6 +31,7 @@ bool read(const QString& ledgerPath, const QString& accountId, Loaded& loaded)
         std::fprintf(stderr, "bench: no account %s in %s\n", qPrintable(accountId), qPrintable(ledgerPath));
         return false;
     }
+    loaded.accountId = accountId;
     loaded.currency = account->currency;
     loaded.entries = session.transactions().getRegister(accountId);
     return true;
@@ -50,8 +51,7 @@ Table::Table(const Loaded& loaded, bool twoLine)
 {
     m_model = new RegisterModel(m_view.get());
     m_delegate = new RegisterDelegate(nullptr, QString(), m_view.get());
-    if (!loaded.entries.isEmpty())
-        m_model->setAccountCurrencies({{loaded.entries.constLast().transaction.accountId, loaded.currency}});
+    m_model->setAccountCurrencies({{loaded.accountId, loaded.currency}});
     m_model->setEntries(loaded.entries);
     m_model->setTwoLineMode(twoLine);
     m_delegate->setTwoLineMode(twoLine);

@@ -21,6 +21,7 @@ class RegisterTableView;
 namespace RegisterBench {
 
 struct Loaded {
+    QString accountId;
     QList<RegisterEntry> entries;
     Currency currency = Currency::USD;
 };
