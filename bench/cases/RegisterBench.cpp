@@ -71,21 +71,20 @@ Table::Table(const Loaded& loaded, bool twoLine)
 
 Table::~Table() = default;
 
-void Table::scrollTo(int row)
+bool Table::scrollTo(int row)
 {
     m_view->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
     QApplication::processEvents();
+    if (m_view->rowAt(0) == row)
+        return true;
+    std::fprintf(stderr, "bench: the table shows row %d at the top, not %d\n", m_view->rowAt(0), row);
+    return false;
 }
 
 void Table::render()
 {
     m_view->render(&m_image);
     Timing::keep(m_image.pixel(640, 400));
-}
-
-int Table::rowCount() const
-{
-    return m_model->rowCount();
 }
 
 SortCase::SortCase(int column, Qt::SortOrder order, int startColumn, Less floorLess)

@@ -41,10 +41,9 @@ public:
     Table(const Loaded& loaded, bool twoLine);
     ~Table();
 
-    // Puts the row at the top of the viewport.
-    void scrollTo(int row);
+    // Puts the row at the top of the viewport; false when it is not there.
+    bool scrollTo(int row);
     void render();
-    int rowCount() const;
 
 private:
     std::unique_ptr<RegisterTableView> m_view;

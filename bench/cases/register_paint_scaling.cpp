@@ -45,10 +45,7 @@ private:
         if (!RegisterBench::read(path, BenchLedger::accountId(BenchLedger::kLargeAccount), loaded))
             return nullptr;
         auto table = std::make_unique<RegisterBench::Table>(loaded, true);
-        if (table->rowCount() <= row)
-            return nullptr;
-        table->scrollTo(row);
-        return table;
+        return table->scrollTo(row) ? std::move(table) : nullptr;
     }
 
     std::unique_ptr<RegisterBench::Table> m_large;

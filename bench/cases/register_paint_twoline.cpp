@@ -27,9 +27,7 @@ protected:
             return false;
         m_twoLine = std::make_unique<RegisterBench::Table>(loaded, true);
         m_oneLine = std::make_unique<RegisterBench::Table>(loaded, false);
-        m_twoLine->scrollTo(50000);
-        m_oneLine->scrollTo(50000);
-        return m_twoLine->rowCount() > 50000;
+        return m_twoLine->scrollTo(50000) && m_oneLine->scrollTo(50000);
     }
 
     Measure ours(const BenchContext&) override
