@@ -7,6 +7,7 @@
 #include "lib/BenchRegistry.h"
 #include "lib/LedgerGenerator.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -94,7 +95,11 @@ int runStep(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Some cases measure windows: a widget application on the offscreen
+    // platform, so no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString command = arguments.value(1);
     if (command == QLatin1String("generate"))
