@@ -582,31 +582,36 @@ void TestTransactionActions::deleteQuestion()
 void TestTransactionActions::deleteAnswers_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("counterpartGone");
+    QTest::addColumn<QString>("counterpart");
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << false << true;
-    QTest::newRow("no") << int(QMessageBox::No) << false << false;
-    QTest::newRow("counterpart already deleted") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("yes") << int(QMessageBox::Yes) << "live" << true;
+    QTest::newRow("no") << int(QMessageBox::No) << "live" << false;
+    QTest::newRow("counterpart already deleted") << int(QMessageBox::Yes) << "deleted" << true;
+    QTest::newRow("counterpart missing") << int(QMessageBox::Yes) << "missing" << true;
 }
 
 void TestTransactionActions::deleteAnswers()
 {
     QFETCH(int, answer);
-    QFETCH(bool, counterpartGone);
+    QFETCH(QString, counterpart);
     QFETCH(bool, deleted);
-    const Transaction source = storeTransfer(-5000);
-    if (counterpartGone) {
+    Transaction source = storeTransfer(-5000);
+    if (counterpart == QLatin1String("deleted")) {
         QVERIFY(exec(QStringLiteral("UPDATE transactions SET deleted_at = '2020-01-01T00:00:00Z' WHERE id = '%1'")
                          .arg(source.transferLinkId)));
+    } else if (counterpart == QLatin1String("missing")) {
+        QVERIFY(exec(QStringLiteral("DELETE FROM transactions WHERE id = '%1'").arg(source.transferLinkId)));
     }
 
     MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
     QCOMPARE(TransactionActions::confirmAndDelete(m_state, source, nullptr), deleted);
     QCOMPARE(stored(source.id).isDeleted(), deleted);
-    const Transaction counterpart = stored(source.transferLinkId);
-    QCOMPARE(counterpart.isDeleted(), deleted || counterpartGone);
-    if (counterpartGone) // not deleted a second time
-        QCOMPARE(counterpart.deletedAt->toString(Qt::ISODate), QStringLiteral("2020-01-01T00:00:00Z"));
+    const std::optional<Transaction> other = m_state->transactions()->getById(source.transferLinkId);
+    QCOMPARE(other.has_value(), counterpart != QLatin1String("missing"));
+    if (counterpart == QLatin1String("live"))
+        QCOMPARE(other->isDeleted(), deleted);
+    if (counterpart == QLatin1String("deleted")) // not deleted a second time
+        QCOMPARE(other->deletedAt->toString(Qt::ISODate), QStringLiteral("2020-01-01T00:00:00Z"));
     QCOMPARE(MessageBox::shownBoxes().size(), 1);
 }
 

@@ -60,6 +60,10 @@ QLabel* makeValueLabel(const QString& text, bool muted, bool wordWrap)
 {
     QLabel* label = makeSelectableLabel(text.isEmpty() ? kDash : text);
     label->setWordWrap(wordWrap);
+    // A wrapping label asks for little width; let it take the row's, so it
+    // wraps only where the dialog is too narrow.
+    if (wordWrap)
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     if (muted)
         label->setStyleSheet(mutedStyle());
     return label;
@@ -112,6 +116,8 @@ void TransactionDetailsDialog::buildLayout()
     layout->addWidget(makeSunkenLine());
     layout->addSpacing(8);
     addTimes(layout);
+    // Height beyond the contents goes above the buttons, not between the rows.
+    layout->addStretch();
     layout->addSpacing(12);
     addButtons(layout);
 }

@@ -8,6 +8,7 @@
 #include "data/TransactionRepository.h"
 #include "models/Account.h"
 #include "models/Category.h"
+#include "ui/widgets/CategoryItems.h"
 #include "ui/widgets/ComboCompletion.h"
 #include "ui/widgets/DateField.h"
 #include "ui/widgets/SmartAmountField.h"
@@ -20,7 +21,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -201,16 +201,9 @@ void TransactionFormDialog::populateCategories()
 {
     m_category->clear();
     m_category->addItem(tr("(none)"), QString());
-    const QList<Category> categories = m_state->categories()->getAll();
-    QHash<QString, QString> names;
-    for (const Category& category : categories)
-        names.insert(category.id, category.name);
-    for (const Category& category : categories) {
-        const auto parent = category.hasParent() ? names.constFind(category.parentId) : names.constEnd();
-        const QString text = parent != names.constEnd() ? QStringLiteral("%1 > %2").arg(*parent, category.name)
-                                                        : category.name;
-        m_category->addItem(text, category.id);
-    }
+    const QList<CategoryItems::Item> items = CategoryItems::items(m_state->categories()->getAll());
+    for (const CategoryItems::Item& item : items)
+        m_category->addItem(item.text, item.id);
     m_category->setCurrentIndex(0);
 }
 

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -97,7 +98,11 @@ void SplitLinesWidget::addRow()
     m_table->insertRow(row);
     m_table->setCellWidget(row, kCategoryColumn, makeCategoryBox());
     m_table->setCellWidget(row, kAmountColumn, makeAmountField());
-    m_table->setItem(row, kMemoColumn, new QTableWidgetItem);
+    {
+        // Placing the empty memo cell is part of adding the row, not an edit.
+        const QSignalBlocker quiet(m_table);
+        m_table->setItem(row, kMemoColumn, new QTableWidgetItem);
+    }
     emit changed();
 }
 

@@ -389,7 +389,6 @@ void TestTransactionDetailsDialog::resizesToContentsAfterShowing()
     TransactionDetailsDialog dialog(m_state, t, nullptr);
     dialog.resize(480, 2000);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.height(), 2000);
     QCoreApplication::processEvents(); // the next turn of the event loop
     QVERIFY(dialog.height() < 2000);

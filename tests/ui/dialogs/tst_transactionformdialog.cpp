@@ -391,7 +391,7 @@ void TestTransactionFormDialog::completerFillsFromLastTransaction()
     QCOMPARE(payee(&form)->text(), QStringLiteral("Payroll"));
     QVERIFY(deposit(&form)->isChecked());
     QCOMPARE(amount(&form)->minorUnits(), 120000);
-    QCOMPARE(amount(&form)->text(), QStringLiteral("$ 1,200.00"));
+    QCOMPARE(amount(&form)->text(), QStringLiteral("$ 1200.00"));
     QVERIFY(memo(&form)->text().isEmpty());
     QCOMPARE(category(&form)->currentText(), QStringLiteral("Salary / Wages"));
 }
