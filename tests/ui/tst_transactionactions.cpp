@@ -6,6 +6,7 @@
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
+#include "support/TransferPair.h"
 #include "support/TransactionFormParts.h"
 #include "ui/MessageBox.h"
 #include "ui/TransactionActions.h"
@@ -126,17 +127,7 @@ void TestTransactionActions::cleanup()
 
 Transaction TestTransactionActions::storeTransfer(qint64 amount)
 {
-    Transaction t;
-    t.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    t.accountId = m_checking;
-    t.date = QDate(2024, 3, 1);
-    t.payee = QStringLiteral("Transfer to Savings");
-    t.amount = amount;
-    t.createdAt = QDateTime::currentDateTimeUtc();
-    t.updatedAt = t.createdAt;
-    if (!TransactionActions::storeNew(m_state, t, m_savings, {}, nullptr))
-        return {};
-    return t;
+    return TransferPair::store(m_state, m_checking, m_savings, amount);
 }
 
 void TestTransactionActions::acceptNextForm(std::function<void(TransactionFormDialog*)> fillIn)

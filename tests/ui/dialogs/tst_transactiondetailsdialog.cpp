@@ -7,6 +7,7 @@
 #include "data/TransactionRepository.h"
 #include "support/AppStateFixture.h"
 #include "support/TestMain.h"
+#include "support/TransferPair.h"
 #include "support/WindowShots.h"
 #include "ui/MessageBox.h"
 #include "ui/TransactionActions.h"
@@ -101,16 +102,7 @@ void TestTransactionDetailsDialog::cleanup()
 
 Transaction TestTransactionDetailsDialog::storeTransfer()
 {
-    Transaction t;
-    t.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    t.accountId = m_checking;
-    t.date = QDate(2024, 3, 1);
-    t.payee = QStringLiteral("Transfer to Savings");
-    t.amount = -5000;
-    t.createdAt = QDateTime::currentDateTimeUtc();
-    t.updatedAt = t.createdAt;
-    TransactionActions::storeNew(m_state, t, m_savings, {}, nullptr);
-    return t;
+    return TransferPair::store(m_state, m_checking, m_savings, -5000);
 }
 
 void TestTransactionDetailsDialog::fieldRows()
