@@ -86,6 +86,7 @@ private slots:
     void editWithTransferPayee_data();
     void editWithTransferPayee();
     void editKeepsWhatASyncStoredMeanwhile();
+    void editOfARowDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
     void toggleCleared();
     void deleteQuestion_data();
@@ -488,6 +489,21 @@ void TestTransactionActions::editKeepsWhatASyncStoredMeanwhile()
     QCOMPARE(after.serverId, QStringLiteral("srv-17"));
     QCOMPARE(after.version, 4);
     QCOMPARE(after.syncStatus, SyncStatus::Pending);
+}
+
+void TestTransactionActions::editOfARowDeletedMeanwhile()
+{
+    const Transaction before = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
+    acceptNextForm([this, id = before.id](TransactionFormDialog* form) {
+        QVERIFY(m_state->transactions()->softDelete(id));
+        memo(form)->setText(QStringLiteral("too late"));
+    });
+    QVERIFY(!TransactionActions::editInDialog(m_state, before, nullptr));
+
+    const Transaction after = stored(before.id);
+    QVERIFY(after.isDeleted());
+    QVERIFY(after.memo.isEmpty());
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
 }
 
 void TestTransactionActions::editSplitsWithOnlyZeroLines()
