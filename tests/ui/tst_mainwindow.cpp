@@ -5,6 +5,7 @@
 #include "data/PreferencesRepository.h"
 #include "data/RecurringRepository.h"
 #include "models/RecurringTransaction.h"
+#include "services/RecurringService.h"
 #include "support/AppStateFixture.h"
 #include "support/TestDataService.h"
 #include "support/TestIdentityService.h"
@@ -440,6 +441,13 @@ void TestMainWindow::hourlyAutoPost()
     QVERIFY(window.statusBarWidget()->currentMessage().isEmpty());
 
     QVERIFY(state->recurringRepo()->insert(dueToday(id, QStringLiteral("Rent"), -120000)));
+    // An hour that strikes while an import holds the database posts nothing;
+    // the next one posts what is due.
+    state->recurringService()->setHeld(true);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+    QVERIFY(window.statusBarWidget()->currentMessage().isEmpty());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: $0.00"));
+    state->recurringService()->setHeld(false);
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
     QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Auto-posted 1 recurring transaction(s)"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: -$1,200.00"));
