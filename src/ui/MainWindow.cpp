@@ -61,14 +61,6 @@ QString nativeKeys(const char* sequence)
     return QKeySequence(QLatin1String(sequence)).toString(QKeySequence::NativeText).toHtmlEscaped();
 }
 
-// An account's balance: the running balance after its last row, or the
-// stored starting balance when it has none.
-qint64 accountBalance(AppState* state, const Account& account)
-{
-    const QList<RegisterEntry> entries = state->transactions()->getRegister(account.id);
-    return entries.isEmpty() ? account.startingBalance : entries.constLast().runningBalance;
-}
-
 QuorUpdate::StatusHandler statusHandler(StatusBar* bar)
 {
     QuorUpdate::StatusHandler handler;
@@ -384,9 +376,12 @@ void MainWindow::refreshAccountList()
 {
     m_accountList->clear();
     const QList<Account> accounts = m_state->accounts()->getAll();
+    // The running balance after each account's last row, for all accounts
+    // in one pass instead of one whole register each.
+    const QHash<QString, qint64> sums = m_state->transactions()->liveAmountSums();
     qint64 total = 0;
     for (const Account& account : accounts) {
-        const qint64 balance = accountBalance(m_state, account);
+        const qint64 balance = account.startingBalance + sums.value(account.id);
         auto* item = new QListWidgetItem(
             QStringLiteral("%1    %2").arg(account.name, Money::format(balance, account.currency)), m_accountList);
         item->setData(Qt::UserRole, account.id);
