@@ -1,5 +1,7 @@
 #include "ui/screens/CategoryTreeModel.h"
 
+#include "app/Style.h"
+
 #include <QColor>
 #include <QFont>
 #include <map>
@@ -28,6 +30,13 @@ bool parentChainLoops(const CategoryTreeNode* node, const NodeIndex& nodes)
         next = found->second->category.parentId;
     }
     return false;
+}
+
+// The plain green is too dark to read on the dark theme's background; that
+// theme gets the lighter green it uses for good news elsewhere.
+QColor incomeColor()
+{
+    return Style::Color::isDark() ? QColor(QString::fromLatin1(Style::Color::PositiveDark)) : QColor(0, 136, 0);
 }
 
 }
@@ -161,7 +170,7 @@ QVariant CategoryTreeModel::data(const QModelIndex& index, int role) const
         }
     case Qt::ForegroundRole:
         if (index.column() == TypeColumn && category.type == CategoryType::Income)
-            return QColor(0, 136, 0);
+            return incomeColor();
         return QVariant();
     case Qt::FontRole:
         if (index.column() == NameColumn && !node->children.empty()) {
