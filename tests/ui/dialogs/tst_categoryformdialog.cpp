@@ -1,4 +1,5 @@
 #include "support/DialogDriver.h"
+#include "support/FormInspection.h"
 #include "support/TestMain.h"
 #include "support/WindowShots.h"
 #include "ui/dialogs/CategoryFormDialog.h"
@@ -24,27 +25,6 @@ QLabel* parentLabel(QDialog* d) { return d->findChild<QLabel*>("parentLabel"); }
 void clickBox(QCheckBox* box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-}
-
-QStringList itemTexts(QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i) + QLatin1Char('/') + box->itemData(i).toString();
-    return texts;
-}
-
-// The label texts of the form rows, top to bottom.
-QStringList rowLabels(QDialog* d)
-{
-    QStringList labels;
-    auto* form = d->findChild<QFormLayout*>();
-    for (int row = 0; row < form->rowCount(); ++row) {
-        QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole);
-        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-        labels << (label ? label->text() : QString());
-    }
-    return labels;
 }
 
 Category storedCategory()
@@ -102,7 +82,7 @@ private slots:
         std::unique_ptr<CategoryFormDialog> form(edit ? new CategoryFormDialog(existing, parentName)
                                                       : new CategoryFormDialog(parentId, parentName));
         QCOMPARE(form->windowTitle(), title);
-        QCOMPARE(rowLabels(form.get()), labels);
+        QCOMPARE(FormInspection::rowLabels(form.get()), labels);
         QCOMPARE(parentLabel(form.get()) != nullptr, !parentName.isEmpty());
         if (!parentName.isEmpty())
             QCOMPARE(parentLabel(form.get())->text(), parentName);
@@ -119,7 +99,7 @@ private slots:
     void newFormOpensOnExpenseWithTaxCodeOff()
     {
         CategoryFormDialog form{QString(), QString()};
-        QCOMPARE(itemTexts(typeCombo(&form)), (QStringList{"Expense/expense", "Income/income"}));
+        QCOMPARE(FormInspection::comboItems(typeCombo(&form)), (QStringList{"Expense/expense", "Income/income"}));
         QCOMPARE(typeCombo(&form)->currentIndex(), 0);
         QVERIFY(!taxCheck(&form)->isChecked());
         QVERIFY(!taxCodeEdit(&form)->isEnabled());
@@ -175,24 +155,19 @@ private slots:
 
     void cancelEscapeAndCloseReject_data()
     {
-        QTest::addColumn<int>("way");
-        QTest::newRow("Cancel") << 0;
-        QTest::newRow("Escape") << 1;
-        QTest::newRow("close") << 2;
+        QTest::addColumn<FormInspection::Dismissal>("way");
+        QTest::newRow("Cancel") << FormInspection::Dismissal::Cancel;
+        QTest::newRow("Escape") << FormInspection::Dismissal::Escape;
+        QTest::newRow("close") << FormInspection::Dismissal::Close;
     }
 
     void cancelEscapeAndCloseReject()
     {
-        QFETCH(int, way);
+        QFETCH(FormInspection::Dismissal, way);
         CategoryFormDialog form{QString(), QString()};
         DialogDriver::whenShown<CategoryFormDialog>([way](CategoryFormDialog* d) {
             QTest::keyClicks(nameEdit(d), "Kept out");
-            if (way == 0)
-                d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-            else if (way == 1)
-                QTest::keyClick(nameEdit(d), Qt::Key_Escape);
-            else
-                d->close();
+            FormInspection::dismiss(d, way);
         });
         QCOMPARE(form.exec(), int(QDialog::Rejected));
     }
@@ -242,7 +217,7 @@ private slots:
         Category existing = storedCategory();
         existing.type = CategoryType::Transfer;
         CategoryFormDialog form(existing, QString());
-        QCOMPARE(itemTexts(typeCombo(&form)),
+        QCOMPARE(FormInspection::comboItems(typeCombo(&form)),
                  (QStringList{"Expense/expense", "Income/income", "Transfer/transfer"}));
         QCOMPARE(typeCombo(&form)->currentData().toString(), QString("transfer"));
         QCOMPARE(form.category().type, CategoryType::Transfer);
