@@ -7,6 +7,7 @@
 #include "lib/BenchRegistry.h"
 #include "lib/LedgerGenerator.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -90,11 +91,30 @@ int runStep(const QStringList& arguments)
     return ok ? 0 : 1;
 }
 
+// Whether the case of a prepare or run step drives windows.
+bool stepNeedsWidgets(int argc, char** argv)
+{
+    if (argc < 3)
+        return false;
+    const QString command = QString::fromLocal8Bit(argv[1]);
+    if (command != QLatin1String("prepare") && command != QLatin1String("run"))
+        return false;
+    const std::unique_ptr<BenchCase> benchCase = BenchRegistry::create(QString::fromLocal8Bit(argv[2]));
+    return benchCase && benchCase->needsWidgets();
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (stepNeedsWidgets(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     const QStringList arguments = QCoreApplication::arguments();
     const QString command = arguments.value(1);
     if (command == QLatin1String("generate"))
