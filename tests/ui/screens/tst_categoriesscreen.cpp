@@ -355,6 +355,25 @@ private slots:
                  QString("Delete \"<b>x</b>\"? Transactions using this category will become uncategorized."));
     }
 
+    void menuKeyOpensTheMenuOfTheCurrentRow()
+    {
+        // The Menu key sends the focus widget a keyboard context menu event
+        // at the cursor rectangle it reports: for a view, the current row.
+        tree()->setCurrentIndex(rowNamed(shown(), "Pets"));
+        const QPoint pos = tree()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QString current;
+        QStringList offered;
+        DialogDriver::whenShown<QMenu>([&](QMenu* menu) {
+            offered = actionTexts(menu);
+            current = tree()->currentIndex().data().toString();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, tree()->mapToGlobal(pos));
+        QApplication::sendEvent(tree(), &event);
+        QCOMPARE(current, QString("Pets"));
+        QCOMPARE(offered.size(), 5);
+    }
+
     void actionsWithoutACurrentRowDoNothing()
     {
         const int before = repo()->count();
