@@ -57,8 +57,6 @@ QString inList(const QStringList& payees)
 class PayeeMerge : public TimedCase
 {
 public:
-    bool needsWidgets() const override { return true; }
-
     bool prepare(const BenchContext& context) override
     {
         const QStringList payees = mostUsedPayees(context.ledgerPath);
@@ -174,4 +172,4 @@ private:
 
 }
 
-TALLIMOR_BENCH_CASE(PayeeMerge, "payee_merge")
+TALLIMOR_BENCH_WIDGET_CASE(PayeeMerge, "payee_merge")

@@ -11,9 +11,6 @@ public:
     virtual ~BenchCase() = default;
 
     virtual bool prepare(const BenchContext& context);
-    // A case that drives windows needs the widget application object (on
-    // the offscreen platform) in both of its processes.
-    virtual bool needsWidgets() const { return false; }
     // Measures and prints the case's one line; false when the case could not
     // be measured (the reason goes to stderr).
     virtual bool run(const BenchContext& context) = 0;
