@@ -14,6 +14,8 @@
 #include "sync/SyncEngine.h"
 #include "ui/MessageBox.h"
 #include "ui/SecondaryWindows.h"
+#include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
@@ -467,6 +469,7 @@ void MainWindow::showSearchWindow()
 
 void MainWindow::showCategoriesWindow()
 {
+    SecondaryWindows::showSingle<CategoriesScreen>(m_state, tr("Categories"), QSize(600, 500), this);
 }
 
 void MainWindow::showSettingsWindow()
@@ -479,6 +482,11 @@ void MainWindow::showImportWindow()
 
 void MainWindow::showPayeesWindow()
 {
+    SecondaryWindows::showSingle<PayeeScreen>(m_state, tr("Payee Management"), QSize(550, 500), this,
+                                              [this](PayeeScreen* payees) {
+                                                  connect(payees, &PayeeScreen::payeesChanged, m_registerPage,
+                                                          &RegisterScreen::refresh);
+                                              });
 }
 
 void MainWindow::showReconciliationWindow()

@@ -13,6 +13,8 @@
 #include "support/WindowShots.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
@@ -136,6 +138,8 @@ private slots:
     void autoPostAtStart();
     void nothingDueGivesNoMessage();
     void hourlyAutoPost();
+    void categoriesWindow();
+    void payeesWindowRefreshesRegister();
     void geometryAndSplitterKept();
     void keyboardShortcutsBox();
     void aboutBox();
@@ -451,6 +455,42 @@ void TestMainWindow::hourlyAutoPost()
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
     QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Auto-posted 1 recurring transaction(s)"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: -$1,200.00"));
+}
+
+void TestMainWindow::categoriesWindow()
+{
+    MainWindow window(m_fixture->state());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier);
+    auto* categories = window.findChild<CategoriesScreen*>();
+    QVERIFY(categories);
+    QVERIFY(categories->isVisible());
+    QVERIFY(categories->isWindow());
+    QCOMPARE(categories->windowTitle(), QStringLiteral("Categories"));
+    QCOMPARE(categories->size(), QSize(600, 500));
+    categories->resize(700, 560);
+    categories->close();
+    action(window, "categoriesAction")->trigger();
+    QCOMPARE(window.findChildren<CategoriesScreen*>().size(), 1);
+    QVERIFY(categories->isVisible());
+    QCOMPARE(categories->size(), QSize(700, 560));
+}
+
+void TestMainWindow::payeesWindowRefreshesRegister()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "payeesAction")->trigger();
+    auto* payees = window.findChild<PayeeScreen*>();
+    QVERIFY(payees);
+    QVERIFY(payees->isVisible());
+    QCOMPARE(payees->windowTitle(), QStringLiteral("Payee Management"));
+    QCOMPARE(payees->size(), QSize(550, 500));
+    renameQuietly(m_fixture->state(), id, QStringLiteral("Household Checking"));
+    emit payees->payeesChanged();
+    QVERIFY(registerShows(window, QStringLiteral("Household Checking")));
 }
 
 void TestMainWindow::geometryAndSplitterKept()
