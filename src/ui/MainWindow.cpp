@@ -85,7 +85,29 @@ MainWindow::MainWindow(AppState* state, QWidget* parent)
         resize(1280, 900);
 
     setupMenuBar();
+    createRegisterPage();
+    createWelcomePage();
+    m_emptyPage = buildEmptyPage();
+    m_stack = new QStackedWidget;
+    m_stack->setObjectName(QStringLiteral("pageStack"));
+    m_stack->addWidget(m_welcomePage);
+    m_stack->addWidget(m_registerPage);
+    m_stack->addWidget(m_emptyPage);
+    setupAccountList();
+    setupStatusBar();
+    connect(m_state->accounts(), &AccountRepository::accountsChanged, this, &MainWindow::onAccountsChanged);
+    setupSyncConnections();
+    refreshAccountList();
+    startAutoPost();
+    selectInitialAccount();
+    connect(m_state->syncEngine(), &SyncEngine::syncCompleted, this, [this] {
+        if (m_state->currentAccountId().isEmpty())
+            selectInitialAccount();
+    });
+}
 
+void MainWindow::createRegisterPage()
+{
     m_registerPage = new RegisterScreen(m_state);
     m_registerPage->setObjectName(QStringLiteral("registerPage"));
     connect(m_registerPage, &RegisterScreen::reconcileRequested, this, [this] { showReconciliationWindow(); });
@@ -97,28 +119,23 @@ MainWindow::MainWindow(AppState* state, QWidget* parent)
     });
     connect(m_state->transactions(), &TransactionRepository::transactionsChanged, this,
             [this] { refreshAccountList(); });
+}
 
+void MainWindow::createWelcomePage()
+{
     m_welcomePage = new WelcomeScreen(m_state);
     m_welcomePage->setObjectName(QStringLiteral("welcomePage"));
     connect(m_welcomePage, &WelcomeScreen::createAccountRequested, this, &MainWindow::showNewAccountDialog);
     connect(m_welcomePage, &WelcomeScreen::signInRequested, this,
             [this] { m_state->quorAccount()->auth()->showLogin(this); });
+}
 
-    m_emptyPage = buildEmptyPage();
-
-    m_stack = new QStackedWidget;
-    m_stack->setObjectName(QStringLiteral("pageStack"));
-    m_stack->addWidget(m_welcomePage);
-    m_stack->addWidget(m_registerPage);
-    m_stack->addWidget(m_emptyPage);
-
-    setupAccountList();
-
+void MainWindow::setupStatusBar()
+{
     m_statusBar = new StatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     setStatusBar(m_statusBar);
     m_statusBar->updateColors();
-
     ThemeManager* themes = m_state->themeManager();
     connect(themes, &ThemeManager::themeChanged, this, [this] {
         m_statusBar->updateColors();
@@ -129,11 +146,11 @@ MainWindow::MainWindow(AppState* state, QWidget* parent)
         m_statusBar->updateColors();
         refreshAccountList();
     });
-    connect(m_state->accounts(), &AccountRepository::accountsChanged, this, &MainWindow::onAccountsChanged);
+}
 
-    setupSyncConnections();
-    refreshAccountList();
-
+// Posts what is due now, then every hour, and keeps the due count shown.
+void MainWindow::startAutoPost()
+{
     runAutoPost();
     m_autoPostTimer = new QTimer(this);
     m_autoPostTimer->setObjectName(QStringLiteral("autoPostTimer"));
@@ -146,12 +163,6 @@ MainWindow::MainWindow(AppState* state, QWidget* parent)
             &MainWindow::updatePendingRecurring);
     connect(m_state->recurringRepo(), &RecurringRepository::recurringChanged, this,
             &MainWindow::updatePendingRecurring);
-
-    selectInitialAccount();
-    connect(m_state->syncEngine(), &SyncEngine::syncCompleted, this, [this] {
-        if (m_state->currentAccountId().isEmpty())
-            selectInitialAccount();
-    });
 }
 
 void MainWindow::setupMenuBar()

@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/Application.h"
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/Database.h"
@@ -20,12 +21,14 @@
 #include "ui/widgets/StatusBar.h"
 
 #include <QuorAccount/Client.h>
+#include <QuorUpdate/WhatsNewDialog.h>
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QSqlQuery>
@@ -143,6 +146,7 @@ private slots:
     void geometryAndSplitterKept();
     void keyboardShortcutsBox();
     void aboutBox();
+    void updateLibraryReportsInStatusBar();
     void pictures();
 
 private:
@@ -546,6 +550,30 @@ void TestMainWindow::aboutBox()
     QVERIFY(box.text.contains(QStringLiteral("A digital tallimor register for tracking household finances.")));
     QVERIFY(box.text.contains(QStringLiteral("https://www.quorvine.com")));
     QVERIFY(box.text.contains(QStringLiteral("LGPL")) || box.text.contains(QStringLiteral("Lesser General")));
+}
+
+void TestMainWindow::updateLibraryReportsInStatusBar()
+{
+    // Nothing listens there: the check fails at once, on this computer.
+    Application::setUpdateFeedOverride(QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    MainWindow window(m_fixture->state());
+    window.show();
+    StatusBar* bar = window.statusBarWidget();
+
+    action(window, "whatsNewAction")->trigger();
+    auto* notes = window.findChild<QuorUpdate::WhatsNewDialog*>();
+    QVERIFY(notes);
+    QVERIFY(notes->isVisible());
+    notes->close();
+
+    action(window, "checkUpdatesAction")->trigger();
+    QVERIFY(bar->busyLabel()->isVisible());
+    QVERIFY(!bar->busyLabel()->text().isEmpty());
+    QTRY_VERIFY(!bar->busyLabel()->isVisible());
+    QVERIFY(!bar->progressBar()->isVisible());
+    QVERIFY2(bar->currentMessage().startsWith(QLatin1String("Could not check for updates")),
+             qPrintable(bar->currentMessage()));
+    Application::setUpdateFeedOverride(QUrl());
 }
 
 void TestMainWindow::pictures()
