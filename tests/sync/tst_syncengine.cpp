@@ -502,10 +502,14 @@ void TestSyncEngine::failedPullResumesFromStoredCursor()
 void TestSyncEngine::malformedAnswersLoseNothing()
 {
     SyncDevice& d = *m_device;
-    // A push answered with a page that is no JSON: nothing is confirmed.
+    // A push answered 200 with a page that is no JSON failed: nothing is
+    // confirmed, nothing pulled, and the run does not end "Synced".
     QVERIFY(d.accounts->insert(account("a1")));
     m_service->answerNotJson(1);
-    QVERIFY(d.sync());
+    QVERIFY(!d.sync());
+    QCOMPARE(d.engine->state(), SyncEngine::Error);
+    QCOMPARE(d.engine->lastError(), QStringLiteral("Push failed (HTTP 200)"));
+    QCOMPARE(m_service->requests().size(), 1);
     QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Pending);
 
     // A push answer without results confirms nothing either; the service
@@ -521,14 +525,17 @@ void TestSyncEngine::malformedAnswersLoseNothing()
     QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Synced);
     QCOMPARE(d.accounts->getById("a1")->serverId, m_service->record("account", "a1").value("id").toString());
 
-    // A pull page that is no JSON moves no cursor; the records come next time.
+    // A pull page that is no JSON fails the run and moves no cursor; the
+    // records come with the next good run.
     const QString cursor = d.preferences->get("syncCursor", QString());
     m_service->putRecord("account", serverAccount("a2", "Remote"));
     m_service->answerNotJson(1);
-    QVERIFY(d.sync());
+    QVERIFY(!d.sync());
+    QCOMPARE(d.engine->lastError(), QStringLiteral("Pull failed (HTTP 200)"));
     QVERIFY(!d.accounts->getById("a2"));
     QCOMPARE(d.preferences->get("syncCursor", QString()), cursor);
     QVERIFY(d.sync());
+    QCOMPARE(d.engine->state(), SyncEngine::Idle);
     QCOMPARE(d.accounts->getById("a2")->name, QStringLiteral("Remote"));
 }
 
