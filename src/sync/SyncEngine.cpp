@@ -524,15 +524,12 @@ SyncEngine::GroupResult SyncEngine::applyGroup(const Records& records, const cha
     m_run.serverIds.beginGroup();
     SqlSavepoint group(QSqlDatabase::database(), savepointName);
     for (const auto& [kind, record] : records) {
-        SqlSavepoint recordSavepoint(QSqlDatabase::database(), "sync_record");
         const Outcome outcome = applyRecord(kind, record);
         if (outcome == Outcome::Refused) {
-            recordSavepoint.rollback();
             m_run.serverIds.dropStaged();
             result.refused.append({kind, record});
             continue;
         }
-        recordSavepoint.release();
         m_run.serverIds.keepStaged();
         if (outcome == Outcome::Protected)
             result.protectedSeen = true;
@@ -566,49 +563,67 @@ SyncEngine::Outcome SyncEngine::applyPulled(Kind kind, Repo* repo, const QJsonOb
         return Outcome::Applied;
     if (local && isUnpushedEdit(kind, pulled.version, local->version, local->syncStatus, local->id))
         return Outcome::Protected;
-    const Written written = writePulled(kind, repo, pulled, local);
-    if (written == Written::Failed)
-        return Outcome::Refused;
-    if (written == Written::Nothing)
+    const WritePlan plan = planWrite(kind, pulled, local);
+    if (!plan.writesRow())
         return Outcome::Applied;
-    m_run.serverIds.stage(kind, pulled.serverId, pulled.id, local ? local->serverId : QString());
+    // One statement is all or nothing by itself (a repository's insert,
+    // update and soft delete are one statement each); a record that takes
+    // several gets a savepoint of its own, so a refusal half way leaves none
+    // of it. Savepoints are not free: each one flushes the full-text index.
+    std::optional<SqlSavepoint> savepoint;
+    if (plan.statements() > 1)
+        savepoint.emplace(QSqlDatabase::database(), "sync_record");
+    if (!writePulled(kind, repo, pulled, plan))
+        return Outcome::Refused;
     if constexpr (std::is_same_v<decltype(pulled), Transaction>) {
-        if (!replaceSplitLines(pulled, local, record))
+        if (plan.splitLines && !replaceSplitLines(pulled, record))
             return Outcome::Refused;
     }
+    if (savepoint && !savepoint->release())
+        return Outcome::Refused;
+    m_run.serverIds.stage(kind, pulled.serverId, pulled.id, local ? local->serverId : QString());
     return Outcome::Applied;
 }
 
 // The version rule: the service wins ties. A server deletion never creates
 // a row; where the kind applies deletions, it soft-deletes a live one. A
 // live copy newer than a row deleted here was restored on another device,
-// and the row comes back.
-template <typename Repo, typename Record>
-SyncEngine::Written SyncEngine::writePulled(Kind kind, Repo* repo, const Record& pulled,
-                                            const std::optional<Record>& local)
+// and the row comes back. A transaction written where either side is split
+// gets the pulled split lines in place of its own.
+template <typename Record>
+SyncEngine::WritePlan SyncEngine::planWrite(Kind kind, const Record& pulled, const std::optional<Record>& local)
 {
+    WritePlan plan;
     if (!local) {
-        if (pulled.deletedAt)
-            return Written::Nothing;
-        return repo->insert(pulled) ? Written::Wrote : Written::Failed;
+        plan.insert = !pulled.deletedAt;
+    } else if (pulled.version >= local->version) {
+        plan.update = true;
+        plan.undelete = local->deletedAt && !pulled.deletedAt && pulled.version > local->version;
+        plan.softDelete = SyncWire::appliesDeletion(kind) && pulled.deletedAt && !local->deletedAt;
     }
-    if (pulled.version < local->version)
-        return Written::Nothing;
-    if (local->deletedAt && !pulled.deletedAt && pulled.version > local->version && !undelete(kind, pulled.id))
-        return Written::Failed;
-    bool ok = repo->update(pulled);
-    if constexpr (CanSoftDelete<Repo>::value) {
-        if (ok && SyncWire::appliesDeletion(kind) && pulled.deletedAt && !local->deletedAt)
-            ok = repo->softDelete(pulled.id);
-    }
-    return ok ? Written::Wrote : Written::Failed;
+    if constexpr (std::is_same_v<Record, Transaction>)
+        plan.splitLines = plan.writesRow() && (pulled.isSplit || (local && local->isSplit));
+    return plan;
 }
 
-bool SyncEngine::replaceSplitLines(const Transaction& pulled, const std::optional<Transaction>& local,
-                                   const QJsonObject& record)
+template <typename Repo, typename Record>
+bool SyncEngine::writePulled(Kind kind, Repo* repo, const Record& pulled, const WritePlan& plan)
 {
-    if (!pulled.isSplit && !(local && local->isSplit))
-        return true;
+    if (plan.insert)
+        return repo->insert(pulled);
+    if (plan.undelete && !undelete(kind, pulled.id))
+        return false;
+    if (plan.update && !repo->update(pulled))
+        return false;
+    if constexpr (CanSoftDelete<Repo>::value) {
+        if (plan.softDelete)
+            return repo->softDelete(pulled.id);
+    }
+    return true;
+}
+
+bool SyncEngine::replaceSplitLines(const Transaction& pulled, const QJsonObject& record)
+{
     bool ok = m_splitLines->deleteByTransaction(pulled.id);
     for (const SplitLine& line : SyncWire::readSplitLines(record, pulled))
         ok = ok && m_splitLines->insert(line);

@@ -82,7 +82,17 @@ private:
         Protected, // a local edit not yet pushed; the record waits
         Refused,   // the database refused it
     };
-    enum class Written { Nothing, Wrote, Failed };
+    // What a pulled record writes, decided before anything is written.
+    struct WritePlan {
+        bool insert = false;
+        bool undelete = false;
+        bool update = false;
+        bool softDelete = false;
+        bool splitLines = false;
+
+        bool writesRow() const { return insert || update; }
+        int statements() const { return int(insert) + int(undelete) + int(update) + int(softDelete) + (splitLines ? 2 : 0); }
+    };
     using Answer = std::function<void(bool, int, const QJsonObject&)>;
     using Records = QList<std::pair<SyncWire::Kind, QJsonObject>>;
     struct GroupResult {
@@ -121,10 +131,11 @@ private:
     Outcome applyRecord(SyncWire::Kind kind, const QJsonObject& record);
     template <typename Repo>
     Outcome applyPulled(SyncWire::Kind kind, Repo* repo, const QJsonObject& record);
+    template <typename Record>
+    static WritePlan planWrite(SyncWire::Kind kind, const Record& pulled, const std::optional<Record>& local);
     template <typename Repo, typename Record>
-    Written writePulled(SyncWire::Kind kind, Repo* repo, const Record& pulled, const std::optional<Record>& local);
-    bool replaceSplitLines(const Transaction& pulled, const std::optional<Transaction>& local,
-                           const QJsonObject& record);
+    bool writePulled(SyncWire::Kind kind, Repo* repo, const Record& pulled, const WritePlan& plan);
+    bool replaceSplitLines(const Transaction& pulled, const QJsonObject& record);
     bool undelete(SyncWire::Kind kind, const QString& id);
     // A local row edited since this run collected it (or never collected),
     // or whose change the service refused, is not overwritten by a pull:

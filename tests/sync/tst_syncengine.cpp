@@ -124,6 +124,7 @@ private slots:
     void childrenBeforeParentsAreRetried();
     void refusedRecordsHoldTheCursor_data();
     void refusedRecordsHoldTheCursor();
+    void recordRefusedHalfWayLeavesNothing();
     void brokenDatesSkipEveryDatedKind();
     void clientIdsFromTheServiceAreChecked();
     void editDuringPushStaysPending_data();
@@ -665,6 +666,23 @@ void TestSyncEngine::refusedRecordsHoldTheCursor()
     QVERIFY(m_service->requests().at(0).query.queryItemValue("cursor").isEmpty());
     QCOMPARE(m_device->transactions->getById("t-orphan")->accountId, QStringLiteral("a-missing"));
     QVERIFY(!m_device->preferences->get("syncCursor", QString()).isEmpty());
+}
+
+void TestSyncEngine::recordRefusedHalfWayLeavesNothing()
+{
+    // The transaction itself could be stored, its split line (a category
+    // the ledger does not have) cannot: neither is kept.
+    m_service->putRecord("account", serverAccount("a1", "Home"));
+    QJsonObject split = serverTransaction("t-split", "a1", "2024-05-01");
+    split.insert("is_split", 1);
+    split.insert("split_lines", QJsonArray{QJsonObject{{"category_id", "cat-missing"}, {"amount", -2500}, {"memo", "x"}}});
+    m_service->putRecord("transaction", split);
+    m_service->putRecord("transaction", serverTransaction("t-plain", "a1", "2024-05-02"));
+    QVERIFY(!m_device->sync());
+    QCOMPARE(m_device->engine->lastError(), QStringLiteral("Pull incomplete: 1 of the pulled records could not be stored"));
+    QVERIFY(!m_device->transactions->getById("t-split"));
+    QVERIFY(m_device->splitLines->getByTransaction("t-split").isEmpty());
+    QVERIFY(m_device->transactions->getById("t-plain"));
 }
 
 void TestSyncEngine::brokenDatesSkipEveryDatedKind()
