@@ -47,7 +47,7 @@ constexpr const char* kProductSite = "https://quorvine.com/tallimor";
 constexpr const char* kProductSiteHost = "quorvine.com";
 constexpr const char* kStoreListing = "https://play.google.com/store/apps/details?id=com.quorvine.tallimor";
 
-QIcon materialIcon(QChar glyph, const QColor& colour, int size)
+QPixmap glyphPixmap(QChar glyph, const QColor& colour, int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -59,7 +59,17 @@ QIcon materialIcon(QChar glyph, const QColor& colour, int size)
     painter.setPen(colour);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(glyph));
     painter.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+// The selected row has the accent behind it, on which the muted icon
+// colour all but disappears: there the glyph is drawn in the row's text
+// colour instead.
+QIcon materialIcon(QChar glyph, const QColor& colour, int size)
+{
+    QIcon icon(glyphPixmap(glyph, colour, size));
+    icon.addPixmap(glyphPixmap(glyph, Qt::white, size), QIcon::Selected);
+    return icon;
 }
 
 QString colourRule(const char* colour)
