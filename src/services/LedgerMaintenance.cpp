@@ -42,7 +42,7 @@ bool everyLiveRowPending(QSqlDatabase& db)
     return true;
 }
 
-bool nothingLeftToRestore(QSqlDatabase& db, const QString& accountId, const QString& cutoff)
+bool rowsAllRestored(QSqlDatabase& db, const QString& accountId, const QString& cutoff)
 {
     for (const char* table : kAccountRowTables) {
         const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE account_id = ? AND deleted_at >= ?")
@@ -50,8 +50,7 @@ bool nothingLeftToRestore(QSqlDatabase& db, const QString& accountId, const QStr
         if (countRows(db, sql, {accountId, cutoff}) != 0)
             return false;
     }
-    return countRows(db, QStringLiteral("SELECT COUNT(*) FROM accounts WHERE id = ? AND deleted_at IS NOT NULL"),
-                     {accountId}) == 0;
+    return true;
 }
 
 }
@@ -86,17 +85,18 @@ bool restoreDeletedAccount(const Repositories& ledger, const QString& accountId)
     SqlSavepoint savepoint(db, "restore_account");
     if (!savepoint.isActive())
         return false;
-    QString cutoff;
     const std::optional<Account> account = ledger.accounts->getById(accountId);
     if (account && account->deletedAt && account->deletedAt->isValid()) {
-        cutoff = restoreCutoff(*account->deletedAt);
+        const QString cutoff = restoreCutoff(*account->deletedAt);
         ledger.transactions->restoreByAccount(accountId, cutoff);
         ledger.recurring->restoreByAccount(accountId, cutoff);
         ledger.reconciliations->restoreByAccount(accountId, cutoff);
+        // Checked before the account comes back, so that no one is told of
+        // a restored account that is then rolled back.
+        if (!rowsAllRestored(db, accountId, cutoff))
+            return false;
     }
     if (!ledger.accounts->restore(accountId))
-        return false;
-    if (!cutoff.isEmpty() && !nothingLeftToRestore(db, accountId, cutoff))
         return false;
     return savepoint.release();
 }
