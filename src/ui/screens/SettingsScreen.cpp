@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -175,6 +176,19 @@ SettingsScreen::SettingsScreen(AppState* state, QWidget* parent)
 
     layout->addWidget(m_categoryList, 0);
     layout->addWidget(m_pages, 1);
+    connectPageKeys();
+}
+
+// The category list takes no focus, so the keyboard moves between the
+// pages as it moves between tabs.
+void SettingsScreen::connectPageKeys()
+{
+    const auto step = [this](int delta) {
+        const int count = m_categoryList->count();
+        m_categoryList->setCurrentRow((m_categoryList->currentRow() + delta + count) % count);
+    };
+    connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this, [step]() { step(1); });
+    connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this, [step]() { step(-1); });
 }
 
 SettingsScreen::~SettingsScreen() = default;

@@ -59,6 +59,7 @@ private:
     void loadDeletedAccounts();
 
     void buildCategoryList();
+    void connectPageKeys();
     QWidget* createSyncSection();
     QWidget* createBackupSection();
     QWidget* createDeletedAccountsSection();

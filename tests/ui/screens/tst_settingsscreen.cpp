@@ -514,6 +514,14 @@ void TestSettingsScreen::categoryListSwitchesPages()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
     QCOMPARE(pages->currentIndex(), 3);
     QCOMPARE(child<QLabel>(&screen, "versionLabel")->text(), QString("Version 1.1.5"));
+    // The keyboard steps through the pages, round the ends.
+    screen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    QTest::keyClick(&screen, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(list->currentRow(), 0);
+    QTest::keyClick(&screen, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 3);
     // The chosen page survives closing and opening the window again.
     screen.hide();
     screen.refresh();
