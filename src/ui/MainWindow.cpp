@@ -16,6 +16,7 @@
 #include "ui/SecondaryWindows.h"
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/PayeeScreen.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
@@ -485,6 +486,11 @@ void MainWindow::showCategoriesWindow()
 
 void MainWindow::showSettingsWindow()
 {
+    SecondaryWindows::showSingle<SettingsScreen>(m_state, tr("Preferences"), QSize(500, 550), this,
+                                                 [this](SettingsScreen* settings) {
+                                                     connect(settings, &SettingsScreen::deletedAccountRestored, this,
+                                                             [this] { refreshAccountList(); });
+                                                 });
 }
 
 void MainWindow::showImportWindow()

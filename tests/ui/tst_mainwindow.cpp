@@ -17,6 +17,7 @@
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -143,6 +144,7 @@ private slots:
     void hourlyAutoPost();
     void categoriesWindow();
     void payeesWindowRefreshesRegister();
+    void preferencesWindowRestoresIntoSidebar();
     void geometryAndSplitterKept();
     void keyboardShortcutsBox();
     void aboutBox();
@@ -495,6 +497,29 @@ void TestMainWindow::payeesWindowRefreshesRegister()
     renameQuietly(m_fixture->state(), id, QStringLiteral("Household Checking"));
     emit payees->payeesChanged();
     QVERIFY(registerShows(window, QStringLiteral("Household Checking")));
+}
+
+void TestMainWindow::preferencesWindowRestoresIntoSidebar()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Old Savings"));
+    QVERIFY(m_fixture->state()->accounts()->softDelete(id));
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "preferencesAction")->trigger();
+    auto* settings = window.findChild<SettingsScreen*>();
+    QVERIFY(settings);
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->windowTitle(), QStringLiteral("Preferences"));
+    // 500 wide at most: the window's own minimum width may ask for more.
+    QCOMPARE(settings->height(), 550);
+    QCOMPARE(settings->width(), qMax(500, settings->minimumSizeHint().width()));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QCOMPARE(list->count(), 0);
+    // A restore writes with its own statements; only the window's signal tells.
+    QSqlQuery query(m_fixture->state()->database()->db());
+    QVERIFY(query.exec(QStringLiteral("UPDATE accounts SET deleted_at = NULL")));
+    emit settings->deletedAccountRestored();
+    QCOMPARE(list->count(), 1);
 }
 
 void TestMainWindow::geometryAndSplitterKept()
