@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Style.h"
+#include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/PreferencesRepository.h"
 #include "data/TransactionRepository.h"
@@ -167,6 +168,8 @@ void RegisterScreen::connectTable()
     connect(m_view, &QAbstractItemView::clicked, this, &RegisterScreen::onClicked);
     connect(m_view, &QAbstractItemView::doubleClicked, this, &RegisterScreen::onDoubleClicked);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RegisterScreen::onCurrentChanged);
+    if (ThemeManager* themes = m_state->themeManager())
+        connect(themes, &ThemeManager::themeChanged, this, &RegisterScreen::colourBalance);
     // An editor closing may end the edit a background reload waits for.
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, &RegisterScreen::runPendingRefreshWhenIdle);
 }
@@ -332,7 +335,14 @@ void RegisterScreen::showTotals(qint64 cleared, qint64 uncleared, Currency curre
     m_clearedValue->setText(Money::format(cleared, currency));
     m_unclearedValue->setText(Money::format(uncleared, currency));
     m_balanceValue->setText(Money::format(balance, currency));
-    const QColor color = balance < 0 ? Style::Color::negative() : Style::Color::positive();
+    m_balanceNegative = balance < 0;
+    colourBalance();
+}
+
+// Also on a theme change: the light and dark themes have their own greens and reds.
+void RegisterScreen::colourBalance()
+{
+    const QColor color = m_balanceNegative ? Style::Color::negative() : Style::Color::positive();
     m_balanceValue->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
 }
 

@@ -129,6 +129,7 @@ private:
     void runPendingRefreshWhenIdle();
     bool editInProgress() const;
     void showTotals(qint64 cleared, qint64 uncleared, Currency currency);
+    void colourBalance();
     void restorePosition(const QString& currentId, int currentRow, int currentColumn, const QString& topId,
                          int topRow);
     int rowForRestore(const QString& id, int row) const;
@@ -175,6 +176,7 @@ private:
     bool m_restoringLayout = false;
     bool m_refreshPending = false;
     bool m_pendingCheckQueued = false;
+    bool m_balanceNegative = false;
 
     QLabel* m_nameLabel = nullptr;
     QLabel* m_clearedValue = nullptr;
