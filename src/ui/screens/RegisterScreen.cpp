@@ -168,6 +168,12 @@ void RegisterScreen::connectTable()
     connect(m_view, &QAbstractItemView::clicked, this, &RegisterScreen::onClicked);
     connect(m_view, &QAbstractItemView::doubleClicked, this, &RegisterScreen::onDoubleClicked);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RegisterScreen::onCurrentChanged);
+    // A re-sort resets the model, which drops open editors unread: what is
+    // typed in one goes into the buffer first, which follows its transaction.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (QWidget* editor = openEditor())
+            m_delegate->setModelData(editor, m_model, m_view->currentIndex());
+    });
     if (ThemeManager* themes = m_state->themeManager())
         connect(themes, &ThemeManager::themeChanged, this, &RegisterScreen::colourBalance);
     // An editor closing may end the edit a background reload waits for.

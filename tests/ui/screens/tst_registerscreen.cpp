@@ -21,6 +21,7 @@
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/RegisterTableView.h"
+#include "util/Money.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -86,6 +87,7 @@ private slots:
 
     void inlineSave_data();
     void inlineSave();
+    void autoDecimalLettersAreRefused();
     void editOfAnExistingRow();
     void transfers_data();
     void transfers();
@@ -146,6 +148,7 @@ void TestRegisterScreen::init()
 void TestRegisterScreen::cleanup()
 {
     RegisterScreen::setMemorizeDialog({});
+    Money::setAutoDecimalEnabled(false);
     Style::Font::setUserFontScalePercent(100);
     dropScreen();
     m_fixture.reset();
@@ -670,6 +673,22 @@ void TestRegisterScreen::inlineSave()
     QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColDate));
 }
 
+void TestRegisterScreen::autoDecimalLettersAreRefused()
+{
+    Money::setAutoDecimalEnabled(true);
+    model()->setData(newCell(RegisterModel::ColPayee), "Acme");
+    QWidget* payment = openNewRowEditor(RegisterModel::ColPayment);
+    QTest::keyClicks(payment, "abc");
+    QTest::keyClick(payment, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("Enter a payment or deposit amount"));
+    QVERIFY(stored(m_checking).isEmpty());
+    model()->setData(newCell(RegisterModel::ColPayment), "1234");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    Money::setAutoDecimalEnabled(false);
+    QCOMPARE(stored(m_checking).size(), 1);
+    QCOMPARE(stored(m_checking).first().amount, qint64(-1234));
+}
+
 void TestRegisterScreen::editOfAnExistingRow()
 {
     const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
@@ -876,7 +895,10 @@ void TestRegisterScreen::resortWhileTypingSavesTheRightTransaction()
     m_screen->refresh();
     const int row = rowOf("Zed");
     view()->setCurrentIndex(model()->index(row, RegisterModel::ColMemo));
-    model()->setData(model()->index(row, RegisterModel::ColMemo), "typed");
+    key(Qt::Key_Return);
+    QVERIFY(view()->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    // A click on the header while the memo editor is still open.
     view()->sortByColumn(RegisterModel::ColPayee, Qt::AscendingOrder);
     QVERIFY(rowOf("Zed") != row);
     m_screen->commitCurrentRow();
