@@ -270,6 +270,7 @@ void RegisterScreen::reload(bool keepTyping)
     const QModelIndex current = m_view->currentIndex();
     const QString topId = top.isValid() ? transactionIdAt(top.row()) : QString();
     const QString currentId = current.isValid() ? transactionIdAt(current.row()) : QString();
+    const bool onNewRow = current.isValid() && m_model->isNewRow(current.row());
 
     QList<RegisterEntry> rows = m_state->transactions()->getRegister(m_accountId);
     qint64 cleared = account->startingBalance;
@@ -298,8 +299,12 @@ void RegisterScreen::reload(bool keepTyping)
         putBackTyping(*typing);
 
     showTotals(cleared, uncleared, account->currency);
-    restorePosition(currentId, current.isValid() ? current.row() : -1, current.isValid() ? current.column() : 0,
-                    topId, top.isValid() ? top.row() : -1);
+    // The new row has no id, but it is no row number either: a cursor on it
+    // stays on it wherever the reload put it, and does not land on (and
+    // load) the transaction that took its old place.
+    const int currentRow = onNewRow ? m_model->newRowIndex() : (current.isValid() ? current.row() : -1);
+    restorePosition(currentId, currentRow, current.isValid() ? current.column() : 0, topId,
+                    top.isValid() ? top.row() : -1);
 }
 
 std::optional<RegisterScreen::Typing> RegisterScreen::takeTyping() const

@@ -1,6 +1,7 @@
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
+#include "support/TransactionFormParts.h"
 #include "support/WindowShots.h"
 
 #include "app/AppState.h"
@@ -71,6 +72,7 @@ private slots:
     void clearingTheFilterRemovesItsPreference();
     void savedRowHiddenByTheFilterIsSaidSo();
     void twoLineMode();
+    void reconcileAndKeyHints();
 
     void refreshWaitsForAnOpenEditor();
     void refreshWaitsForTyping_data();
@@ -100,6 +102,8 @@ private slots:
     void contextEntryAfterAReloadFollowsTheTransaction();
     void resortWhileTypingSavesTheRightTransaction();
     void openingBalanceRowTakesNoCommand();
+    void newTransactionDialog_data();
+    void newTransactionDialog();
 
     void contextMenu_data();
     void contextMenu();
@@ -397,6 +401,20 @@ void TestRegisterScreen::twoLineMode()
     m_screen->refresh();
     QVERIFY(!view()->isColumnHidden(RegisterModel::ColMemo));
     QCOMPARE(view()->rowHeight(0), 36);
+}
+
+void TestRegisterScreen::reconcileAndKeyHints()
+{
+    QSignalSpy reconcile(m_screen.get(), &RegisterScreen::reconcileRequested);
+    auto* button = m_screen->findChild<QPushButton*>("reconcileButton");
+    QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+    button->click();
+    QCOMPARE(reconcile.size(), 1);
+    QCOMPARE(reconcile.first().first().toString(), m_checking);
+    const auto native = [](QKeyCombination keys) { return QKeySequence(keys).toString(QKeySequence::NativeText); };
+    QCOMPARE(label("keyHints"), QStringLiteral("%1: save  |  Enter: next  |  %2: delete  |  %3: memorize  |  ': copy above")
+                                    .arg(native(Qt::CTRL | Qt::Key_Return), native(Qt::CTRL | Qt::Key_D),
+                                         native(Qt::CTRL | Qt::Key_M)));
 }
 
 // --- Reloads while the user types ---
@@ -926,6 +944,36 @@ void TestRegisterScreen::openingBalanceRowTakesNoCommand()
     QCOMPARE(MessageBox::shownBoxes().size(), 0);
     QCOMPARE(stored(m_checking).size(), 2);
     QCOMPARE(m_state->recurringRepo()->getAll().size(), 0);
+}
+
+void TestRegisterScreen::newTransactionDialog_data()
+{
+    QTest::addColumn<bool>("fromInlineRow");
+    QTest::newRow("form of its own (Ctrl+N)") << false;
+    QTest::newRow("the new row in the form (Ctrl+E)") << true;
+}
+
+// A form saved on its own leaves what the new row holds; one seeded from
+// the new row takes it over.
+void TestRegisterScreen::newTransactionDialog()
+{
+    QFETCH(bool, fromInlineRow);
+    setNewRow("Half typed", "7.00");
+    view()->setCurrentIndex(newCell(RegisterModel::ColPayee));
+    QString seededPayee;
+    DialogDriver::whenShown<TransactionFormDialog>([&seededPayee](TransactionFormDialog* form) {
+        seededPayee = TransactionFormParts::payee(form)->text();
+        TransactionFormParts::payee(form)->setText("From the form");
+        TransactionFormParts::amount(form)->setMinorUnits(2500);
+        form->accept();
+    });
+    key(fromInlineRow ? Qt::Key_E : Qt::Key_N, Qt::ControlModifier);
+    QTRY_COMPARE(stored(m_checking).size(), 1);
+    QCOMPARE(stored(m_checking).first().payee, QStringLiteral("From the form"));
+    QCOMPARE(seededPayee, fromInlineRow ? QStringLiteral("Half typed") : QString());
+    QVERIFY(rowOf("From the form") >= 0);
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), fromInlineRow ? QString() : QStringLiteral("Half typed"));
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), fromInlineRow ? QString() : QStringLiteral("7.00"));
 }
 
 // --- Menus and layout ---
