@@ -43,7 +43,8 @@ class RegisterScreen : public QWidget, public RegisterFieldWalker
 
 public:
     // Opens the memorize form on the seed; gives the accepted item, nothing
-    // when the form was cancelled. Replaceable so tests answer it.
+    // when the form was cancelled. Replaceable so tests answer it; an empty
+    // function puts the real form back.
     using MemorizeDialog =
         std::function<std::optional<RecurringTransaction>(AppState*, const RecurringTransaction&, QWidget*)>;
     static void setMemorizeDialog(MemorizeDialog dialog);

@@ -17,6 +17,13 @@
 #include "ui/widgets/DateShortcuts.h"
 #include "util/Money.h"
 
+// The memorize form comes with the recurring screens; until they are part
+// of the build the command has no form to open and does nothing.
+#if __has_include("ui/dialogs/RecurringFormDialog.h")
+#include "ui/dialogs/RecurringFormDialog.h"
+#define TALLIMOR_HAVE_RECURRING_FORM 1
+#endif
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,9 +56,27 @@ std::optional<qint64> readAmount(const QString& text, Currency currency)
     return Money::autoDecimalEnabled() ? Money::tryParseImplied(text, currency) : Money::tryParse(text, currency);
 }
 
+std::optional<RecurringTransaction> runMemorizeForm(AppState* state, const RecurringTransaction& seed,
+                                                    QWidget* parent)
+{
+#ifdef TALLIMOR_HAVE_RECURRING_FORM
+    RecurringFormDialog* dialog = RecurringFormDialog::createFromSeed(state, seed, parent);
+    std::optional<RecurringTransaction> item;
+    if (dialog->exec() == QDialog::Accepted)
+        item = dialog->recurring();
+    dialog->deleteLater();
+    return item;
+#else
+    Q_UNUSED(state);
+    Q_UNUSED(seed);
+    Q_UNUSED(parent);
+    return std::nullopt;
+#endif
+}
+
 RegisterScreen::MemorizeDialog& memorizeDialog()
 {
-    static RegisterScreen::MemorizeDialog dialog;
+    static RegisterScreen::MemorizeDialog dialog = runMemorizeForm;
     return dialog;
 }
 
@@ -72,7 +97,7 @@ struct RegisterScreen::RowValues {
 
 void RegisterScreen::setMemorizeDialog(MemorizeDialog dialog)
 {
-    memorizeDialog() = std::move(dialog);
+    memorizeDialog() = dialog ? std::move(dialog) : MemorizeDialog(runMemorizeForm);
 }
 
 // --- Rows and editors ---
@@ -637,8 +662,6 @@ void RegisterScreen::memorizeCurrentRow()
     seed.nextDueDate = t->date;
     seed.isActive = true;
     seed.transferDestAccountId = t->transferDestAccountId;
-    if (!memorizeDialog())
-        return;
     std::optional<RecurringTransaction> item = memorizeDialog()(m_state, seed, this);
     if (!item)
         return;
