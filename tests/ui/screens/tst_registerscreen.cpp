@@ -91,6 +91,7 @@ private slots:
     void inlineSave();
     void autoDecimalLettersAreRefused();
     void editOfAnExistingRow();
+    void editOfARowDeletedMeanwhile();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
@@ -730,6 +731,23 @@ void TestRegisterScreen::editOfAnExistingRow()
     QCOMPARE(view()->currentIndex(), model()->index(rowOf("Beta"), RegisterModel::ColDate));
 }
 
+void TestRegisterScreen::editOfARowDeletedMeanwhile()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    const int row = rowOf("Alpha");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayee));
+    model()->setData(model()->index(row, RegisterModel::ColPayee), "Alpha Renamed");
+    // Another device deleted it; the sync's reload waits for the typing.
+    QVERIFY(m_state->transactions()->softDelete(id));
+    m_screen->refresh();
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const std::optional<Transaction> t = m_state->transactions()->getById(id);
+    QVERIFY(t && t->isDeleted());
+    QCOMPARE(t->payee, QStringLiteral("Alpha"));
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+}
+
 void TestRegisterScreen::transfers_data()
 {
     QTest::addColumn<QString>("payee");
@@ -1105,8 +1123,15 @@ void TestRegisterScreen::defaultWidths()
 void TestRegisterScreen::storedLayout()
 {
     QSettings().setValue("register/colHidden/0", true);
-    QSettings().setValue("register/colHidden/1", true);
-    QSettings().setValue("register/colWidth/3", 222);
+    m_screen->showHeaderContextMenu(QPoint(10, 10));
+    auto* menu = m_screen->findChild<QMenu*>("registerHeaderMenu");
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String("Chk #"))
+            action->trigger();
+    }
+    menu->close();
+    view()->horizontalHeader()->resizeSection(3, 222);
+    // The program ends and starts again.
     dropScreen();
     makeScreen();
     QVERIFY(!view()->isColumnHidden(RegisterModel::ColDate));
