@@ -3,9 +3,9 @@
 #include "data/SplitLineRepository.h"
 #include "data/SqlValue.h"
 #include "services/ImportRules.h"
+#include "util/TextImport.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QUuid>
 
 namespace {
@@ -58,12 +58,12 @@ QString QifImportRun::resolveAccountId(const QString& key) const
 void QifImportRun::readFiles(const QList<QString>& filePaths)
 {
     QSet<QString> queuedNames;
-    for (const QString& path : filePaths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+    for (int fileIndex = 0; fileIndex < filePaths.size(); ++fileIndex) {
+        const QString& path = filePaths.at(fileIndex);
+        const std::optional<QByteArray> bytes = TextImport::readFile(path);
+        if (!bytes)
             continue;
-        const QifParseResult parsed =
-            QifParser::parse(QifParser::decodeBytes(file.readAll()), QifDateHint::Auto);
+        const QifParseResult parsed = QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto);
         m_result.skipped += parsed.skippedRecords;
         m_result.metadataSkipped += parsed.metadataRecords;
         for (const QifCategory& category : parsed.categories) {
@@ -77,6 +77,7 @@ void QifImportRun::readFiles(const QList<QString>& filePaths)
             element.txn = txn;
             element.accountId = resolveAccountId(txn.account.isEmpty() ? path : txn.account);
             element.id = newId();
+            element.file = fileIndex;
             m_work.append(element);
         }
     }
@@ -93,7 +94,7 @@ QifImportRun::AccountCache& QifImportRun::ensureAccountCache(const QString& acco
     AccountCache& cache = m_caches[accountId];
     // Newest first: among equal waiting legs, the one created last wins.
     for (const Transaction& stored : m_transactions->getByAccount(accountId)) {
-        cache.dedupKeys.insert(ImportRules::dedupKey(stored.date, stored.amount, stored.payee));
+        cache.duplicates.addHeld(ImportRules::dedupKey(stored.date, stored.amount, stored.payee));
         if (!stored.transferLinkId.isEmpty())
             continue;
         if (const auto hint = QifTransferPairer::parseTransferHint(stored.memo)) {
@@ -133,7 +134,7 @@ bool QifImportRun::writeElement(int k)
     const int partner = element.partnerIndex;
     const bool partnerStored = partner >= 0 && partner < k && m_stored.at(partner);
 
-    if (cache.dedupKeys.contains(key)) {
+    if (cache.duplicates.isDuplicate(element.file, key)) {
         ++m_result.duplicates;
         return !partnerStored || unlinkStoredLeg(partner);
     }
@@ -181,7 +182,7 @@ bool QifImportRun::writeElement(int k)
 
     writeSplits(source, txn);
     ++m_result.imported;
-    cache.dedupKeys.insert(key);
+    cache.duplicates.addStored(key);
     return true;
 }
 

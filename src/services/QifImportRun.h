@@ -3,6 +3,7 @@
 #include "data/TransactionRepository.h"
 #include "models/Transaction.h"
 #include "services/ImportCategoryMap.h"
+#include "services/ImportDuplicates.h"
 #include "services/ImportRecords.h"
 #include "util/QifParser.h"
 #include "util/QifTransferPairer.h"
@@ -27,6 +28,7 @@ class QifImportRun
 public:
     struct PendingTxn : QifPairCandidate {
         QString id;
+        int file = 0; // position of its file in the import, for the duplicate count
     };
 
     QifImportRun(TransactionRepository* transactions, CategoryRepository* categories,
@@ -44,7 +46,7 @@ public:
 
 private:
     struct AccountCache {
-        QSet<QString> dedupKeys;
+        ImportDuplicates duplicates;
         QList<ExistingLegCandidate> candidates;
         CandidateIndex index;
         QHash<QString, Transaction> transactionsById;

@@ -4,7 +4,7 @@
 
 #include <QSet>
 #include <QStringList>
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -162,9 +162,39 @@ bool decideMarks(const QString& text, QChar& decimal, QChar& grouping)
     return true;
 }
 
-// The largest magnitude of cents kept; beyond it a value would not fit in
-// 64 bits (and could not be negated safely).
-constexpr double kMaxCents = 9.0e18;
+// Digits with at most one point, as cents: exact (no binary fractions),
+// rounded half away from zero at the third decimal. Nothing when the
+// magnitude does not fit in 64 bits, the bound Money::parse keeps too (the
+// most negative value is left out, as it could not be negated).
+std::optional<qint64> exactCents(const QString& number)
+{
+    const qsizetype point = number.indexOf(u'.');
+    const QStringView whole = point < 0 ? QStringView(number) : QStringView(number).left(point);
+    const QStringView fraction = point < 0 ? QStringView() : QStringView(number).mid(point + 1);
+    if (fraction.contains(u'.'))
+        return std::nullopt;
+    quint64 cents = 0;
+    const auto append = [&cents](int digit) {
+        if (cents > (quint64(std::numeric_limits<qint64>::max()) - quint64(digit)) / 10)
+            return false;
+        cents = cents * 10 + quint64(digit);
+        return true;
+    };
+    for (const QChar digit : whole) {
+        if (!append(digit.digitValue()))
+            return std::nullopt;
+    }
+    for (qsizetype place = 0; place < 2; ++place) {
+        if (!append(place < fraction.size() ? fraction.at(place).digitValue() : 0))
+            return std::nullopt;
+    }
+    if (fraction.size() > 2 && fraction.at(2).digitValue() >= 5) {
+        if (cents == quint64(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        ++cents;
+    }
+    return qint64(cents);
+}
 
 }
 
@@ -250,15 +280,10 @@ std::optional<qint64> parseAmount(const QString& input)
     }
     if (number.isEmpty() || number == QLatin1String("."))
         return std::nullopt;
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok)
+    const std::optional<qint64> amount = exactCents(number);
+    if (!amount)
         return std::nullopt;
-    const double cents = value * 100.0;
-    if (!(std::fabs(cents) < kMaxCents))
-        return std::nullopt;
-    const qint64 amount = std::llround(cents);
-    return negative ? -amount : amount;
+    return negative ? -*amount : *amount;
 }
 
 QString decodeBytes(const QByteArray& bytes)
@@ -288,6 +313,7 @@ QifParseResult parse(const QString& input, QifDateHint hint)
     QifSplit split;
     QifCategory category;
     bool splitOpen = false;
+    bool overlong = false; // a field past TextImport::kMaxFieldLength
     bool hasFields = false;
     bool hasDate = false;
     bool hasAmount = false;
@@ -302,6 +328,23 @@ QifParseResult parse(const QString& input, QifDateHint hint)
 
     const auto finishRecord = [&] {
         flushSplit();
+        if (overlong && section != QifSection::Ignored) {
+            // No bank writes such a field: the record is counted, not used.
+            // The transactions after an unusable account block belong to
+            // no account rather than to the one named before it.
+            ++result.skippedRecords;
+            if (section == QifSection::AccountBlock) {
+                currentAccount.clear();
+                pendingAccount.clear();
+            }
+            category = QifCategory();
+            txn = QifTransaction();
+            overlong = false;
+            hasFields = false;
+            hasDate = false;
+            hasAmount = false;
+            return;
+        }
         switch (section) {
         case QifSection::AccountBlock:
             if (!pendingAccount.isEmpty()) {
@@ -338,6 +381,7 @@ QifParseResult parse(const QString& input, QifDateHint hint)
             break;
         }
         txn = QifTransaction();
+        overlong = false;
         hasFields = false;
         hasDate = false;
         hasAmount = false;
@@ -402,6 +446,11 @@ QifParseResult parse(const QString& input, QifDateHint hint)
         }
         if (code == u'^') {
             finishRecord();
+            continue;
+        }
+        if (value.size() > TextImport::kMaxFieldLength) {
+            overlong = true;
+            hasFields = true;
             continue;
         }
         switch (section) {

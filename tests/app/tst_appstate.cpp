@@ -5,6 +5,7 @@
 #include "data/CategoryRepository.h"
 #include "data/Database.h"
 #include "data/PreferencesRepository.h"
+#include "data/RecurringRepository.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportService.h"
 #include "services/RecurringService.h"
@@ -25,6 +26,8 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -67,6 +70,37 @@ Account account(const QString& id)
     return a;
 }
 
+// A signed-in application state over the test services on loopback, with
+// the run that signing in starts (and its follow-up) settled.
+struct SignedIn {
+    TestIdentityService identity;
+    TestDataService data;
+    DataDir dir;
+    std::unique_ptr<AppState> state;
+
+    bool start()
+    {
+        if (!identity.start())
+            return false;
+        data.setIdentityService(&identity);
+        if (!data.start())
+            return false;
+        qputenv("AUTH_BASE_URL", identity.baseUrl().toString().toUtf8());
+        qputenv("ACCOUNT_API_URL", identity.accountApiUrl().toString().toUtf8());
+        qputenv("AUTH_CLIENT_ID", TestIdentityService::kClientId);
+        qputenv("SYNC_API_URL", data.baseUrl().toString().toUtf8());
+        state = std::make_unique<AppState>();
+        return state->initialize() && identity.signIn(state->quorAccount()->auth());
+    }
+    ~SignedIn()
+    {
+        state.reset();
+        for (const char* name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "AUTH_CLIENT_ID", "SYNC_API_URL"})
+            qunsetenv(name);
+    }
+    int pushes() const { return int(data.requestsTo(QStringLiteral("/sync/push")).size()); }
+};
+
 }
 
 class TestAppState : public QObject
@@ -81,6 +115,7 @@ private slots:
     void lookAndFeel();
     void currentAccount();
     void importHoldsSyncAndAutoPost();
+    void holdLastsThroughRealImport();
     void burstOfChangesGivesOneSync();
 };
 
@@ -229,23 +264,102 @@ void TestAppState::importHoldsSyncAndAutoPost()
     QVERIFY(!state.recurringService()->isHeld());
 }
 
+// The sync engine's request debounce: its one single-shot timer of 2000 ms.
+static const QTimer* debounceOf(const SyncEngine& engine)
+{
+    for (const QTimer* timer : engine.findChildren<QTimer*>()) {
+        if (timer->isSingleShot() && timer->interval() == 2000)
+            return timer;
+    }
+    return nullptr;
+}
+
+// Writers held off for a whole real import, with the event loop running in
+// it: the auto-post asked for posts nothing, the sync asked for waits and
+// then runs once, pushing what the import stored.
+void TestAppState::holdLastsThroughRealImport()
+{
+    SignedIn session;
+    QVERIFY(session.start());
+    AppState& state = *session.state;
+    QTRY_VERIFY_WITH_TIMEOUT(!session.data.requestsTo(QStringLiteral("/sync/pull")).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
+    QTest::qWait(2500);
+    QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
+
+    QVERIFY(state.accounts()->insert(account(QStringLiteral("a1"))));
+    RecurringTransaction rent;
+    rent.id = QStringLiteral("rent");
+    rent.accountId = QStringLiteral("a1");
+    rent.payee = QStringLiteral("Rent");
+    rent.amount = -120000;
+    rent.autoPost = true;
+    rent.startDate = QDate::currentDate().addDays(-3);
+    rent.nextDueDate = rent.startDate;
+    rent.createdAt = QDateTime::currentDateTimeUtc();
+    rent.updatedAt = rent.createdAt;
+    QVERIFY(state.recurringRepo()->insert(rent));
+    QTRY_COMPARE_WITH_TIMEOUT(session.pushes(), 1, 10000);
+    // The run's own writes ask for one more; let that settle too.
+    QTest::qWait(2500);
+    QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!debounceOf(*state.syncEngine())->isActive(), 10000);
+    session.data.clearRequests();
+
+    QSignalSpy states(state.syncEngine(), &SyncEngine::stateChanged);
+    QTemporaryDir files;
+    QByteArray csv = "Date,Payee,Amount\n";
+    for (int row = 0; row < 250; ++row)
+        csv += "01/02/2025,Grocer " + QByteArray::number(row) + ",-12.50\n";
+    QFile file(files.filePath(QStringLiteral("bank.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(csv);
+    file.close();
+
+    int progressTurns = 0;
+    int postedDuringImport = -1;
+    int pushesDuringImport = -1;
+    connect(state.importService(), &ImportService::importProgress, this, [&](int current, int total) {
+        if (current == total)
+            return;
+        ++progressTurns;
+        // What the hourly auto-post and the automatic sync would do now;
+        // the import's own writes ask for a sync all along.
+        postedDuringImport = qMax(postedDuringImport, state.recurringService()->processAutoPost());
+        state.syncEngine()->syncNow();
+        QTest::qWait(50);
+        pushesDuringImport = qMax(pushesDuringImport, session.pushes() + int(states.size()));
+    });
+    const ImportResult result = state.importService()->importCsv(file.fileName(), QStringLiteral("a1"), CsvMapping());
+    QCOMPARE(result.imported, 250);
+    QCOMPARE(progressTurns, 2);
+    QCOMPARE(postedDuringImport, 0);
+    QCOMPARE(pushesDuringImport, 0);
+    QCOMPARE(state.transactions()->getByAccount(QStringLiteral("a1")).size(), 250);
+
+    // The sync asked for started as the import ended, and nothing asks
+    // for another: the import's writes armed no debounce of their own.
+    QCOMPARE(states.size(), 1);
+    QCOMPARE(state.syncEngine()->state(), SyncEngine::Syncing);
+    const QTimer* debounce = debounceOf(*state.syncEngine());
+    QVERIFY(debounce);
+    QVERIFY(!debounce->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
+    QCOMPARE(session.pushes(), 1);
+    QVERIFY(QJsonDocument(session.data.requestsTo(QStringLiteral("/sync/push")).first().json())
+                .toJson()
+                .contains("Grocer 249"));
+    // Once the import is over, the auto-post does its work again.
+    QCOMPARE(state.recurringService()->processAutoPost(), 1);
+}
+
 void TestAppState::burstOfChangesGivesOneSync()
 {
-    TestIdentityService identity;
-    QVERIFY(identity.start());
-    TestDataService data;
-    data.setIdentityService(&identity);
-    QVERIFY(data.start());
-    qputenv("AUTH_BASE_URL", identity.baseUrl().toString().toUtf8());
-    qputenv("ACCOUNT_API_URL", identity.accountApiUrl().toString().toUtf8());
-    qputenv("AUTH_CLIENT_ID", TestIdentityService::kClientId);
-    qputenv("SYNC_API_URL", data.baseUrl().toString().toUtf8());
-
-    DataDir dir;
-    AppState state;
-    QVERIFY(state.initialize());
+    SignedIn session;
+    QVERIFY(session.start());
+    AppState& state = *session.state;
+    TestDataService& data = session.data;
     SyncEngine* engine = state.syncEngine();
-    QVERIFY(identity.signIn(state.quorAccount()->auth()));
     QVERIFY(QSettings().value(QStringLiteral("auth/hasSignedInBefore")).toBool());
     // Signing in starts one run at once; let it and its follow-up settle.
     QTRY_VERIFY_WITH_TIMEOUT(!data.requestsTo(QStringLiteral("/sync/pull")).isEmpty(), 10000);
@@ -263,9 +377,6 @@ void TestAppState::burstOfChangesGivesOneSync()
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
     const QJsonObject body = data.requestsTo(QStringLiteral("/sync/push")).first().json();
     QVERIFY2(QJsonDocument(body).toJson().contains("b3"), "the one run pushes all three accounts");
-
-    for (const char* name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "AUTH_CLIENT_ID", "SYNC_API_URL"})
-        qunsetenv(name);
 }
 
 TALLIMOR_TEST_MAIN(TestAppState)
