@@ -1,19 +1,35 @@
 #include "services/ImportDuplicates.h"
 
-bool ImportDuplicates::isDuplicate(int file, const QString& key)
+void ImportDuplicates::addHeld(const QDate& date, qint64 amount, const QString& payee)
+{
+    ++m_counts[Key{date.toJulianDay(), amount, payee}].held;
+    m_last = nullptr;
+}
+
+bool ImportDuplicates::isDuplicate(int file, const QDate& date, qint64 amount, const QString& payee)
 {
     if (file != m_file)
         startFile(file);
-    const int seen = ++m_seenInFile[key];
-    return m_held.value(key) >= seen;
+    Counts& counts = m_counts[Key{date.toJulianDay(), amount, payee}];
+    // Valid until the next insertion into the hash, which only these calls make.
+    m_last = &counts;
+    return counts.held >= ++counts.seenInFile;
+}
+
+void ImportDuplicates::addStored()
+{
+    if (m_last)
+        ++m_last->storedFromFile;
 }
 
 // What the previous file stored is held from now on; its own counts end.
 void ImportDuplicates::startFile(int file)
 {
-    for (auto it = m_storedFromFile.cbegin(); it != m_storedFromFile.cend(); ++it)
-        m_held[it.key()] += it.value();
-    m_storedFromFile.clear();
-    m_seenInFile.clear();
+    for (Counts& counts : m_counts) {
+        counts.held += counts.storedFromFile;
+        counts.storedFromFile = 0;
+        counts.seenInFile = 0;
+    }
+    m_last = nullptr;
     m_file = file;
 }

@@ -79,7 +79,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
     const int firstRow = mapping.hasHeader ? 1 : 0;
     ImportDuplicates duplicates;
     for (const Transaction& stored : m_transactions->getByAccount(accountId))
-        duplicates.addHeld(ImportRules::dedupKey(stored.date, stored.amount, stored.payee));
+        duplicates.addHeld(stored.date, stored.amount, stored.payee);
     ImportCategoryMap categories(m_categories);
 
     const int total = qMax(0, int(rows.size()) - firstRow);
@@ -109,8 +109,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
             continue;
         }
         const QString payee = ImportRules::nonNull(row.at(mapping.payeeColumn));
-        const QString key = ImportRules::dedupKey(date, *amount, payee);
-        if (duplicates.isDuplicate(0, key)) {
+        if (duplicates.isDuplicate(0, date, *amount, payee)) {
             ++result.duplicates;
             continue;
         }
@@ -127,7 +126,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
         txn.categoryId = categories.idFor(field(row, mapping.categoryColumn));
         if (m_transactions->insert(txn)) {
             ++result.imported;
-            duplicates.addStored(key);
+            duplicates.addStored();
         }
     }
     return finish(result, Outcome::Completed, total);
@@ -141,8 +140,9 @@ QifInspection ImportService::inspectQifFiles(const QList<QString>& filePaths)
         const std::optional<QByteArray> bytes = TextImport::readFile(path);
         if (!bytes)
             continue;
-        const QifParseResult parsed = QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto);
-        inspection.transactionCount += int(parsed.transactions.size());
+        // Counted as they are read: the inspection keeps no transaction.
+        const QifParseResult parsed = QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto,
+                                                       [&inspection](QifTransaction&&) { ++inspection.transactionCount; });
         if (parsed.accounts.isEmpty()) {
             QifSource source;
             source.key = path;

@@ -15,6 +15,11 @@ QString newId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+QString idText(const QifImportRun::PendingTxn& element)
+{
+    return element.id.toString(QUuid::WithoutBraces);
+}
+
 QString prependTransferHint(const QString& memo, const QString& accountName)
 {
     const QString hint = QifTransferPairer::formatTransferHint(accountName);
@@ -55,15 +60,32 @@ QString QifImportRun::resolveAccountId(const QString& key) const
     return m_mapping.value(key.toLower());
 }
 
+// The bytes and the decoded text are gone before the next file is read,
+// and each transaction goes straight into the work list.
+QifParseResult QifImportRun::parseFile(int fileIndex, const QString& path)
+{
+    QString text;
+    {
+        const std::optional<QByteArray> bytes = TextImport::readFile(path);
+        if (!bytes)
+            return QifParseResult();
+        text = QifParser::decodeBytes(*bytes);
+    }
+    return QifParser::parse(text, QifDateHint::Auto, [&](QifTransaction&& txn) {
+        PendingTxn element;
+        element.accountId = resolveAccountId(txn.account.isEmpty() ? path : txn.account);
+        element.txn = std::move(txn);
+        element.id = QUuid::createUuid();
+        element.file = fileIndex;
+        m_work.push_back(std::move(element));
+    });
+}
+
 void QifImportRun::readFiles(const QList<QString>& filePaths)
 {
     QSet<QString> queuedNames;
     for (int fileIndex = 0; fileIndex < filePaths.size(); ++fileIndex) {
-        const QString& path = filePaths.at(fileIndex);
-        const std::optional<QByteArray> bytes = TextImport::readFile(path);
-        if (!bytes)
-            continue;
-        const QifParseResult parsed = QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto);
+        const QifParseResult parsed = parseFile(fileIndex, filePaths.at(fileIndex));
         m_result.skipped += parsed.skippedRecords;
         m_result.metadataSkipped += parsed.metadataRecords;
         for (const QifCategory& category : parsed.categories) {
@@ -72,17 +94,13 @@ void QifImportRun::readFiles(const QList<QString>& filePaths)
                 m_listCategories.append(category);
             }
         }
-        for (const QifTransaction& txn : parsed.transactions) {
-            PendingTxn element;
-            element.txn = txn;
-            element.accountId = resolveAccountId(txn.account.isEmpty() ? path : txn.account);
-            element.id = newId();
-            element.file = fileIndex;
-            m_work.append(element);
-        }
     }
     // Pairs are counted when both legs are stored, not here.
-    QifTransferPairer::pair(m_work);
+    QList<QifPairCandidate*> legs;
+    legs.reserve(qsizetype(m_work.size()));
+    for (PendingTxn& element : m_work)
+        legs.append(&element);
+    QifTransferPairer::pairLegs(legs);
     m_stored = QList<bool>(m_work.size(), false);
 }
 
@@ -94,7 +112,7 @@ QifImportRun::AccountCache& QifImportRun::ensureAccountCache(const QString& acco
     AccountCache& cache = m_caches[accountId];
     // Newest first: among equal waiting legs, the one created last wins.
     for (const Transaction& stored : m_transactions->getByAccount(accountId)) {
-        cache.duplicates.addHeld(ImportRules::dedupKey(stored.date, stored.amount, stored.payee));
+        cache.duplicates.addHeld(stored.date, stored.amount, stored.payee);
         if (!stored.transferLinkId.isEmpty())
             continue;
         if (const auto hint = QifTransferPairer::parseTransferHint(stored.memo)) {
@@ -112,10 +130,18 @@ bool QifImportRun::write(const std::function<void()>& tick)
         if (!m_categories.contains(listed.name))
             m_categories.idFor(listed.name, listed.isIncome ? CategoryType::Income : CategoryType::Expense);
     }
-    for (int k = 0; k < m_work.size(); ++k) {
+    for (int k = 0; k < int(m_work.size()); ++k) {
         tick();
         if (!writeElement(k))
             return false;
+        // A record is read again only while its transfer partner waits to
+        // be written; once both are done their texts can go.
+        const int partner = m_work.at(k).partnerIndex;
+        if (partner < k) {
+            m_work[k].txn = QifTransaction();
+            if (partner >= 0)
+                m_work[partner].txn = QifTransaction();
+        }
     }
     return true;
 }
@@ -130,17 +156,16 @@ bool QifImportRun::writeElement(int k)
     AccountCache& cache = ensureAccountCache(element.accountId);
     const QifTransaction& source = element.txn;
     const QString payee = choosePayee(source);
-    const QString key = ImportRules::dedupKey(source.date, source.amount, payee);
     const int partner = element.partnerIndex;
     const bool partnerStored = partner >= 0 && partner < k && m_stored.at(partner);
 
-    if (cache.duplicates.isDuplicate(element.file, key)) {
+    if (cache.duplicates.isDuplicate(element.file, source.date, source.amount, payee)) {
         ++m_result.duplicates;
         return !partnerStored || unlinkStoredLeg(partner);
     }
 
     Transaction txn;
-    txn.id = element.id;
+    txn.id = idText(element);
     txn.accountId = element.accountId;
     txn.date = source.date;
     txn.payee = payee;
@@ -158,7 +183,7 @@ bool QifImportRun::writeElement(int k)
     if (partner > k || partnerStored) {
         // A first leg links ahead; should its partner not be stored, the
         // link is taken back (unlinkStoredLeg).
-        txn.transferLinkId = m_work.at(partner).id;
+        txn.transferLinkId = idText(m_work.at(partner));
         txn.transferDestAccountId = m_work.at(partner).accountId;
     } else {
         retro = linkOrHint(element, txn);
@@ -171,18 +196,14 @@ bool QifImportRun::writeElement(int k)
         return !partnerStored || unlinkStoredLeg(partner);
     }
     m_stored[k] = true;
-    if (partnerStored) {
-        m_linkedFirstLegs.remove(partner);
+    if (partnerStored)
         ++m_result.transfersLinked;
-    } else if (partner > k) {
-        m_linkedFirstLegs.insert(k, txn);
-    }
     if (retro && !completeRetroLink(*retro))
         return false;
 
     writeSplits(source, txn);
     ++m_result.imported;
-    cache.duplicates.addStored(key);
+    cache.duplicates.addStored();
     return true;
 }
 
@@ -237,7 +258,14 @@ bool QifImportRun::completeRetroLink(const RetroLink& link)
 // a waiting leg of an earlier import, or else to its hint.
 bool QifImportRun::unlinkStoredLeg(int k)
 {
-    Transaction txn = m_linkedFirstLegs.take(k);
+    // Read back inside the import's transaction, rather than every first
+    // leg kept in memory for the few whose partner is not stored.
+    const std::optional<Transaction> stored = m_transactions->getById(idText(m_work.at(k)));
+    if (!stored) {
+        qWarning() << "QIF import aborted:" << "failed to read transfer leg";
+        return false;
+    }
+    Transaction txn = *stored;
     txn.transferLinkId.clear();
     txn.transferDestAccountId.clear();
     const std::optional<RetroLink> retro = linkOrHint(m_work.at(k), txn);

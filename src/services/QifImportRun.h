@@ -12,6 +12,8 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QUuid>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,7 +29,7 @@ class QifImportRun
 {
 public:
     struct PendingTxn : QifPairCandidate {
-        QString id;
+        QUuid id; // as text only once written: 16 bytes instead of a string each
         int file = 0; // position of its file in the import, for the duplicate count
     };
 
@@ -58,6 +60,7 @@ private:
         int position = -1;
     };
 
+    QifParseResult parseFile(int fileIndex, const QString& path);
     QString resolveAccountId(const QString& key) const;
     AccountCache& ensureAccountCache(const QString& accountId);
     bool writeElement(int k);
@@ -71,9 +74,10 @@ private:
     QHash<QString, QString> m_mapping; // lower-cased keys
     ImportCategoryMap m_categories;
     QList<QifCategory> m_listCategories;
-    QList<PendingTxn> m_work;
+    // A deque grows without copying what it holds: tens of thousands of
+    // records are never in memory twice.
+    std::deque<PendingTxn> m_work;
     std::map<QString, AccountCache> m_caches; // stable references
     QList<bool> m_stored;
-    QHash<int, Transaction> m_linkedFirstLegs; // stored before their partner
     ImportResult m_result;
 };

@@ -57,12 +57,28 @@ QifSection classifySection(const QString& header, QifAccountType& type)
     return QifSection::None;
 }
 
-QString stripLine(const QString& line)
+QString stripLine(QStringView line)
 {
     qsizetype start = 0;
     while (start < line.size() && (line.at(start) == QChar(0xFEFF) || line.at(start) == u'\r'))
         ++start;
-    return line.mid(start).trimmed();
+    return line.sliced(start).trimmed().toString();
+}
+
+// Calls f with every line of the text, in order, without copying the text
+// or holding all its lines at once. CR, LF and CR LF all end a line; the
+// empty lines this makes of CR LF carry nothing, as every blank line.
+template <typename F>
+void forEachLine(QStringView text, F f)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n' || text.at(i) == u'\r') {
+            f(text.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    f(text.sliced(start));
 }
 
 // The numbers of a date text: separators unified, blanks removed, empty
@@ -80,23 +96,25 @@ QStringList datePieces(const QString& text)
     return normal.split(u'/', Qt::SkipEmptyParts);
 }
 
-QifDateHint autodetectDateHint(const QStringList& lines)
+QifDateHint autodetectDateHint(QStringView text)
 {
-    for (const QString& raw : lines) {
+    bool dayFirst = false;
+    forEachLine(text, [&dayFirst](QStringView raw) {
+        if (dayFirst)
+            return;
         const QString line = stripLine(raw);
         if (line.size() <= 1 || line.at(0) != u'D')
-            continue;
+            return;
         const QStringList pieces = datePieces(line.mid(1).trimmed());
         if (pieces.size() < 3 || pieces.at(0).size() == 4)
-            continue;
+            return;
         bool firstOk = false;
         bool thirdOk = false;
         const int first = pieces.at(0).toInt(&firstOk, 10);
         pieces.at(2).toInt(&thirdOk, 10);
-        if (firstOk && thirdOk && first >= 13)
-            return QifDateHint::DayFirst;
-    }
-    return QifDateHint::MonthFirst;
+        dayFirst = firstOk && thirdOk && first >= 13;
+    });
+    return dayFirst ? QifDateHint::DayFirst : QifDateHint::MonthFirst;
 }
 
 // An L or S value: "[Account]" is a transfer, anything after "/" a class.
@@ -291,16 +309,20 @@ QString decodeBytes(const QByteArray& bytes)
     return TextImport::decodeBytes(bytes);
 }
 
-QifParseResult parse(const QString& input, QifDateHint hint)
+QifParseResult parse(const QString& text, QifDateHint hint)
 {
-    QString text = input;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
-    const QStringList lines = text.split(u'\n');
+    QList<QifTransaction> transactions;
+    QifParseResult result =
+        parse(text, hint, [&transactions](QifTransaction&& txn) { transactions.append(std::move(txn)); });
+    result.transactions = std::move(transactions);
+    return result;
+}
 
+QifParseResult parse(const QString& text, QifDateHint hint, const std::function<void(QifTransaction&&)>& take)
+{
     QifParseResult result;
     if (hint == QifDateHint::Auto)
-        hint = autodetectDateHint(lines);
+        hint = autodetectDateHint(text);
     result.dateHint = hint;
 
     QifSection section = QifSection::None;
@@ -370,7 +392,7 @@ QifParseResult parse(const QString& input, QifDateHint hint)
                 break;
             }
             txn.account = currentAccount;
-            result.transactions.append(txn);
+            take(std::move(txn));
             if (!currentAccount.isEmpty()) {
                 const QString folded = currentAccount.toLower();
                 if (!seenAccounts.contains(folded)) {
@@ -433,25 +455,25 @@ QifParseResult parse(const QString& input, QifDateHint hint)
         hasFields = true;
     };
 
-    for (const QString& raw : lines) {
+    forEachLine(text, [&](QStringView raw) {
         const QString line = stripLine(raw);
         if (line.isEmpty())
-            continue;
+            return;
         const QChar code = line.at(0);
         const QString value = line.mid(1).trimmed();
         if (code == u'!') {
             finishRecord();
             section = classifySection(line, accountType);
-            continue;
+            return;
         }
         if (code == u'^') {
             finishRecord();
-            continue;
+            return;
         }
         if (value.size() > TextImport::kMaxFieldLength) {
             overlong = true;
             hasFields = true;
-            continue;
+            return;
         }
         switch (section) {
         case QifSection::AccountBlock:
@@ -478,7 +500,7 @@ QifParseResult parse(const QString& input, QifDateHint hint)
             readTransactionLine(code, value);
             break;
         }
-    }
+    });
     finishRecord();
     return result;
 }
