@@ -15,7 +15,7 @@ QString newId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QString idText(const QifImportRun::PendingTxn& element)
+QString idText(const QifImportRun::WorkItem& element)
 {
     return element.id.toString(QUuid::WithoutBraces);
 }
@@ -60,48 +60,67 @@ QString QifImportRun::resolveAccountId(const QString& key) const
     return m_mapping.value(key.toLower());
 }
 
-// The bytes and the decoded text are gone before the next file is read,
-// and each transaction goes straight into the work list.
-QifParseResult QifImportRun::parseFile(int fileIndex, const QString& path)
+void QifImportRun::readFiles(const QList<QString>& filePaths)
+{
+    QSet<QString> queuedNames;
+    for (int fileIndex = 0; fileIndex < filePaths.size(); ++fileIndex)
+        readFile(fileIndex, filePaths.at(fileIndex), queuedNames);
+    pairLegs();
+    m_stored = QList<bool>(m_work.size(), false);
+}
+
+// The file's bytes are gone once decoded; its text stays for the writes.
+void QifImportRun::readFile(int fileIndex, const QString& path, QSet<QString>& queuedNames)
 {
     QString text;
     {
         const std::optional<QByteArray> bytes = TextImport::readFile(path);
         if (!bytes)
-            return QifParseResult();
+            return;
         text = QifParser::decodeBytes(*bytes);
     }
-    return QifParser::parse(text, QifDateHint::Auto, [&](QifTransaction&& txn) {
-        PendingTxn element;
-        element.accountId = resolveAccountId(txn.account.isEmpty() ? path : txn.account);
-        element.txn = std::move(txn);
-        element.id = QUuid::createUuid();
-        element.file = fileIndex;
-        m_work.push_back(std::move(element));
+    const QifParseResult parsed = QifParser::parse(text, QifDateHint::Auto, [&](QifTransaction&& txn) {
+        WorkItem item;
+        item.id = QUuid::createUuid();
+        item.accountId = resolveAccountId(txn.account.isEmpty() ? path : txn.account);
+        item.file = fileIndex;
+        if (!txn.transferAccount.isEmpty()) {
+            item.leg = int(m_legs.size());
+            m_legs.append({std::move(txn), item.accountId, -1});
+        }
+        m_work.append(std::move(item));
     });
-}
-
-void QifImportRun::readFiles(const QList<QString>& filePaths)
-{
-    QSet<QString> queuedNames;
-    for (int fileIndex = 0; fileIndex < filePaths.size(); ++fileIndex) {
-        const QifParseResult parsed = parseFile(fileIndex, filePaths.at(fileIndex));
-        m_result.skipped += parsed.skippedRecords;
-        m_result.metadataSkipped += parsed.metadataRecords;
-        for (const QifCategory& category : parsed.categories) {
-            if (!category.name.isEmpty() && !queuedNames.contains(category.name)) {
-                queuedNames.insert(category.name);
-                m_listCategories.append(category);
-            }
+    m_texts.append(std::move(text));
+    m_result.skipped += parsed.skippedRecords;
+    m_result.metadataSkipped += parsed.metadataRecords;
+    for (const QifCategory& category : parsed.categories) {
+        if (!category.name.isEmpty() && !queuedNames.contains(category.name)) {
+            queuedNames.insert(category.name);
+            m_listCategories.append(category);
         }
     }
-    // Pairs are counted when both legs are stored, not here.
+}
+
+// Only records that name a transfer account can pair, and the pairing
+// looks at the legs in list order, so pairing them alone pairs the same.
+// Pairs are counted when both legs are stored, not here.
+void QifImportRun::pairLegs()
+{
     QList<QifPairCandidate*> legs;
-    legs.reserve(qsizetype(m_work.size()));
-    for (PendingTxn& element : m_work)
-        legs.append(&element);
+    legs.reserve(m_legs.size());
+    QList<int> workIndex(m_legs.size(), -1);
+    for (int k = 0; k < int(m_work.size()); ++k) {
+        if (m_work.at(k).leg >= 0)
+            workIndex[m_work.at(k).leg] = k;
+    }
+    for (QifPairCandidate& leg : m_legs)
+        legs.append(&leg);
     QifTransferPairer::pairLegs(legs);
-    m_stored = QList<bool>(m_work.size(), false);
+    for (int leg = 0; leg < int(m_legs.size()); ++leg) {
+        const int partner = m_legs.at(leg).partnerIndex;
+        if (partner >= 0)
+            m_work[workIndex.at(leg)].partnerIndex = workIndex.at(partner);
+    }
 }
 
 QifImportRun::AccountCache& QifImportRun::ensureAccountCache(const QString& accountId)
@@ -130,31 +149,31 @@ bool QifImportRun::write(const std::function<void()>& tick)
         if (!m_categories.contains(listed.name))
             m_categories.idFor(listed.name, listed.isIncome ? CategoryType::Income : CategoryType::Expense);
     }
-    for (int k = 0; k < int(m_work.size()); ++k) {
-        tick();
-        if (!writeElement(k))
+    // The same texts parse to the same records in the same order.
+    int k = 0;
+    bool writing = true;
+    for (const QString& text : std::as_const(m_texts)) {
+        QifParser::parse(text, QifDateHint::Auto, [&](QifTransaction&& source) {
+            if (!writing || k >= int(m_work.size()))
+                return;
+            tick();
+            writing = writeElement(k, source);
+            ++k;
+        });
+        if (!writing)
             return false;
-        // A record is read again only while its transfer partner waits to
-        // be written; once both are done their texts can go.
-        const int partner = m_work.at(k).partnerIndex;
-        if (partner < k) {
-            m_work[k].txn = QifTransaction();
-            if (partner >= 0)
-                m_work[partner].txn = QifTransaction();
-        }
     }
     return true;
 }
 
-bool QifImportRun::writeElement(int k)
+bool QifImportRun::writeElement(int k, const QifTransaction& source)
 {
-    const PendingTxn& element = m_work.at(k);
+    const WorkItem& element = m_work.at(k);
     if (element.accountId.isEmpty()) {
         ++m_result.unmapped;
         return true;
     }
     AccountCache& cache = ensureAccountCache(element.accountId);
-    const QifTransaction& source = element.txn;
     const QString payee = choosePayee(source);
     const int partner = element.partnerIndex;
     const bool partnerStored = partner >= 0 && partner < k && m_stored.at(partner);
@@ -186,7 +205,7 @@ bool QifImportRun::writeElement(int k)
         txn.transferLinkId = idText(m_work.at(partner));
         txn.transferDestAccountId = m_work.at(partner).accountId;
     } else {
-        retro = linkOrHint(element, txn);
+        retro = linkOrHint(source, element.accountId, txn);
     }
 
     if (!m_transactions->insert(txn)) {
@@ -207,15 +226,15 @@ bool QifImportRun::writeElement(int k)
     return true;
 }
 
-std::optional<QifImportRun::RetroLink> QifImportRun::linkOrHint(const PendingTxn& element, Transaction& txn)
+std::optional<QifImportRun::RetroLink> QifImportRun::linkOrHint(const QifTransaction& source,
+                                                                const QString& accountId, Transaction& txn)
 {
-    const QifTransaction& source = element.txn;
     if (source.transferAccount.isEmpty() || QifTransferPairer::isSelfTransfer(source))
         return std::nullopt;
     // The counterpart is known only when a source of that name is mapped
     // in this same import.
     const QString counterpartId = resolveAccountId(source.transferAccount);
-    if (!counterpartId.isEmpty() && counterpartId != element.accountId) {
+    if (!counterpartId.isEmpty() && counterpartId != accountId) {
         AccountCache& counterpart = ensureAccountCache(counterpartId);
         const int position = QifTransferPairer::findRetroactivePartner(source.account, source.date,
                                                                        source.amount, counterpart.index);
@@ -268,7 +287,9 @@ bool QifImportRun::unlinkStoredLeg(int k)
     Transaction txn = *stored;
     txn.transferLinkId.clear();
     txn.transferDestAccountId.clear();
-    const std::optional<RetroLink> retro = linkOrHint(m_work.at(k), txn);
+    // A paired leg is a transfer leg, so its whole record was kept.
+    const WorkItem& item = m_work.at(k);
+    const std::optional<RetroLink> retro = linkOrHint(m_legs.at(item.leg).txn, item.accountId, txn);
     if (!m_transactions->update(txn)) {
         qWarning() << "QIF import aborted:" << "failed to update transfer leg";
         return false;

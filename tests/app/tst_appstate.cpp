@@ -302,8 +302,9 @@ void TestAppState::holdLastsThroughRealImport()
     QTRY_COMPARE_WITH_TIMEOUT(session.pushes(), 1, 10000);
     // The run's own writes ask for one more; let that settle too.
     QTest::qWait(2500);
-    QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!debounceOf(*state.syncEngine())->isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(state.syncEngine()->state() == SyncEngine::Idle
+                                 && !debounceOf(*state.syncEngine())->isActive(),
+                             10000);
     session.data.clearRequests();
 
     QSignalSpy states(state.syncEngine(), &SyncEngine::stateChanged);
