@@ -77,7 +77,8 @@ QifParseResult parse(const QString& text, QifDateHint hint);
 QifParseResult parse(const QString& text, QifDateHint hint, const std::function<void(QifTransaction&&)>& take);
 std::optional<QDate> parseDate(const QString& text, QifDateHint hint);
 // Cents; accepts either decimal mark, grouping, currency signs and
-// parentheses for negatives.
+// parentheses for negatives. Exact to the cent (a third decimal rounds
+// half away from zero); nothing when the cents do not fit in 64 bits.
 std::optional<qint64> parseAmount(const QString& text);
 QString decodeBytes(const QByteArray& bytes);
 
