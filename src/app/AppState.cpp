@@ -162,6 +162,9 @@ void AppState::connectSignIn()
         auth->refreshToken([this](bool ok) { onStartupRefresh(ok); });
 }
 
+// Local edits ask for a run; the engine's own writes of pulled records
+// emit the same signals and must not, or every pull would be followed by
+// another run, and a pull that keeps failing would repeat itself forever.
 void AppState::connectSyncRequests()
 {
     connect(m_accounts, &AccountRepository::accountsChanged, this, &AppState::requestSyncForChange);
@@ -173,6 +176,8 @@ void AppState::connectSyncRequests()
 // for a debounce each that would start a second run after the first.
 void AppState::requestSyncForChange()
 {
+    if (m_syncEngine->isWriting())
+        return;
     if (m_importService->isImporting()) {
         m_syncWantedAfterImport = true;
         return;

@@ -1,5 +1,6 @@
 #include "app/ThemeManager.h"
 
+#include "app/IndicatorOutlineStyle.h"
 #include "app/Style.h"
 #include "data/PreferencesRepository.h"
 
@@ -160,6 +161,7 @@ void ThemeManager::applyAccentColor(const QColor& color)
 
 void ThemeManager::applyPalette(const QPalette& palette)
 {
+    IndicatorOutlineStyle::install();
     QApplication::setPalette(palette);
     QApplication::setFont(Style::Font::body());
 }

@@ -27,7 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +60,63 @@ private:
     QByteArray m_saved;
 };
 
+// An application state over a fresh data directory, signed in to the test
+// identity service and syncing with the test data service on loopback; the
+// endpoints point at them for as long as the object lives.
+class SignedInState
+{
+public:
+    SignedInState()
+    {
+        bool ok = identity.start();
+        data.setIdentityService(&identity);
+        ok = ok && data.start();
+        qputenv("AUTH_BASE_URL", identity.baseUrl().toString().toUtf8());
+        qputenv("ACCOUNT_API_URL", identity.accountApiUrl().toString().toUtf8());
+        qputenv("AUTH_CLIENT_ID", TestIdentityService::kClientId);
+        qputenv("SYNC_API_URL", data.baseUrl().toString().toUtf8());
+        started = ok && state.initialize() && signIn();
+    }
+    ~SignedInState()
+    {
+        for (const char* name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "AUTH_CLIENT_ID", "SYNC_API_URL"})
+            qunsetenv(name);
+    }
+
+    SyncEngine* engine() const { return state.syncEngine(); }
+
+    TestIdentityService identity;
+    TestDataService data;
+    DataDir dir;
+    AppState state;
+    bool started = false;
+
+private:
+    // Signing in starts one run at once and one after the debounce; both
+    // settle before the test goes on.
+    bool signIn()
+    {
+        if (!identity.signIn(state.quorAccount()->auth()))
+            return false;
+        if (!QTest::qWaitFor([&] { return !data.requestsTo(QStringLiteral("/sync/pull")).isEmpty(); }, 10000))
+            return false;
+        QTest::qWait(2500);
+        const bool settled = QTest::qWaitFor([&] { return engine()->state() == SyncEngine::Idle; }, 10000);
+        data.clearRequests();
+        return settled;
+    }
+};
+
+// Whether the engine's debounce (its one single-shot timer) is running,
+// that is, whether a run has been asked for.
+bool runRequested(SyncEngine* engine)
+{
+    const QList<QTimer*> timers = engine->findChildren<QTimer*>();
+    return std::any_of(timers.cbegin(), timers.cend(), [](QTimer* timer) {
+        return timer->isSingleShot() && timer->isActive();
+    });
+}
+
 Account account(const QString& id)
 {
     Account a;
@@ -69,37 +126,6 @@ Account account(const QString& id)
     a.updatedAt = a.createdAt;
     return a;
 }
-
-// A signed-in application state over the test services on loopback, with
-// the run that signing in starts (and its follow-up) settled.
-struct SignedIn {
-    TestIdentityService identity;
-    TestDataService data;
-    DataDir dir;
-    std::unique_ptr<AppState> state;
-
-    bool start()
-    {
-        if (!identity.start())
-            return false;
-        data.setIdentityService(&identity);
-        if (!data.start())
-            return false;
-        qputenv("AUTH_BASE_URL", identity.baseUrl().toString().toUtf8());
-        qputenv("ACCOUNT_API_URL", identity.accountApiUrl().toString().toUtf8());
-        qputenv("AUTH_CLIENT_ID", TestIdentityService::kClientId);
-        qputenv("SYNC_API_URL", data.baseUrl().toString().toUtf8());
-        state = std::make_unique<AppState>();
-        return state->initialize() && identity.signIn(state->quorAccount()->auth());
-    }
-    ~SignedIn()
-    {
-        state.reset();
-        for (const char* name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "AUTH_CLIENT_ID", "SYNC_API_URL"})
-            qunsetenv(name);
-    }
-    int pushes() const { return int(data.requestsTo(QStringLiteral("/sync/push")).size()); }
-};
 
 }
 
@@ -117,6 +143,7 @@ private slots:
     void importHoldsSyncAndAutoPost();
     void holdLastsThroughRealImport();
     void burstOfChangesGivesOneSync();
+    void pulledWritesAskForNoRun();
 };
 
 void TestAppState::init()
@@ -264,28 +291,15 @@ void TestAppState::importHoldsSyncAndAutoPost()
     QVERIFY(!state.recurringService()->isHeld());
 }
 
-// The sync engine's request debounce: its one single-shot timer of 2000 ms.
-static const QTimer* debounceOf(const SyncEngine& engine)
-{
-    for (const QTimer* timer : engine.findChildren<QTimer*>()) {
-        if (timer->isSingleShot() && timer->interval() == 2000)
-            return timer;
-    }
-    return nullptr;
-}
-
 // Writers held off for a whole real import, with the event loop running in
 // it: the auto-post asked for posts nothing, the sync asked for waits and
 // then runs once, pushing what the import stored.
 void TestAppState::holdLastsThroughRealImport()
 {
-    SignedIn session;
-    QVERIFY(session.start());
-    AppState& state = *session.state;
-    QTRY_VERIFY_WITH_TIMEOUT(!session.data.requestsTo(QStringLiteral("/sync/pull")).isEmpty(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
-    QTest::qWait(2500);
-    QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
+    SignedInState app;
+    QVERIFY(app.started);
+    AppState& state = app.state;
+    const auto pushes = [&app] { return int(app.data.requestsTo(QStringLiteral("/sync/push")).size()); };
 
     QVERIFY(state.accounts()->insert(account(QStringLiteral("a1"))));
     RecurringTransaction rent;
@@ -299,13 +313,9 @@ void TestAppState::holdLastsThroughRealImport()
     rent.createdAt = QDateTime::currentDateTimeUtc();
     rent.updatedAt = rent.createdAt;
     QVERIFY(state.recurringRepo()->insert(rent));
-    QTRY_COMPARE_WITH_TIMEOUT(session.pushes(), 1, 10000);
-    // The run's own writes ask for one more; let that settle too.
-    QTest::qWait(2500);
-    QTRY_VERIFY_WITH_TIMEOUT(state.syncEngine()->state() == SyncEngine::Idle
-                                 && !debounceOf(*state.syncEngine())->isActive(),
-                             10000);
-    session.data.clearRequests();
+    QTRY_COMPARE_WITH_TIMEOUT(pushes(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(state.syncEngine()->state() == SyncEngine::Idle && !runRequested(app.engine()), 10000);
+    app.data.clearRequests();
 
     QSignalSpy states(state.syncEngine(), &SyncEngine::stateChanged);
     QTemporaryDir files;
@@ -329,7 +339,7 @@ void TestAppState::holdLastsThroughRealImport()
         postedDuringImport = qMax(postedDuringImport, state.recurringService()->processAutoPost());
         state.syncEngine()->syncNow();
         QTest::qWait(50);
-        pushesDuringImport = qMax(pushesDuringImport, session.pushes() + int(states.size()));
+        pushesDuringImport = qMax(pushesDuringImport, pushes() + int(states.size()));
     });
     const ImportResult result = state.importService()->importCsv(file.fileName(), QStringLiteral("a1"), CsvMapping());
     QCOMPARE(result.imported, 250);
@@ -342,12 +352,10 @@ void TestAppState::holdLastsThroughRealImport()
     // for another: the import's writes armed no debounce of their own.
     QCOMPARE(states.size(), 1);
     QCOMPARE(state.syncEngine()->state(), SyncEngine::Syncing);
-    const QTimer* debounce = debounceOf(*state.syncEngine());
-    QVERIFY(debounce);
-    QVERIFY(!debounce->isActive());
+    QVERIFY(!runRequested(app.engine()));
     QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
-    QCOMPARE(session.pushes(), 1);
-    QVERIFY(QJsonDocument(session.data.requestsTo(QStringLiteral("/sync/push")).first().json())
+    QCOMPARE(pushes(), 1);
+    QVERIFY(QJsonDocument(app.data.requestsTo(QStringLiteral("/sync/push")).first().json())
                 .toJson()
                 .contains("Grocer 249"));
     // Once the import is over, the auto-post does its work again.
@@ -356,18 +364,12 @@ void TestAppState::holdLastsThroughRealImport()
 
 void TestAppState::burstOfChangesGivesOneSync()
 {
-    SignedIn session;
-    QVERIFY(session.start());
-    AppState& state = *session.state;
-    TestDataService& data = session.data;
-    SyncEngine* engine = state.syncEngine();
+    SignedInState app;
+    QVERIFY(app.started);
+    TestDataService& data = app.data;
+    AppState& state = app.state;
+    SyncEngine* engine = app.engine();
     QVERIFY(QSettings().value(QStringLiteral("auth/hasSignedInBefore")).toBool());
-    // Signing in starts one run at once; let it and its follow-up settle.
-    QTRY_VERIFY_WITH_TIMEOUT(!data.requestsTo(QStringLiteral("/sync/pull")).isEmpty(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
-    QTest::qWait(2500);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
-    data.clearRequests();
 
     for (const QString& id : {QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b3")})
         QVERIFY(state.accounts()->insert(account(id)));
@@ -378,6 +380,58 @@ void TestAppState::burstOfChangesGivesOneSync()
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
     const QJsonObject body = data.requestsTo(QStringLiteral("/sync/push")).first().json();
     QVERIFY2(QJsonDocument(body).toJson().contains("b3"), "the one run pushes all three accounts");
+}
+
+void TestAppState::pulledWritesAskForNoRun()
+{
+    SignedInState app;
+    QVERIFY(app.started);
+    TestDataService& data = app.data;
+    AppState& state = app.state;
+    SyncEngine* engine = app.engine();
+    QVERIFY(!runRequested(engine));
+
+    // A pull that writes 1,000 rows is followed by no run of its own.
+    const auto stamp = QStringLiteral("2024-01-01T00:00:00Z");
+    data.putRecord(QStringLiteral("account"), {{"client_id", "acc"}, {"name", "Pulled"}, {"version", 1},
+                                               {"created_at", stamp}, {"updated_at", stamp}});
+    for (int i = 0; i < 1000; ++i) {
+        data.putRecord(QStringLiteral("transaction"),
+                       {{"client_id", QStringLiteral("t%1").arg(i)}, {"account_id", "acc"}, {"date", "2024-05-01"},
+                        {"payee", "Shop"}, {"amount", -100 - i}, {"version", 1}, {"created_at", stamp},
+                        {"updated_at", stamp}});
+    }
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    QSignalSpy failed(engine, &SyncEngine::syncFailed);
+    engine->syncNow();
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 30000);
+    QCOMPARE(state.transactions()->getByAccount(QStringLiteral("acc")).size(), 1000);
+    QVERIFY(!runRequested(engine));
+    QTest::qWait(50);
+    QCOMPARE(engine->state(), SyncEngine::Idle);
+    const qsizetype afterPull = data.requests().size();
+
+    // A record the database refuses ends the run in Error, and no run
+    // follows by itself; asking for one tries again at once.
+    data.putRecord(QStringLiteral("transaction"), {{"client_id", "orphan"}, {"account_id", "missing"},
+                                                   {"date", "2024-05-02"}, {"version", 1},
+                                                   {"created_at", stamp}, {"updated_at", stamp}});
+    engine->syncNow();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+    QCOMPARE(engine->lastError(), QStringLiteral("Pull incomplete: 1 of the pulled records could not be stored"));
+    QVERIFY(!runRequested(engine));
+    QTest::qWait(50);
+    QCOMPARE(engine->state(), SyncEngine::Error);
+    const qsizetype afterFailure = data.requests().size();
+    QVERIFY(afterFailure > afterPull);
+    engine->syncNow();
+    QCOMPARE(engine->state(), SyncEngine::Syncing);
+    QTRY_VERIFY_WITH_TIMEOUT(data.requests().size() > afterFailure, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 30000);
+
+    // A local edit still asks for one.
+    QVERIFY(state.accounts()->insert(account(QStringLiteral("local"))));
+    QVERIFY(runRequested(engine));
 }
 
 TALLIMOR_TEST_MAIN(TestAppState)

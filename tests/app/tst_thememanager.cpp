@@ -5,6 +5,11 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -25,6 +30,8 @@ private slots:
     void fontScale();
     void accent();
     void invalidAccentDoesNothing();
+    void uncheckedIndicatorsShowOnDark_data();
+    void uncheckedIndicatorsShowOnDark();
 
 private:
     std::unique_ptr<TempLedger> m_ledger;
@@ -171,6 +178,43 @@ void TestThemeManager::invalidAccentDoesNothing()
     QCOMPARE(themes.count(), 0);
     QCOMPARE(writes.count(), 0);
     QCOMPARE(Style::Color::accent().name(), QStringLiteral("#00897b"));
+}
+
+void TestThemeManager::uncheckedIndicatorsShowOnDark_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::newRow("check box") << false;
+    QTest::newRow("radio button") << true;
+}
+
+// An unticked box must stand out from the dialog behind it: some pixel of
+// its indicator differs clearly in lightness from the window colour.
+void TestThemeManager::uncheckedIndicatorsShowOnDark()
+{
+    QFETCH(bool, radio);
+    ThemeManager manager(m_preferences.get());
+    manager.applyTheme(ThemeManager::Dark);
+    std::unique_ptr<QAbstractButton> button;
+    if (radio)
+        button = std::make_unique<QRadioButton>(QStringLiteral("Cleared"));
+    else
+        button = std::make_unique<QCheckBox>(QStringLiteral("Cleared"));
+    button->resize(button->sizeHint());
+    const QImage image = button->grab().toImage();
+    QStyleOptionButton option;
+    option.initFrom(button.get());
+    const QRect indicator = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button.get());
+    const int window = QApplication::palette().color(QPalette::Window).lightness();
+    int strongest = 0;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            if (image.valid(x, y))
+                strongest = qMax(strongest, qAbs(image.pixelColor(x, y).lightness() - window));
+        }
+    }
+    QVERIFY2(strongest > 60, qPrintable(QString::number(strongest)));
+    manager.applyTheme(ThemeManager::Light);
 }
 
 TALLIMOR_TEST_MAIN(TestThemeManager)

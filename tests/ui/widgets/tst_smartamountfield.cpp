@@ -1,0 +1,224 @@
+#include "support/TestMain.h"
+
+#include "ui/widgets/SmartAmountField.h"
+#include "util/Money.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr double Largest = 99999999.99;
+
+// The spin box's own line edit, where the text and the cursor are.
+QLineEdit* edit(const SmartAmountField& field)
+{
+    return field.findChild<QLineEdit*>();
+}
+
+// A field set up the way the forms set theirs: a dollar prefix and the
+// register's range, with the focus so typing reaches it.
+struct AmountWindow {
+    SmartAmountField field;
+
+    AmountWindow(double minimum, double maximum)
+    {
+        field.setPrefix("$ ");
+        field.setRange(minimum, maximum);
+        field.setValue(0);
+        field.show();
+        field.activateWindow();
+    }
+
+    bool ready()
+    {
+        if (!QTest::qWaitForWindowActive(&field))
+            return false;
+        field.setFocus();
+        return field.hasFocus();
+    }
+
+    void typeOver(const QString& keys)
+    {
+        field.selectAll();
+        QTest::keyClicks(&field, keys);
+    }
+
+    QLineEdit* edit() const { return ::edit(field); }
+    QString shown() const { return edit()->text(); }
+};
+
+}
+
+class TestSmartAmountField : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Money::setAutoDecimalEnabled(false); }
+
+    void construction()
+    {
+        SmartAmountField field;
+        QCOMPARE(field.decimals(), 2);
+        QVERIFY(field.alignment() & Qt::AlignRight);
+        QCOMPARE(field.prefix(), QString());
+        QCOMPARE(field.value(), 0.0);
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<bool>("autoDecimal");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("implied 1234") << true << 0.0 << "1234" << qint64(1234) << "$ 12.34";
+        QTest::newRow("implied point ignored") << true << 0.0 << "12.34" << qint64(1234) << "$ 12.34";
+        QTest::newRow("implied comma ignored") << true << 0.0 << "1,234" << qint64(1234) << "$ 12.34";
+        QTest::newRow("implied 5") << true << 0.0 << "5" << qint64(5) << "$ 0.05";
+        QTest::newRow("implied -12 signed") << true << -Largest << "-12" << qint64(-12) << "$ -0.12";
+        QTest::newRow("implied minus refused unsigned") << true << 0.0 << "-12" << qint64(12) << "$ 0.12";
+        QTest::newRow("implied nine digits") << true << 0.0 << "123456789" << qint64(123456789) << "$ 1234567.89";
+        QTest::newRow("implied largest") << true << 0.0 << "9999999999" << qint64(9999999999) << "$ 99999999.99";
+        QTest::newRow("implied past largest refused") << true << 0.0 << "99999999999" << qint64(9999999999)
+                                                      << "$ 99999999.99";
+        QTest::newRow("plain 1234") << false << 0.0 << "1234" << qint64(123400) << "$ 1234.00";
+        QTest::newRow("plain 12.5") << false << 0.0 << "12.5" << qint64(1250) << "$ 12.50";
+        QTest::newRow("plain -12 signed") << false << -Largest << "-12" << qint64(-1200) << "$ -12.00";
+    }
+
+    void typing()
+    {
+        QFETCH(bool, autoDecimal);
+        QFETCH(double, minimum);
+        QFETCH(QString, keys);
+        QFETCH(qint64, cents);
+        QFETCH(QString, shown);
+
+        Money::setAutoDecimalEnabled(autoDecimal);
+        AmountWindow w(minimum, Largest);
+        QVERIFY(w.ready());
+        w.typeOver(keys);
+        // The value follows the keys as they are typed.
+        QCOMPARE(w.field.minorUnits(), cents);
+        QTest::keyClick(&w.field, Qt::Key_Return);
+        QCOMPARE(w.field.minorUnits(), cents);
+        QCOMPARE(w.shown(), shown);
+    }
+
+    void autoDecimalFlagReadAtEachKeystroke()
+    {
+        AmountWindow w(0, Largest);
+        QVERIFY(w.ready());
+        w.typeOver("1234");
+        QCOMPARE(w.field.value(), 1234.0);
+        Money::setAutoDecimalEnabled(true);
+        w.typeOver("1234");
+        QCOMPARE(w.field.value(), 12.34);
+    }
+
+    void decimalKeyJumpsToCents_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shown");
+
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("point") << english << "." << "$ 0.00";
+        QTest::newRow("comma") << english << "," << "$ 0.00";
+        QTest::newRow("German comma") << german << "," << "$ 0,00";
+        QTest::newRow("point in German") << german << "." << "$ 0,00";
+    }
+
+    void decimalKeyJumpsToCents()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, key);
+        QFETCH(QString, shown);
+
+        AmountWindow w(0, Largest);
+        w.field.setLocale(locale);
+        w.field.setValue(1);
+        w.field.setValue(0);
+        QVERIFY(w.ready());
+        QCOMPARE(w.shown(), shown);
+        w.edit()->setCursorPosition(2);
+        w.edit()->selectAll();
+        QTest::keyClicks(&w.field, key);
+        QCOMPARE(w.shown(), shown);
+        QVERIFY(!w.edit()->hasSelectedText());
+        // Between the point and the cents.
+        QCOMPARE(w.edit()->cursorPosition(), 4);
+    }
+
+    void decimalKeyWithoutPointIsTyped()
+    {
+        AmountWindow w(0, Largest);
+        QVERIFY(w.ready());
+        w.typeOver("12");
+        QCOMPARE(w.shown(), QString("$ 12"));
+        QTest::keyClicks(&w.field, ".5");
+        QCOMPARE(w.shown(), QString("$ 12.5"));
+        QCOMPARE(w.field.minorUnits(), qint64(1250));
+    }
+
+    void currencies_data()
+    {
+        QTest::addColumn<Currency>("currency");
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("USD") << Currency::USD << qint64(123456) << 2 << "$ 1234.56";
+        QTest::newRow("EUR") << Currency::EUR << qint64(-1999) << 2 << "€ -19.99";
+        QTest::newRow("GBP") << Currency::GBP << qint64(5) << 2 << "£ 0.05";
+        QTest::newRow("JPY") << Currency::JPY << qint64(1234) << 0 << "¥ 1234";
+    }
+
+    void currencies()
+    {
+        QFETCH(Currency, currency);
+        QFETCH(qint64, units);
+        QFETCH(int, decimals);
+        QFETCH(QString, shown);
+
+        SmartAmountField field;
+        field.setRange(-Largest, Largest);
+        field.setCurrency(currency);
+        QCOMPARE(field.currency(), currency);
+        QCOMPARE(field.decimals(), decimals);
+        field.setMinorUnits(units);
+        QCOMPARE(field.minorUnits(), units);
+        QCOMPARE(edit(field)->text(), shown);
+    }
+
+    void minorUnitsRound()
+    {
+        SmartAmountField field;
+        field.setRange(0, Largest);
+        // 19.99 * 100 is 1998.9999... in binary; the cents must still be 1999.
+        field.setValue(19.99);
+        QCOMPARE(field.minorUnits(), qint64(1999));
+        field.setValue(1234567.89);
+        QCOMPARE(field.minorUnits(), qint64(123456789));
+    }
+
+    void yenAutoDecimal()
+    {
+        Money::setAutoDecimalEnabled(true);
+        AmountWindow w(0, Largest);
+        w.field.setCurrency(Currency::JPY);
+        QVERIFY(w.ready());
+        QCOMPARE(w.shown(), QString("¥ 0"));
+        w.typeOver("1234");
+        QTest::keyClick(&w.field, Qt::Key_Return);
+        QCOMPARE(w.field.minorUnits(), qint64(1234));
+        QCOMPARE(w.field.value(), 1234.0);
+        QCOMPARE(w.shown(), QString("¥ 1234"));
+    }
+};
+
+TALLIMOR_TEST_MAIN(TestSmartAmountField)
+#include "tst_smartamountfield.moc"
