@@ -56,6 +56,9 @@ void RecurringScreen::setupUi()
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(RecurringModel::NextDueColumn, Qt::AscendingOrder);
+    // Every column fits its texts; the payee takes what is left.
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(RecurringModel::PayeeColumn, QHeaderView::Stretch);
     layout->addWidget(m_table, 1);
 
