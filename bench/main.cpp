@@ -7,10 +7,12 @@
 #include "lib/BenchRegistry.h"
 #include "lib/LedgerGenerator.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -90,11 +92,25 @@ int runStep(const QStringList& arguments)
     return ok ? 0 : 1;
 }
 
+// Widget cases paint and build editors, which needs a QApplication; on the
+// offscreen platform so the bench runs without a display and no window
+// system's timing enters the measure.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+{
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool step = command == QLatin1String("prepare") || command == QLatin1String("run");
+    if (step && argc > 2 && BenchRegistry::needsWidgets(QString::fromLocal8Bit(argv[2]))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString command = arguments.value(1);
     if (command == QLatin1String("generate"))

@@ -47,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const BackupResult result = service.importBackup(bytes, ImportMode(size % 3));
     if (result.totalImported() < 0 || result.totalSkipped() < 0)
         abort();
+    // Whatever a restore let in can be backed up again.
+    const BackupExport backup = service.exportBackup();
+    if (!backup.ok() || backup.archive.isEmpty())
+        abort();
 
     // The restore leaves no transaction open, and no key of the archive
     // ever reached the schema: every table is still there to be emptied.

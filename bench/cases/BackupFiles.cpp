@@ -78,7 +78,12 @@ bool writeArchive(const BenchContext& context)
     Database database;
     if (!BenchLedger::open(database, context.ledgerPath))
         return false;
-    return writeFile(archivePath(context), BackupService(&database).exportBackup());
+    const BackupExport backup = BackupService(&database).exportBackup();
+    if (!backup.ok()) {
+        qWarning("backup export failed: %s", qPrintable(backup.error));
+        return false;
+    }
+    return writeFile(archivePath(context), backup.archive);
 }
 
 QByteArray readArchive(const BenchContext& context)

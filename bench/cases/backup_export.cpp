@@ -12,7 +12,7 @@
 
 namespace {
 
-class BackupExport : public TimedCase
+class ExportCase : public TimedCase
 {
 public:
     bool prepare(const BenchContext& context) override
@@ -25,7 +25,7 @@ protected:
 
     Measure ours(const BenchContext&) override
     {
-        return Measure::ofCall([this] { Timing::keep(BackupService(&m_database).exportBackup().size()); });
+        return Measure::ofCall([this] { Timing::keep(BackupService(&m_database).exportBackup().archive.size()); });
     }
 
     Measure floor(const BenchContext& context) override
@@ -42,4 +42,4 @@ private:
 
 }
 
-TALLIMOR_BENCH_CASE(BackupExport, "backup_export")
+TALLIMOR_BENCH_CASE(ExportCase, "backup_export")

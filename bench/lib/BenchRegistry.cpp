@@ -1,6 +1,7 @@
 #include "lib/BenchRegistry.h"
 
 #include <QMap>
+#include <QSet>
 #include <cstdio>
 
 namespace BenchRegistry {
@@ -15,13 +16,26 @@ QMap<QString, Factory>& factories()
     return map;
 }
 
+QSet<QString>& widgetCases()
+{
+    static QSet<QString> names;
+    return names;
 }
 
-void add(const QString& name, Factory factory)
+}
+
+void add(const QString& name, Factory factory, bool widgets)
 {
+    if (widgets)
+        widgetCases().insert(name);
     if (factories().contains(name))
         std::fprintf(stderr, "bench: case %s is registered twice\n", qPrintable(name));
     factories().insert(name, std::move(factory));
+}
+
+bool needsWidgets(const QString& name)
+{
+    return widgetCases().contains(name);
 }
 
 QStringList names()

@@ -13,14 +13,20 @@ namespace BenchRegistry {
 
 using Factory = std::function<std::unique_ptr<BenchCase>()>;
 
-void add(const QString& name, Factory factory);
+// A widget case needs a QApplication (on the offscreen platform) in its
+// processes instead of the plain QCoreApplication of the other cases.
+void add(const QString& name, Factory factory, bool widgets = false);
+bool needsWidgets(const QString& name);
 // Sorted by name, so the order of the run does not depend on the link order.
 QStringList names();
 // Null when no case has that name.
 std::unique_ptr<BenchCase> create(const QString& name);
 
 struct Registrar {
-    Registrar(const char* name, Factory factory) { add(QString::fromLatin1(name), std::move(factory)); }
+    Registrar(const char* name, Factory factory, bool widgets = false)
+    {
+        add(QString::fromLatin1(name), std::move(factory), widgets);
+    }
 };
 
 }
@@ -30,4 +36,10 @@ struct Registrar {
 #define TALLIMOR_BENCH_CASE(CaseClass, name)                                                          \
     namespace {                                                                                        \
     const BenchRegistry::Registrar CaseClass##Registrar(name, [] { return std::make_unique<CaseClass>(); }); \
+    }
+
+// The same for a case that builds widgets.
+#define TALLIMOR_BENCH_WIDGET_CASE(CaseClass, name)                                                   \
+    namespace {                                                                                        \
+    const BenchRegistry::Registrar CaseClass##Registrar(name, [] { return std::make_unique<CaseClass>(); }, true); \
     }

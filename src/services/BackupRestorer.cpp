@@ -11,8 +11,10 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSet>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -58,6 +60,67 @@ private:
     bool m_done = false;
 };
 
+// A JSON number as a 64-bit integer, when it is one: a fraction, or a
+// value beyond what qint64 holds, is none.
+std::optional<qint64> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const QVariant number = value.toVariant();
+    if (number.typeId() == QMetaType::LongLong)
+        return number.toLongLong();
+    const double real = number.toDouble();
+    // 2^63 is exact in a double; anything from there on has no qint64.
+    if (std::isfinite(real) && std::trunc(real) == real && real >= -9223372036854775808.0
+        && real < 9223372036854775808.0)
+        return qint64(real);
+    return std::nullopt;
+}
+
+// The program's own form ("2025-03-14T09:26:53Z") is checked by hand, as a
+// restore meets it two or three times a row; any other text goes to the
+// reader that the ledger itself reads its stamps with.
+bool isTime(const QString& text)
+{
+    if (text.size() == 20 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u'T' && text.at(13) == u':'
+        && text.at(16) == u':' && text.at(19) == u'Z') {
+        const auto field = [&text](int from, int length) {
+            int number = 0;
+            for (int i = from; i < from + length; ++i) {
+                const QChar c = text.at(i);
+                if (c < u'0' || c > u'9')
+                    return -1;
+                number = number * 10 + (c.unicode() - u'0');
+            }
+            return number;
+        };
+        return QDate::isValid(field(0, 4), field(5, 2), field(8, 2))
+            && QTime::isValid(field(11, 2), field(14, 2), field(17, 2));
+    }
+    return SqlValue::readTimestamp(text).isValid();
+}
+
+// The columns whose values are more than their SQL type says.
+BackupRestorer::Column::Kind kindOf(const QString& name, bool integerType)
+{
+    using Kind = BackupRestorer::Column::Kind;
+    static const QSet<QString> flags{QStringLiteral("is_shared"), QStringLiteral("is_tax_relevant"),
+                                     QStringLiteral("is_default"), QStringLiteral("cleared"),
+                                     QStringLiteral("reconciled"), QStringLiteral("is_split"),
+                                     QStringLiteral("auto_post"), QStringLiteral("is_active")};
+    static const QSet<QString> dates{QStringLiteral("date"), QStringLiteral("start_date"), QStringLiteral("end_date"),
+                                     QStringLiteral("next_due_date"), QStringLiteral("statement_date")};
+    static const QSet<QString> times{QStringLiteral("created_at"), QStringLiteral("updated_at"),
+                                     QStringLiteral("deleted_at"), QStringLiteral("completed_at")};
+    if (integerType)
+        return flags.contains(name) ? Kind::Flag : Kind::Integer;
+    if (dates.contains(name))
+        return Kind::Date;
+    if (times.contains(name))
+        return Kind::Time;
+    return Kind::Text;
+}
+
 }
 
 BackupRestorer::BackupRestorer(Database* database, ImportMode mode)
@@ -71,6 +134,13 @@ BackupResult BackupRestorer::run(const QByteArray& data)
     const ZipReader zip(data);
     if (zip.status() == ZipReader::Status::Failed) {
         m_result.errors << tr("Failed to open ZIP archive");
+        return m_result;
+    }
+    // A truncated or overwritten file has no directory to find entries in;
+    // saying its manifest is missing would send the user looking for the
+    // wrong fault.
+    if (zip.status() == ZipReader::Status::NotZip || data.isEmpty()) {
+        m_result.errors << tr("Invalid backup: not a readable ZIP archive");
         return m_result;
     }
     if (!readManifest(zip))
@@ -304,44 +374,45 @@ bool BackupRestorer::archiveIsNewer(const QJsonObject& row, const QVariant& stor
     return incoming > stored;
 }
 
+// The value bound for a JSON value, or an invalid QVariant when the
+// column's kind does not take it: a wrong value stored quietly ("12.75" as
+// an amount, "yes" as a flag) would show up only as a wrong balance.
+QVariant BackupRestorer::acceptedValue(const QJsonValue& value, const Column& column)
+{
+    using Kind = Column::Kind;
+    if (value.isNull() || value.isUndefined())
+        return column.nullable ? sqlNull() : QVariant();
+    switch (column.kind) {
+    case Kind::Integer: {
+        const std::optional<qint64> number = wholeNumber(value);
+        return number ? QVariant(*number) : QVariant();
+    }
+    case Kind::Flag: {
+        if (value.isBool())
+            return value.toBool() ? 1 : 0;
+        const std::optional<qint64> number = wholeNumber(value);
+        return number && (*number == 0 || *number == 1) ? QVariant(*number) : QVariant();
+    }
+    case Kind::Date: {
+        const QString text = value.toString();
+        return value.isString() && QDate::fromString(text, Qt::ISODate).toString(Qt::ISODate) == text ? QVariant(text)
+                                                                                                      : QVariant();
+    }
+    case Kind::Time:
+        return value.isString() && isTime(value.toString()) ? QVariant(value.toString()) : QVariant();
+    case Kind::Text:
+        return value.isString() ? QVariant(value.toString()) : QVariant();
+    }
+    return {};
+}
+
 bool BackupRestorer::bindValue(QSqlQuery& query, int position, const QJsonValue& value, const Column& column) const
 {
-    switch (value.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        query.bindValue(position, sqlNull());
-        return true;
-    case QJsonValue::Bool:
-        query.bindValue(position, value.toBool() ? 1 : 0);
-        return true;
-    case QJsonValue::String:
-        query.bindValue(position, value.toString());
-        return true;
-    case QJsonValue::Double: {
-        const QVariant number = value.toVariant();
-        if (number.typeId() == QMetaType::LongLong) {
-            query.bindValue(position, number.toLongLong());
-            return true;
-        }
-        const double real = number.toDouble();
-        // 2^63 is exact in a double; anything from there on has no qint64.
-        const bool whole = std::isfinite(real) && std::trunc(real) == real && real >= -9223372036854775808.0
-            && real < 9223372036854775808.0;
-        if (whole) {
-            query.bindValue(position, qint64(real));
-            return true;
-        }
-        // Storing 0 for 12.5 in an amount would lose the row's value unseen.
-        if (column.isInteger)
-            return false;
-        query.bindValue(position, real);
-        return true;
-    }
-    case QJsonValue::Array:
-    case QJsonValue::Object:
+    const QVariant sqlValue = acceptedValue(value, column);
+    if (!sqlValue.isValid())
         return false;
-    }
-    return false;
+    query.bindValue(position, sqlValue);
+    return true;
 }
 
 QSqlQuery& BackupRestorer::writeStatement(const QString& table, const QStringList& keys, bool update)
@@ -390,9 +461,11 @@ void BackupRestorer::loadColumns(const BackupFormat::Table& table)
     m_lookup = &statement(QStringLiteral("SELECT id, updated_at FROM %1 WHERE id = ?").arg(m_tableName));
     const QSqlRecord record = m_database->db().record(QLatin1String(table.table));
     for (int i = 0; i < record.count(); ++i) {
-        const int type = record.field(i).metaType().id();
-        m_columns.insert(record.fieldName(i),
-                         {type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Bool});
+        const QSqlField field = record.field(i);
+        const int type = field.metaType().id();
+        const bool integer = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Bool;
+        m_columns.insert(field.name(),
+                         {kindOf(field.name(), integer), field.requiredStatus() != QSqlField::Required});
     }
 }
 

@@ -28,6 +28,20 @@ public:
 
     BackupResult run(const QByteArray& data);
 
+    // A column of the target table; only keys equal to one are written,
+    // and only with a value its kind takes.
+    struct Column {
+        enum class Kind {
+            Text,    // ids, names, codes: a string
+            Integer, // amounts, counts: a number without fraction
+            Flag,    // true, false, 0 or 1
+            Date,    // "yyyy-MM-dd"
+            Time,    // an ISO 8601 time
+        };
+        Kind kind = Kind::Text;
+        bool nullable = true;
+    };
+
 private:
     enum class Outcome {
         Written,
@@ -40,11 +54,6 @@ private:
     struct Entry {
         qint64 index;
         QString path;
-    };
-
-    // A column of the target table; only keys equal to one are written.
-    struct Column {
-        bool isInteger = false;
     };
 
     struct Pending {
@@ -62,6 +71,7 @@ private:
     Outcome writeRow(const QString& path, QJsonObject row);
     bool archiveIsNewer(const QJsonObject& row, const QVariant& storedUpdatedAt) const;
     bool bindValue(QSqlQuery& query, int position, const QJsonValue& value, const Column& column) const;
+    static QVariant acceptedValue(const QJsonValue& value, const Column& column);
     QSqlQuery& statement(const QString& sql);
     QSqlQuery& writeStatement(const QString& table, const QStringList& keys, bool update);
     void loadColumns(const BackupFormat::Table& table);

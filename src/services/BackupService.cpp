@@ -63,34 +63,58 @@ BackupService::BackupService(Database* database, QObject* parent)
 {
 }
 
-QByteArray BackupService::exportBackup()
+BackupExport BackupService::exportBackup()
 {
+    BackupExport result;
     ZipWriter zip;
     QJsonObject manifest;
     for (const BackupFormat::Table& table : BackupFormat::tables()) {
         int count = 0;
-        QSqlQuery query(m_database->db());
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table.table)))) {
-            qWarning() << "BackupService export query failed:" << query.lastError().text();
-        } else {
-            const QSqlRecord record = query.record();
-            QStringList columns;
-            for (int i = 0; i < record.count(); ++i)
-                columns << record.fieldName(i);
-            while (query.next()) {
-                const QJsonObject row = rowToJson(query, columns);
-                const QString id = row.value(QLatin1String("id")).toVariant().toString();
-                if (zip.addFile(BackupFormat::entryName(table.folder, id), toJson(row)))
-                    ++count;
-            }
-        }
+        result.error = addTable(zip, table, &count);
+        if (!result.ok())
+            return result;
         manifest.insert(QLatin1String(table.countKey), count);
     }
     manifest.insert(QLatin1String("version"), BackupFormat::kFormatVersion);
     manifest.insert(QLatin1String("exportedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-    zip.addFile(QLatin1String(BackupFormat::kManifestName), toJson(manifest));
-    return zip.finish();
+    const QString manifestName = QLatin1String(BackupFormat::kManifestName);
+    if (!zip.addFile(manifestName, toJson(manifest))) {
+        result.error = tr("Could not add %1 to the archive").arg(manifestName);
+        return result;
+    }
+    result.archive = zip.finish();
+    if (result.archive.isEmpty())
+        result.error = tr("Could not write the archive");
+    return result;
+}
+
+// Every row of one table as its own entry; the error text, or nothing.
+QString BackupService::addTable(ZipWriter& zip, const BackupFormat::Table& table, int* count)
+{
+    const QString name = QLatin1String(table.table);
+    QSqlQuery query(m_database->db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(name))) {
+        qWarning() << "BackupService export query failed:" << query.lastError().text();
+        return tr("Could not read the table %1: %2").arg(name, query.lastError().text());
+    }
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    while (query.next()) {
+        const QJsonObject row = rowToJson(query, columns);
+        const QString id = row.value(QLatin1String("id")).toVariant().toString();
+        const QString entry = BackupFormat::entryName(table.folder, id);
+        if (!zip.addFile(entry, toJson(row)))
+            return tr("Could not add %1 to the archive").arg(entry);
+        ++*count;
+    }
+    if (query.lastError().isValid()) {
+        qWarning() << "BackupService export query failed:" << query.lastError().text();
+        return tr("Could not read the table %1: %2").arg(name, query.lastError().text());
+    }
+    return {};
 }
 
 BackupResult BackupService::importBackup(const QByteArray& data, ImportMode mode)

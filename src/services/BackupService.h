@@ -1,11 +1,14 @@
 #pragma once
 
+#include "services/BackupExport.h"
+#include "services/BackupFormat.h"
 #include "services/BackupResult.h"
 
 #include <QByteArray>
 #include <QObject>
 
 class Database;
+class ZipWriter;
 
 // Turns the six ledger tables into one ZIP archive of per-row JSON files
 // and merges such an archive back into the database. Works on bytes only:
@@ -17,9 +20,11 @@ class BackupService : public QObject
 public:
     BackupService(Database* database, QObject* parent = nullptr);
 
-    // The whole ledger, soft-deleted rows included. Never empty: a table
-    // whose query fails is logged and left out, the manifest is always there.
-    QByteArray exportBackup();
+    // The whole ledger, soft-deleted rows included, or an empty archive
+    // and the reason: a table that cannot be read or an entry that cannot
+    // be written fails the whole export, as a backup missing a table would
+    // only show itself on the day it is restored.
+    BackupExport exportBackup();
 
     // The archive is outside input: it is read in memory only, its sizes
     // are bounded, and it names neither tables nor columns that the ledger
@@ -27,5 +32,7 @@ public:
     BackupResult importBackup(const QByteArray& data, ImportMode mode);
 
 private:
+    QString addTable(ZipWriter& zip, const BackupFormat::Table& table, int* count);
+
     Database* m_database;
 };

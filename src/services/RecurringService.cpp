@@ -110,15 +110,25 @@ bool RecurringService::transferCanPost(const RecurringTransaction& item) const
 {
     if (!item.isTransfer())
         return true;
-    const std::optional<Account> source = m_accounts->getById(item.accountId);
-    const std::optional<Account> dest = m_accounts->getById(item.transferDestAccountId);
+    // A deleted account is gone as far as its owner can see: a leg posted
+    // into it would be money that vanished from every visible register.
+    std::optional<Account> source = m_accounts->getById(item.accountId);
+    std::optional<Account> dest = m_accounts->getById(item.transferDestAccountId);
+    if (source && source->isDeleted())
+        source.reset();
+    if (dest && dest->isDeleted())
+        dest.reset();
     // A transfer without its other leg would leave the ledger unbalanced.
     if (!dest) {
         qWarning() << "RecurringService: skipping transfer post for" << item.id
                    << "— destination account missing";
         return false;
     }
-    if (source && source->currency != dest->currency) {
+    if (!source) {
+        qWarning() << "RecurringService: skipping transfer post for" << item.id << "— source account missing";
+        return false;
+    }
+    if (source->currency != dest->currency) {
         qWarning() << "RecurringService: skipping transfer post for" << item.id
                    << "— source and destination currencies differ";
         return false;

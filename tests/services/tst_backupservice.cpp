@@ -151,7 +151,7 @@ QByteArray exportOf(void (*seed)(Database*))
 {
     TempLedger source;
     seed(source.database());
-    return BackupService(source.database()).exportBackup();
+    return BackupService(source.database()).exportBackup().archive;
 }
 
 }
@@ -166,7 +166,7 @@ private slots:
         TempLedger ledger;
         seedLedger(ledger.database());
         BackupService service(ledger.database());
-        const Entries entries = readAll(service.exportBackup());
+        const Entries entries = readAll(service.exportBackup().archive);
 
         QCOMPARE(names(entries),
                  (QStringList{"accounts/sample-acct-visa.json", "accounts/gone.json", "categories/parent.json",
@@ -206,26 +206,50 @@ private slots:
 
         // An unchanged ledger exports the same texts (the manifest differs
         // at most in its time).
-        Entries again = readAll(service.exportBackup());
+        Entries again = readAll(service.exportBackup().archive);
         QCOMPARE(names(again), names(entries));
         for (int i = 0; i + 1 < entries.size(); ++i)
             QCOMPARE(again.at(i).second, entries.at(i).second);
     }
 
-    void exportEmptyAndFailedTable()
+    void exportEmpty()
     {
         TempLedger ledger;
-        BackupService service(ledger.database());
-        Entries entries = readAll(service.exportBackup());
+        const BackupExport backup = BackupService(ledger.database()).exportBackup();
+        QVERIFY(backup.ok());
+        const Entries entries = readAll(backup.archive);
         QCOMPARE(names(entries), QStringList{"manifest.json"});
         QCOMPARE(object(entries.first().second).value("transactionCount").toInt(), 0);
+    }
 
+    void exportFailsWhole_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("second table missing") << "DROP TABLE categories" << "^BackupService export query failed: .*"
+                                              << "^Could not read the table categories: .*no such table";
+        QTest::newRow("last table missing") << "DROP TABLE reconciliations" << "^BackupService export query failed: .*"
+                                            << "^Could not read the table reconciliations: .*no such table";
+        // A text primary key admits NULL: two such rows want the same entry.
+        QTest::newRow("entry cannot be added")
+            << "INSERT INTO accounts (id, name, created_at, updated_at) VALUES (NULL, 'x', 'c', 'u'), (NULL, 'y', 'c', 'u')"
+            << "^ZipWriter: cannot add .*accounts/\\.json"
+            << "^Could not add accounts/\\.json to the archive$";
+    }
+    void exportFailsWhole()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, warning);
+        QFETCH(QString, error);
+        TempLedger ledger;
         account(ledger.database(), "a1", "One");
-        QVERIFY(ledger.exec("DROP TABLE reconciliations"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^BackupService export query failed: \".*\"$"));
-        entries = readAll(service.exportBackup());
-        QCOMPARE(names(entries), (QStringList{"accounts/a1.json", "manifest.json"}));
-        QCOMPARE(object(entries.last().second).value("reconciliationCount").toInt(), 0);
+        QVERIFY(ledger.exec(damage));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        const BackupExport backup = BackupService(ledger.database()).exportBackup();
+        QVERIFY(!backup.ok());
+        QVERIFY2(QRegularExpression(error).match(backup.error).hasMatch(), qPrintable(backup.error));
+        QVERIFY(backup.archive.isEmpty());
     }
 
     void roundTripIntoEmptyDatabase()
@@ -236,7 +260,7 @@ private slots:
             TempLedger ledger;
             seedLedger(ledger.database());
             source = dumpAll(ledger.database(), false);
-            backup = BackupService(ledger.database()).exportBackup();
+            backup = BackupService(ledger.database()).exportBackup().archive;
         }
         TempLedger target;
         const BackupResult result = BackupService(target.database()).importBackup(backup, ImportMode::SkipExisting);
@@ -276,7 +300,7 @@ private slots:
         TempLedger ledger;
         seedLedger(ledger.database());
         BackupService service(ledger.database());
-        const QByteArray backup = service.exportBackup();
+        const QByteArray backup = service.exportBackup().archive;
         QVERIFY(ledger.exec("UPDATE accounts SET name = 'Changed', updated_at = '2030-01-01T00:00:00Z' "
                             "WHERE id = 'sample-acct-visa'"));
         QVERIFY(ledger.exec("UPDATE transactions SET payee = 'Local', updated_at = '2000-01-01T00:00:00Z' "
@@ -320,7 +344,8 @@ private slots:
         QTest::newRow("equal") << noon << QVariant(noon) << false;
         QTest::newRow("one second earlier") << noon << QVariant("2024-06-01T11:59:59Z") << false;
         QTest::newRow("missing") << noon << QVariant() << true;
-        QTest::newRow("empty") << noon << QVariant("") << true;
+        // Wins the comparison, but an empty text is no time: the row is refused.
+        QTest::newRow("empty") << noon << QVariant("") << false;
         QTest::newRow("sqlite form, an hour later") << noon << QVariant("2024-06-01 13:00:00") << true;
         QTest::newRow("sqlite form, same instant") << noon << QVariant("2024-06-01 12:00:00") << false;
         QTest::newRow("stored sqlite form, archive earlier")
@@ -354,8 +379,16 @@ private slots:
         QTest::addColumn<QString>("error");
 
         const QByteArray account = accountRow("a1");
-        QTest::newRow("no zip at all") << QByteArray("these bytes are no archive") << "Invalid backup: missing manifest.json";
-        QTest::newRow("no bytes") << QByteArray() << "Invalid backup: missing manifest.json";
+        const QString unreadable = "Invalid backup: not a readable ZIP archive";
+        QTest::newRow("no zip at all") << QByteArray("these bytes are no archive") << unreadable;
+        QTest::newRow("no bytes") << QByteArray() << unreadable;
+        // Cut short the way an interrupted copy or download leaves it: the
+        // entries are there, the directory at the end is not.
+        const QByteArray whole = archive({{"accounts/a1.json", account}, {"accounts/a2.json", accountRow("a2")}});
+        QTest::newRow("truncated to half") << whole.left(whole.size() / 2) << unreadable;
+        QTest::newRow("truncated in the directory") << whole.left(whole.lastIndexOf("PK\x01\x02") + 10) << unreadable;
+        QTest::newRow("truncated in the end record") << whole.chopped(10) << unreadable;
+        QTest::newRow("last byte missing") << whole.chopped(1) << unreadable;
         QTest::newRow("no manifest") << archive({{"accounts/a1.json", account}}, false)
                                      << "Invalid backup: missing manifest.json";
         QTest::newRow("empty manifest") << archive({{"accounts/a1.json", account}, {"manifest.json", ""}}, false)
@@ -463,6 +496,109 @@ private slots:
         QCOMPARE(dump(ledger.database(), "accounts", false).size(), 4);
         QCOMPARE(ledger.scalar("SELECT name FROM accounts WHERE id = 'a-keys'").toString(), QString("Name a-keys"));
         QCOMPARE(ledger.scalar("SELECT COUNT(*) FROM transactions").toInt(), 0);
+    }
+
+    void valuesByColumnKind_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QVariant>("stored"); // invalid: the row is refused
+
+        const QVariant refused;
+        const QVariant null(QMetaType(QMetaType::QString));
+        const auto row = [](const char* name, const char* folder, const char* column, const QJsonValue& value,
+                            const QVariant& stored) { QTest::newRow(name) << folder << column << value << stored; };
+        row("amount as decimal text", "transactions", "amount", "12.75", refused);
+        row("amount as word", "transactions", "amount", "abc", refused);
+        row("amount as digit text", "transactions", "amount", "1", refused);
+        row("amount with fraction", "transactions", "amount", 12.75, refused);
+        row("amount as flag", "transactions", "amount", true, refused);
+        row("amount beyond 64 bits", "transactions", "amount", 1e19, refused);
+        row("amount null", "transactions", "amount", QJsonValue::Null, refused);
+        row("amount", "transactions", "amount", -1275, qint64(-1275));
+        row("balance as text", "reconciliations", "statement_balance", "12.75", refused);
+        row("flag as word", "transactions", "cleared", "yes", refused);
+        row("flag 2", "transactions", "cleared", 2, refused);
+        row("flag as digit text", "transactions", "cleared", "1", refused);
+        row("flag true", "transactions", "cleared", true, 1);
+        row("flag false", "transactions", "cleared", false, 0);
+        row("flag 1", "transactions", "cleared", 1, 1);
+        row("account flag as word", "accounts", "is_shared", "yes", refused);
+        row("item flag 0", "recurring", "is_active", 0, 0);
+        row("date as words", "transactions", "date", "not a date", refused);
+        row("date past month end", "transactions", "date", "2024-02-30", refused);
+        row("date unpadded", "transactions", "date", "2024-2-1", refused);
+        row("date as time", "transactions", "date", "2024-02-01T00:00:00Z", refused);
+        row("date as number", "transactions", "date", 20240201, refused);
+        row("date", "transactions", "date", "2024-02-29", "2024-02-29");
+        row("due date as words", "recurring", "next_due_date", "not a date", refused);
+        row("end date null", "recurring", "end_date", QJsonValue::Null, null);
+        row("statement date as words", "reconciliations", "statement_date", "soon", refused);
+        row("time as words", "transactions", "created_at", "yesterday", refused);
+        row("time in month 13", "transactions", "created_at", "2024-13-01T00:00:00Z", refused);
+        row("time at 25 o'clock", "transactions", "updated_at", "2024-01-01T25:00:00Z", refused);
+        row("time as number", "transactions", "created_at", 1700000000, refused);
+        row("time in SQLite's form", "transactions", "created_at", "2024-06-01 12:00:00", "2024-06-01 12:00:00");
+        row("time with offset", "transactions", "updated_at", "2024-06-01T14:00:00+02:00", "2024-06-01T14:00:00+02:00");
+        row("deleted time", "transactions", "deleted_at", "2024-06-01T12:00:00Z", "2024-06-01T12:00:00Z");
+        row("deleted time as words", "accounts", "deleted_at", "gone", refused);
+        row("completed time as words", "reconciliations", "completed_at", "soon", refused);
+        row("text as number", "transactions", "payee", 5, refused);
+        row("text as flag", "transactions", "payee", true, refused);
+        row("text null where required", "transactions", "payee", QJsonValue::Null, refused);
+        row("text as object", "transactions", "memo", QJsonObject{{"a", 1}}, refused);
+        row("text null where allowed", "transactions", "memo", QJsonValue::Null, null);
+        row("id as number", "transactions", "account_id", 7, refused);
+        row("name as number", "accounts", "name", 7, refused);
+    }
+    void valuesByColumnKind()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, column);
+        QFETCH(QJsonValue, value);
+        QFETCH(QVariant, stored);
+
+        const QJsonObject stamps{{"created_at", "2024-01-01T00:00:00Z"}, {"updated_at", "2024-01-01T00:00:00Z"}};
+        const auto with = [&stamps](QJsonObject row) {
+            for (auto it = stamps.begin(); it != stamps.end(); ++it)
+                row.insert(it.key(), it.value());
+            return row;
+        };
+        const QHash<QString, QPair<QString, QJsonObject>> rows{
+            {"accounts", {"accounts", with({{"id", "x"}, {"name", "Savings"}})}},
+            {"transactions",
+             {"transactions",
+              with({{"id", "x"}, {"account_id", "a1"}, {"date", "2024-01-01"}, {"payee", "Cafe"}, {"amount", -500}})}},
+            {"recurring",
+             {"recurring_transactions", with({{"id", "x"}, {"account_id", "a1"}, {"payee", "Rent"}, {"amount", -500},
+                                              {"start_date", "2024-01-01"}, {"next_due_date", "2024-02-01"}})}},
+            {"reconciliations",
+             {"reconciliations", with({{"id", "x"}, {"account_id", "a1"}, {"statement_date", "2024-01-31"},
+                                       {"statement_balance", 100}, {"reconciled_balance", 100},
+                                       {"completed_at", "2024-02-01T00:00:00Z"}})}},
+        };
+        const QString table = rows.value(folder).first;
+        QJsonObject row = rows.value(folder).second;
+        row.insert(column, value);
+        const QString path = folder + "/x.json";
+
+        TempLedger ledger;
+        account(ledger.database(), "a1", "Checking");
+        const BackupResult result = BackupService(ledger.database())
+                                        .importBackup(archive({{path, QJsonDocument(row).toJson()}}), ImportMode::Replace);
+        if (stored.isValid()) {
+            QCOMPARE(result.errors, QStringList());
+            QCOMPARE(result.totalImported(), 1);
+            const QVariant actual = ledger.scalar("SELECT " + column + " FROM " + table + " WHERE id = 'x'");
+            QCOMPARE(actual.isNull(), stored.isNull());
+            QCOMPARE(actual.toString(), stored.toString());
+        } else {
+            QCOMPARE(result.errors, QStringList{path + ": invalid value for column " + column});
+            QCOMPARE(result.totalImported(), 0);
+            QCOMPARE(result.totalSkipped(), 1);
+            QCOMPARE(ledger.scalar("SELECT COUNT(*) FROM " + table + " WHERE id = 'x'").toInt(), 0);
+        }
     }
 
     void childCategoryBeforeParent()

@@ -231,23 +231,35 @@ void TestRecurringService::confirmTransferPostsBothLegs()
 
 void TestRecurringService::transferRefusedLeavesNothing_data()
 {
+    QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("currencies differ") << "euro" << "^RecurringService: skipping transfer post for.*currencies differ";
-    QTest::newRow("destination missing") << "gone" << "^RecurringService: skipping transfer post for.*missing";
+    QTest::newRow("currencies differ") << "checking" << "euro"
+                                       << "^RecurringService: skipping transfer post for.*currencies differ";
+    QTest::newRow("destination missing") << "checking" << "gone"
+                                         << "^RecurringService: skipping transfer post for.*destination account missing";
+    QTest::newRow("destination deleted") << "checking" << "closed"
+                                         << "^RecurringService: skipping transfer post for.*destination account missing";
+    QTest::newRow("source deleted") << "closed" << "savings"
+                                    << "^RecurringService: skipping transfer post for.*source account missing";
     // The destination leg's id is taken, so its insert fails after the
     // source leg went in.
-    QTest::newRow("destination leg refused") << "savings" << "^TransactionRepository::insert failed:";
-    QTest::newRow("amount has no negation") << "savings" << "^RecurringService: skipping transfer post for.*negated";
+    QTest::newRow("destination leg refused") << "checking" << "savings" << "^TransactionRepository::insert failed:";
+    QTest::newRow("amount has no negation") << "checking" << "savings"
+                                            << "^RecurringService: skipping transfer post for.*negated";
 }
 
 void TestRecurringService::transferRefusedLeavesNothing()
 {
+    QFETCH(QString, source);
     QFETCH(QString, destination);
     QFETCH(QString, warning);
     Ledger ledger;
     ledger.addAccount("euro", Currency::EUR);
+    ledger.addAccount("closed", Currency::USD);
+    QVERIFY(ledger.accounts.softDelete("closed"));
     RecurringTransaction item = Ledger::item("r1", d("2024-03-01"));
+    item.accountId = source;
     item.transferDestAccountId = destination;
     if (QTest::currentDataTag() == QLatin1String("amount has no negation"))
         item.amount = std::numeric_limits<qint64>::min();

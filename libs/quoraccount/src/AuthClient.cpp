@@ -346,9 +346,11 @@ void AuthClient::signOutLocally()
     m_refreshToken.clear();
     m_verifier.clear();
     m_user = {};
+    // Signed out before the store is asked: clearing it waits for the
+    // secret store, and whatever runs meanwhile must see no sign-in.
+    setState(AuthState::SignedOut);
     if (m_store)
         m_store->clear();
-    setState(AuthState::SignedOut);
     emit logoutCompleted();
 }
 

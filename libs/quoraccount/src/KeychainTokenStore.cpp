@@ -11,8 +11,29 @@ namespace QuorAccount {
 namespace {
 const QString kKey = QStringLiteral("refresh_token");
 // A secret store that has not answered by then is taken as absent, so a
-// hung desktop service cannot stop the program from starting.
-constexpr int kLoadWaitMs = 5000;
+// hung desktop service cannot stop the program from starting or quitting.
+constexpr int kWaitMs = 5000;
+
+// Runs the job and waits for its answer, taking no user input meanwhile.
+// The job is the caller's to delete when it answered; one that did not
+// answer deletes itself when it ends.
+bool runAndWait(QKeychain::Job* job)
+{
+    job->setAutoDelete(false);
+    QEventLoop loop;
+    bool answered = false;
+    // The loop is the context: a late answer after the wait touches nothing here.
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&answered, &loop] {
+        answered = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    job->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!answered)
+        job->setAutoDelete(true);
+    return answered;
+}
 }
 
 KeychainTokenStore::KeychainTokenStore(const QString& service)
@@ -23,30 +44,17 @@ KeychainTokenStore::KeychainTokenStore(const QString& service)
 QString KeychainTokenStore::load()
 {
     auto* job = new QKeychain::ReadPasswordJob(m_service);
-    job->setAutoDelete(false);
     job->setKey(kKey);
-    QEventLoop loop;
-    bool answered = false;
-    // The loop is the context: a late answer after the wait touches nothing here.
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&answered, &loop] {
-        answered = true;
-        loop.quit();
-    });
-    QTimer::singleShot(kLoadWaitMs, &loop, &QEventLoop::quit);
-    job->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    QString token;
-    if (answered && job->error() == QKeychain::NoError)
-        token = job->textData();
-    else if (answered && job->error() != QKeychain::EntryNotFound)
-        qWarning("QuorAccount: the secret store could not be read: %s", qPrintable(job->errorString()));
-    else if (!answered)
+    if (!runAndWait(job)) {
         qWarning("QuorAccount: the secret store did not answer");
-    if (answered)
-        delete job;
-    else
-        job->setAutoDelete(true);   // it deletes itself when it ends
+        return {};
+    }
+    QString token;
+    if (job->error() == QKeychain::NoError)
+        token = job->textData();
+    else if (job->error() != QKeychain::EntryNotFound)
+        qWarning("QuorAccount: the secret store could not be read: %s", qPrintable(job->errorString()));
+    delete job;
     return token;
 }
 
@@ -62,11 +70,20 @@ void KeychainTokenStore::save(const QString& refreshToken)
     job->start();
 }
 
+// Waited for, unlike saving: a program quit right after signing out must
+// not find the sign-in again at its next start. The jobs of the store run
+// one after another, so a save still under way is done before this.
 void KeychainTokenStore::clear()
 {
     auto* job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(kKey);
-    job->start();
+    if (!runAndWait(job)) {
+        qWarning("QuorAccount: the sign-in could not be forgotten: the secret store did not answer");
+        return;
+    }
+    if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
+        qWarning("QuorAccount: the sign-in could not be forgotten: %s", qPrintable(job->errorString()));
+    delete job;
 }
 
 }

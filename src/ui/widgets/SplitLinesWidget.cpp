@@ -1,0 +1,179 @@
+#include "ui/widgets/SplitLinesWidget.h"
+
+#include "app/AppState.h"
+#include "data/CategoryRepository.h"
+#include "data/SqlValue.h"
+#include "models/Category.h"
+#include "ui/widgets/ComboCompletion.h"
+#include "ui/widgets/SmartAmountField.h"
+#include "util/Money.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCategoryColumn = 0;
+constexpr int kAmountColumn = 1;
+constexpr int kMemoColumn = 2;
+constexpr double kMaximumAmount = 99999999.99;
+
+}
+
+SplitLinesWidget::SplitLinesWidget(AppState* state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_choices.append({QString(), tr("(none)")});
+    const QList<Category> categories = m_state->categories()->getAll();
+    for (const Category& category : categories)
+        m_choices.append({category.id, category.name});
+
+    m_table = new QTableWidget(0, 3, this);
+    m_table->setObjectName(QStringLiteral("splitTable"));
+    m_table->setHorizontalHeaderLabels({tr("Category"), tr("Amount"), tr("Memo")});
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(kCategoryColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(kAmountColumn, QHeaderView::Fixed);
+    header->setSectionResizeMode(kMemoColumn, QHeaderView::Stretch);
+    m_table->setColumnWidth(kAmountColumn, 120);
+    m_table->verticalHeader()->hide();
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setMinimumHeight(180);
+    connect(m_table, &QTableWidget::itemChanged, this, &SplitLinesWidget::changed);
+    layout->addWidget(m_table, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto* add = new QPushButton(tr("+ Add Line"), this);
+    add->setObjectName(QStringLiteral("addLineButton"));
+    connect(add, &QPushButton::clicked, this, &SplitLinesWidget::addRow);
+    auto* remove = new QPushButton(tr("- Remove"), this);
+    remove->setObjectName(QStringLiteral("removeLineButton"));
+    connect(remove, &QPushButton::clicked, this, &SplitLinesWidget::removeSelectedRow);
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+}
+
+void SplitLinesWidget::setCurrency(Currency currency)
+{
+    m_currency = currency;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (SmartAmountField* field = amountFieldAt(row))
+            field->setCurrency(currency);
+    }
+}
+
+QComboBox* SplitLinesWidget::makeCategoryBox()
+{
+    auto* box = new QComboBox;
+    for (const auto& [id, name] : std::as_const(m_choices))
+        box->addItem(name, id);
+    ComboCompletion::makeSearchable(box);
+    return box;
+}
+
+SmartAmountField* SplitLinesWidget::makeAmountField()
+{
+    auto* field = new SmartAmountField;
+    field->setCurrency(m_currency);
+    field->setRange(0, kMaximumAmount);
+    connect(field, &SmartAmountField::valueChanged, this, &SplitLinesWidget::changed);
+    return field;
+}
+
+void SplitLinesWidget::addRow()
+{
+    const int row = m_table->rowCount();
+    m_table->insertRow(row);
+    m_table->setCellWidget(row, kCategoryColumn, makeCategoryBox());
+    m_table->setCellWidget(row, kAmountColumn, makeAmountField());
+    {
+        // Placing the empty memo cell is part of adding the row, not an edit.
+        const QSignalBlocker quiet(m_table);
+        m_table->setItem(row, kMemoColumn, new QTableWidgetItem);
+    }
+    emit changed();
+}
+
+void SplitLinesWidget::removeSelectedRow()
+{
+    const int row = m_table->currentRow();
+    if (row < 0)
+        return;
+    m_table->removeRow(row);
+    emit changed();
+}
+
+void SplitLinesWidget::populateRow(int row, const SplitLine& line)
+{
+    addRow();
+    QComboBox* box = categoryBoxAt(row);
+    const int index = box->findData(line.categoryId);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    amountFieldAt(row)->setMinorUnits(Money::abs(line.amount));
+    m_table->item(row, kMemoColumn)->setText(line.memo);
+}
+
+void SplitLinesWidget::setLines(const QList<SplitLine>& lines)
+{
+    m_table->setRowCount(0);
+    if (lines.isEmpty()) {
+        addRow();
+        addRow();
+    } else {
+        for (const SplitLine& line : lines)
+            populateRow(m_table->rowCount(), line);
+    }
+    emit changed();
+}
+
+qint64 SplitLinesWidget::allocatedMagnitude() const
+{
+    qint64 sum = 0;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        sum += amountFieldAt(row)->minorUnits();
+    return sum;
+}
+
+QList<SplitLine> SplitLinesWidget::lines(int sign) const
+{
+    QList<SplitLine> result;
+    const QDateTime now = SqlValue::nowUtc();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const qint64 amount = amountFieldAt(row)->minorUnits();
+        if (amount == 0)
+            continue;
+        SplitLine line;
+        line.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        line.categoryId = categoryBoxAt(row)->currentData().toString();
+        line.amount = sign < 0 ? -amount : amount;
+        const QTableWidgetItem* memo = m_table->item(row, kMemoColumn);
+        line.memo = memo ? memo->text() : QString();
+        line.createdAt = now;
+        line.updatedAt = now;
+        result.append(line);
+    }
+    return result;
+}
+
+QComboBox* SplitLinesWidget::categoryBoxAt(int row) const
+{
+    return qobject_cast<QComboBox*>(m_table->cellWidget(row, kCategoryColumn));
+}
+
+SmartAmountField* SplitLinesWidget::amountFieldAt(int row) const
+{
+    return qobject_cast<SmartAmountField*>(m_table->cellWidget(row, kAmountColumn));
+}

@@ -1,0 +1,683 @@
+#include "app/AppState.h"
+#include "data/AccountRepository.h"
+#include "data/CategoryRepository.h"
+#include "data/SplitLineRepository.h"
+#include "data/TransactionRepository.h"
+#include "support/AppStateFixture.h"
+#include "support/DialogDriver.h"
+#include "support/TestMain.h"
+#include "support/TransferPair.h"
+#include "support/TransactionFormParts.h"
+#include "ui/MessageBox.h"
+#include "ui/TransactionActions.h"
+#include "ui/dialogs/SplitEditorDialog.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+#include <memory>
+
+using namespace TransactionFormParts;
+
+namespace {
+
+QStringList rowIdsInStoredOrder()
+{
+    QSqlQuery query(QStringLiteral("SELECT id FROM transactions ORDER BY rowid"));
+    QStringList ids;
+    while (query.next())
+        ids << query.value(0).toString();
+    return ids;
+}
+
+int rowCount(const QString& table)
+{
+    QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+bool exec(const QString& sql)
+{
+    QSqlQuery query;
+    return query.exec(sql);
+}
+
+SplitLine splitLine(const QString& categoryId, qint64 amount)
+{
+    SplitLine line;
+    line.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    line.categoryId = categoryId;
+    line.amount = amount;
+    line.createdAt = QDateTime::currentDateTimeUtc();
+    line.updatedAt = line.createdAt;
+    return line;
+}
+
+QStringList shownTexts()
+{
+    QStringList texts;
+    const auto boxes = MessageBox::shownBoxes();
+    for (const auto& box : boxes)
+        texts << box.text;
+    return texts;
+}
+
+}
+
+class TestTransactionActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void resolveTransferPayee_data();
+    void resolveTransferPayee();
+    void newTransferStoresBothRowsCounterpartFirst();
+    void refusalReopensTheSameForm_data();
+    void refusalReopensTheSameForm();
+    void transferInSplitMode();
+    void uncategorizedSplitLineAsksForACategory();
+    void duplicateOfCounterpartMakesNewPair();
+    void duplicateOfTransferToDeletedAccount();
+    void duplicateOfTransferToUnreadableAccount();
+    void editLeavingSplitModeDeletesLines();
+    void editOfOneTransferHalfLeavesTheOther();
+    void editWithTransferPayee_data();
+    void editWithTransferPayee();
+    void editKeepsWhatASyncStoredMeanwhile();
+    void editOfARowDeletedMeanwhile();
+    void editSplitsWithOnlyZeroLines();
+    void toggleCleared();
+    void deleteQuestion_data();
+    void deleteQuestion();
+    void deleteAnswers_data();
+    void deleteAnswers();
+    void failedWriteKeepsNothing_data();
+    void failedWriteKeepsNothing();
+
+private:
+    Transaction stored(const QString& id) const { return *m_fixture->state()->transactions()->getById(id); }
+    // A stored transfer of `amount` from Checking to Savings; returns the Checking row.
+    Transaction storeTransfer(qint64 amount);
+    // Accepts the next form after `fillIn` has filled it.
+    void acceptNextForm(std::function<void(TransactionFormDialog*)> fillIn);
+
+    std::unique_ptr<AppStateFixture> m_fixture;
+    AppState* m_state = nullptr;
+    QString m_checking;
+    QString m_savings;
+};
+
+void TestTransactionActions::init()
+{
+    m_fixture = std::make_unique<AppStateFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_state = m_fixture->state();
+    m_checking = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_savings = m_fixture->addAccount(QStringLiteral("Savings"));
+    MessageBox::clearShown();
+    TransactionFormDialog::s_sessionDate = QDate();
+}
+
+void TestTransactionActions::cleanup()
+{
+    MessageBox::clearShown();
+    m_fixture.reset();
+}
+
+Transaction TestTransactionActions::storeTransfer(qint64 amount)
+{
+    return TransferPair::store(m_state, m_checking, m_savings, amount);
+}
+
+void TestTransactionActions::acceptNextForm(std::function<void(TransactionFormDialog*)> fillIn)
+{
+    DialogDriver::whenShown<TransactionFormDialog>([fillIn](TransactionFormDialog* form) {
+        fillIn(form);
+        form->accept();
+    });
+}
+
+void TestTransactionActions::resolveTransferPayee_data()
+{
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("destination"); // account name, empty for none
+    QTest::addColumn<QString>("payeeAfter");
+
+    QTest::newRow("resolved") << "[Transfer] Savings" << 1 << "Savings" << "Transfer to Savings";
+    QTest::newRow("no prefix") << "Savings" << 0 << "" << "Savings";
+    QTest::newRow("prefix in other case") << "[transfer] Savings" << 0 << "" << "[transfer] Savings";
+    QTest::newRow("name in other case") << "[Transfer] savings" << 2 << "" << "[Transfer] savings";
+    QTest::newRow("two blanks") << "[Transfer]  Savings" << 2 << "" << "[Transfer]  Savings";
+    QTest::newRow("deleted account") << "[Transfer] Closed" << 2 << "" << "[Transfer] Closed";
+    QTest::newRow("two of one name") << "[Transfer] Twin" << 1 << "Twin (first)" << "Transfer to Twin";
+    QTest::newRow("other currency") << "[Transfer] Euro" << 3 << "" << "[Transfer] Euro";
+    QTest::newRow("own account") << "[Transfer] Checking" << 2 << "" << "[Transfer] Checking";
+    QTest::newRow("name kept untrimmed") << "[Transfer] Savings " << 2 << "" << "[Transfer] Savings ";
+}
+
+void TestTransactionActions::resolveTransferPayee()
+{
+    QFETCH(QString, payee);
+    QFETCH(int, result);
+    QFETCH(QString, destination);
+    QFETCH(QString, payeeAfter);
+
+    const QString closed = m_fixture->addAccount(QStringLiteral("Closed"));
+    QVERIFY(m_state->accounts()->softDelete(closed));
+    const QString twinLater = m_fixture->addAccount(QStringLiteral("Twin"));
+    const QString twinFirst = m_fixture->addAccount(QStringLiteral("Twin"));
+    QVERIFY(m_state->accounts()->updateSortOrder({{twinFirst, 0}, {twinLater, 9}}));
+    m_fixture->addAccount(QStringLiteral("Euro"), 0, QStringLiteral("EUR"));
+    const QHash<QString, QString> ids{{"Savings", m_savings}, {"Twin (first)", twinFirst}};
+
+    QString destinationId = QStringLiteral("stale");
+    QCOMPARE(TransactionActions::resolveTransferPayee(m_state, m_checking, payee, destinationId), result);
+    QCOMPARE(destinationId, ids.value(destination));
+    QCOMPARE(payee, payeeAfter);
+}
+
+void TestTransactionActions::newTransferStoresBothRowsCounterpartFirst()
+{
+    acceptNextForm([](TransactionFormDialog* form) {
+        form->findChild<DateField*>(QStringLiteral("dateField"))->setDate(QDate(2024, 3, 1));
+        QTest::keyClicks(payee(form), QStringLiteral("[Transfer] Savings"));
+        fill(form, payee(form)->text(), 5000);
+        memo(form)->setText(QStringLiteral("rainy day"));
+        checkNumber(form)->setText(QStringLiteral("101"));
+        cleared(form)->setChecked(true);
+    });
+    QVERIFY(TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr));
+
+    const QStringList ids = rowIdsInStoredOrder();
+    QCOMPARE(ids.size(), 2);
+    const Transaction counterpart = stored(ids[0]);
+    const Transaction source = stored(ids[1]);
+    QCOMPARE(source.accountId, m_checking);
+    QCOMPARE(source.payee, QStringLiteral("Transfer to Savings"));
+    QCOMPARE(source.amount, -5000);
+    QCOMPARE(source.memo, QStringLiteral("rainy day"));
+    QCOMPARE(source.checkNumber, QStringLiteral("101"));
+    QCOMPARE(source.transferLinkId, counterpart.id);
+    QCOMPARE(source.transferDestAccountId, m_savings);
+
+    QCOMPARE(counterpart.accountId, m_savings);
+    QCOMPARE(counterpart.id.size(), 36);
+    QCOMPARE(counterpart.payee, QStringLiteral("Transfer from Checking"));
+    QCOMPARE(counterpart.amount, 5000);
+    QCOMPARE(counterpart.date, source.date);
+    QCOMPARE(counterpart.cleared, true);
+    QCOMPARE(counterpart.reconciled, false);
+    QVERIFY(counterpart.memo.isEmpty());
+    QVERIFY(counterpart.checkNumber.isEmpty());
+    QVERIFY(counterpart.categoryId.isEmpty());
+    QCOMPARE(counterpart.transferLinkId, source.id);
+    QCOMPARE(counterpart.transferDestAccountId, m_checking);
+    QCOMPARE(counterpart.version, 1);
+    QCOMPARE(counterpart.syncStatus, SyncStatus::Pending);
+    QCOMPARE(counterpart.createdAt, source.createdAt);
+    QCOMPARE(counterpart.updatedAt, source.updatedAt);
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+}
+
+void TestTransactionActions::refusalReopensTheSameForm_data()
+{
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such account") << "[Transfer] Nowhere" << "Transfer account not found";
+    QTest::newRow("other currency") << "[Transfer] Euro" << "Transfers require both accounts to use the same currency";
+}
+
+void TestTransactionActions::refusalReopensTheSameForm()
+{
+    QFETCH(QString, payee);
+    QFETCH(QString, message);
+    m_fixture->addAccount(QStringLiteral("Euro"), 0, QStringLiteral("EUR"));
+
+    TransactionFormDialog* first = nullptr;
+    QString reopenedPayee;
+    qint64 reopenedAmount = -1;
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        first = form;
+        fill(form, payee, 5000);
+        DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* again) {
+            QCOMPARE(again, first);
+            reopenedPayee = TransactionFormParts::payee(again)->text();
+            reopenedAmount = amount(again)->minorUnits();
+            again->reject();
+        });
+        form->accept();
+    });
+    QVERIFY(!TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr));
+
+    QCOMPARE(reopenedPayee, payee);
+    QCOMPARE(reopenedAmount, 5000);
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transfer"));
+    QCOMPARE(MessageBox::lastShown().text, message);
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);
+    QCOMPARE(rowCount("transactions"), 0);
+}
+
+void TestTransactionActions::transferInSplitMode()
+{
+    // A non-zero line is refused; the second run sets every line to zero.
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        fill(form, QStringLiteral("[Transfer] Savings"), 2500);
+        chooseCategory(category(form), QStringLiteral("Groceries"));
+        splitButton(form)->click();
+        DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* again) {
+            lineAmount(splitLines(again), 0)->setMinorUnits(0);
+            again->accept();
+        });
+        form->accept();
+    });
+    QVERIFY(TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr));
+
+    QCOMPARE(shownTexts(), QStringList{"A transfer can't be split across categories"});
+    const QStringList ids = rowIdsInStoredOrder();
+    QCOMPARE(ids.size(), 2);
+    const Transaction source = stored(ids[1]);
+    QCOMPARE(source.amount, 0);
+    QVERIFY(source.isSplit);
+    QCOMPARE(source.payee, QStringLiteral("Transfer to Savings"));
+    QCOMPARE(rowCount("split_lines"), 0);
+}
+
+void TestTransactionActions::uncategorizedSplitLineAsksForACategory()
+{
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        fill(form, QStringLiteral("Market"), 2500);
+        splitButton(form)->click(); // one line of 25.00 without a category
+        DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* again) {
+            chooseCategory(lineCategory(splitLines(again), 0), QStringLiteral("Groceries"));
+            again->accept();
+        });
+        form->accept();
+    });
+    QVERIFY(TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr));
+
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Split Transaction"));
+    const Transaction saved = stored(rowIdsInStoredOrder().value(0));
+    const QList<SplitLine> lines = m_state->splitLines()->getByTransaction(saved.id);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].amount, -2500);
+    QCOMPARE(lines[0].categoryId, m_state->categories()->getByName(QStringLiteral("Groceries"))->id);
+}
+
+void TestTransactionActions::duplicateOfCounterpartMakesNewPair()
+{
+    const Transaction source = storeTransfer(-5000);
+    Transaction counterpart = stored(source.transferLinkId);
+    QVERIFY(m_state->transactions()->update([&] {
+        Transaction t = counterpart;
+        t.cleared = true;
+        t.checkNumber = QStringLiteral("77");
+        return t;
+    }()));
+    counterpart = stored(counterpart.id);
+
+    QString prefilledPayee;
+    QDate prefilledDate;
+    bool prefilledCleared = true;
+    QString prefilledNumber = QStringLiteral("x");
+    acceptNextForm([&](TransactionFormDialog* form) {
+        prefilledPayee = payee(form)->text();
+        prefilledDate = date(form)->date();
+        prefilledCleared = cleared(form)->isChecked();
+        prefilledNumber = checkNumber(form)->text();
+    });
+    QVERIFY(TransactionActions::duplicate(m_state, counterpart, nullptr));
+
+    QCOMPARE(prefilledPayee, QStringLiteral("[Transfer] Checking"));
+    QCOMPARE(prefilledDate, QDate::currentDate());
+    QVERIFY(!prefilledCleared);
+    QVERIFY(prefilledNumber.isEmpty());
+    const QStringList ids = rowIdsInStoredOrder();
+    QCOMPARE(ids.size(), 4);
+    const Transaction newCounterpart = stored(ids[2]);
+    const Transaction newSource = stored(ids[3]);
+    QCOMPARE(newSource.accountId, m_savings);
+    QCOMPARE(newSource.amount, 5000);
+    QCOMPARE(newSource.payee, QStringLiteral("Transfer to Checking"));
+    QCOMPARE(newCounterpart.accountId, m_checking);
+    QCOMPARE(newCounterpart.amount, -5000);
+    QCOMPARE(newCounterpart.payee, QStringLiteral("Transfer from Savings"));
+    QCOMPARE(newSource.transferLinkId, newCounterpart.id);
+}
+
+void TestTransactionActions::duplicateOfTransferToDeletedAccount()
+{
+    const Transaction source = storeTransfer(-5000);
+    QVERIFY(m_state->accounts()->softDelete(m_savings));
+
+    QString prefilledPayee;
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        prefilledPayee = payee(form)->text();
+        DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* again) { again->reject(); });
+        form->accept();
+    });
+    QVERIFY(!TransactionActions::duplicate(m_state, source, nullptr));
+
+    QCOMPARE(prefilledPayee, QStringLiteral("[Transfer] Savings"));
+    QCOMPARE(shownTexts(), QStringList{"Transfer account not found"});
+    QCOMPARE(rowCount("transactions"), 2);
+}
+
+void TestTransactionActions::duplicateOfTransferToUnreadableAccount()
+{
+    Transaction orphan = storeTransfer(-5000);
+    orphan.transferDestAccountId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    orphan.payee = QStringLiteral("Transfer to Gone");
+    QVERIFY(m_state->transactions()->update(orphan));
+
+    acceptNextForm([](TransactionFormDialog*) {});
+    QVERIFY(TransactionActions::duplicate(m_state, orphan, nullptr));
+
+    const Transaction copy = stored(rowIdsInStoredOrder().value(2));
+    QCOMPARE(copy.payee, QStringLiteral("Transfer to Gone"));
+    QCOMPARE(copy.amount, -5000);
+    QVERIFY(!copy.isTransfer());
+    QVERIFY(copy.transferDestAccountId.isEmpty());
+    QCOMPARE(rowCount("transactions"), 3);
+}
+
+void TestTransactionActions::editLeavingSplitModeDeletesLines()
+{
+    const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
+    Transaction split;
+    split.id = m_fixture->addTransaction(m_checking, "2024-03-01", "Market", -3000);
+    split = stored(split.id);
+    split.isSplit = true;
+    QVERIFY(m_state->transactions()->update(split));
+    for (qint64 amount : {-1000, -2000}) {
+        SplitLine line = splitLine(groceries, amount);
+        line.transactionId = split.id;
+        QVERIFY(m_state->splitLines()->insert(line));
+    }
+
+    acceptNextForm([](TransactionFormDialog* form) {
+        QVERIFY(splitLines(form)->isVisibleTo(form));
+        clearSplitButton(form)->click();
+        chooseCategory(category(form), QStringLiteral("Groceries"));
+    });
+    QVERIFY(TransactionActions::editInDialog(m_state, split, nullptr));
+
+    const Transaction after = stored(split.id);
+    QVERIFY(!after.isSplit);
+    QCOMPARE(after.amount, -3000);
+    QCOMPARE(after.categoryId, groceries);
+    QCOMPARE(rowCount("split_lines"), 0);
+}
+
+void TestTransactionActions::editOfOneTransferHalfLeavesTheOther()
+{
+    const Transaction source = storeTransfer(-5000);
+    acceptNextForm([](TransactionFormDialog* form) { amount(form)->setMinorUnits(7500); });
+    QVERIFY(TransactionActions::editInDialog(m_state, source, nullptr));
+
+    QCOMPARE(stored(source.id).amount, -7500);
+    QCOMPARE(stored(source.id).transferLinkId, source.transferLinkId);
+    QCOMPARE(stored(source.transferLinkId).amount, 5000);
+    QCOMPARE(rowCount("transactions"), 2);
+}
+
+void TestTransactionActions::editWithTransferPayee_data()
+{
+    QTest::addColumn<bool>("startAsTransfer");
+    QTest::addColumn<QString>("typedPayee");
+    QTest::addColumn<QString>("linkedAccount");
+    QTest::addColumn<int>("liveRows");
+
+    QTest::newRow("ordinary row becomes a transfer") << false << "[Transfer] Savings" << "Savings" << 2;
+    QTest::newRow("same account keeps its link") << true << "[Transfer] Savings" << "Savings" << 2;
+    QTest::newRow("other account replaces the counterpart") << true << "[Transfer] Brokerage" << "Brokerage" << 2;
+}
+
+void TestTransactionActions::editWithTransferPayee()
+{
+    QFETCH(bool, startAsTransfer);
+    QFETCH(QString, typedPayee);
+    QFETCH(QString, linkedAccount);
+    QFETCH(int, liveRows);
+    const QString brokerage = m_fixture->addAccount(QStringLiteral("Brokerage"));
+    const QHash<QString, QString> accountIds{{"Savings", m_savings}, {"Brokerage", brokerage}};
+
+    const Transaction before = startAsTransfer
+        ? storeTransfer(-5000)
+        : stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Move money", -5000));
+    acceptNextForm([typedPayee](TransactionFormDialog* form) { payee(form)->setText(typedPayee); });
+    QVERIFY(TransactionActions::editInDialog(m_state, before, nullptr));
+
+    const Transaction after = stored(before.id);
+    QCOMPARE(after.payee, QStringLiteral("Transfer to %1").arg(linkedAccount));
+    QCOMPARE(after.transferDestAccountId, accountIds.value(linkedAccount));
+    const Transaction counterpart = stored(after.transferLinkId);
+    QVERIFY(!counterpart.isDeleted());
+    QCOMPARE(counterpart.accountId, accountIds.value(linkedAccount));
+    QCOMPARE(counterpart.transferLinkId, before.id);
+    QCOMPARE(counterpart.amount, 5000);
+    QCOMPARE(counterpart.payee, QStringLiteral("Transfer from Checking"));
+    if (startAsTransfer && linkedAccount == QLatin1String("Savings"))
+        QCOMPARE(after.transferLinkId, before.transferLinkId);
+    if (startAsTransfer && linkedAccount != QLatin1String("Savings"))
+        QVERIFY(stored(before.transferLinkId).isDeleted());
+
+    QSqlQuery live(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE deleted_at IS NULL"));
+    QVERIFY(live.next());
+    QCOMPARE(live.value(0).toInt(), liveRows);
+}
+
+void TestTransactionActions::editKeepsWhatASyncStoredMeanwhile()
+{
+    const Transaction before = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
+    acceptNextForm([this, id = before.id](TransactionFormDialog* form) {
+        // A sync run during the open form: the server's id and a newer version.
+        Transaction synced = stored(id);
+        synced.version = 4;
+        QVERIFY(m_state->transactions()->update(synced));
+        QVERIFY(m_state->transactions()->markSynced(id, QStringLiteral("srv-17")));
+        memo(form)->setText(QStringLiteral("weekly shop"));
+    });
+    QVERIFY(TransactionActions::editInDialog(m_state, before, nullptr));
+
+    const Transaction after = stored(before.id);
+    QCOMPARE(after.memo, QStringLiteral("weekly shop"));
+    QCOMPARE(after.serverId, QStringLiteral("srv-17"));
+    QCOMPARE(after.version, 4);
+    QCOMPARE(after.syncStatus, SyncStatus::Pending);
+}
+
+void TestTransactionActions::editOfARowDeletedMeanwhile()
+{
+    const Transaction before = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
+    acceptNextForm([this, id = before.id](TransactionFormDialog* form) {
+        QVERIFY(m_state->transactions()->softDelete(id));
+        memo(form)->setText(QStringLiteral("too late"));
+    });
+    QVERIFY(!TransactionActions::editInDialog(m_state, before, nullptr));
+
+    const Transaction after = stored(before.id);
+    QVERIFY(after.isDeleted());
+    QVERIFY(after.memo.isEmpty());
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+}
+
+void TestTransactionActions::editSplitsWithOnlyZeroLines()
+{
+    const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
+    Transaction split = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Market", -3000, groceries));
+    split.isSplit = true;
+    QVERIFY(m_state->transactions()->update(split));
+    SplitLine line = splitLine(groceries, -3000);
+    line.transactionId = split.id;
+    QVERIFY(m_state->splitLines()->insert(line));
+
+    DialogDriver::whenShown<SplitEditorDialog>([](SplitEditorDialog* dialog) {
+        auto* lines = dialog->findChild<SplitLinesWidget*>();
+        lineAmount(lines, 0)->setMinorUnits(0);
+        dialog->accept();
+    });
+    QVERIFY(TransactionActions::editSplits(m_state, split, nullptr));
+
+    const Transaction after = stored(split.id);
+    QVERIFY(!after.isSplit);
+    QCOMPARE(after.categoryId, groceries);
+    QCOMPARE(after.amount, -3000);
+    QCOMPARE(after.version, split.version);
+    QCOMPARE(rowCount("split_lines"), 0);
+}
+
+void TestTransactionActions::toggleCleared()
+{
+    Transaction row = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
+    QVERIFY(TransactionActions::toggleCleared(m_state, row));
+    QVERIFY(stored(row.id).cleared);
+    QCOMPARE(stored(row.id).version, row.version);
+
+    row = stored(row.id);
+    row.reconciled = true;
+    QVERIFY(m_state->transactions()->update(row));
+    const QDateTime updated = stored(row.id).updatedAt;
+    QVERIFY(!TransactionActions::toggleCleared(m_state, row));
+    QVERIFY(stored(row.id).cleared);
+    QCOMPARE(stored(row.id).updatedAt, updated);
+    // A row that became reconciled after the caller read it is not touched either.
+    row.reconciled = false;
+    QVERIFY(!TransactionActions::toggleCleared(m_state, row));
+    QVERIFY(stored(row.id).cleared);
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+}
+
+void TestTransactionActions::deleteQuestion_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<bool>("transfer");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("dollars") << "USD" << false << qint64(-5000) << "Delete \"Rent\" for $50.00?";
+    QTest::newRow("yen") << "JPY" << false << qint64(-5000) << "Delete \"Rent\" for ¥5,000?";
+    QTest::newRow("dollar transfer") << "USD" << true << qint64(-5000)
+                                     << "Delete transfer \"Rent\" for $50.00?\n\nBoth sides of the transfer will be deleted.";
+    QTest::newRow("yen transfer") << "JPY" << true << qint64(120000)
+                                  << "Delete transfer \"Rent\" for ¥120,000?\n\nBoth sides of the transfer will be deleted.";
+}
+
+void TestTransactionActions::deleteQuestion()
+{
+    QFETCH(QString, currency);
+    QFETCH(bool, transfer);
+    QFETCH(qint64, amount);
+    QFETCH(QString, text);
+    const QString account = m_fixture->addAccount(QStringLiteral("Wallet"), 0, currency);
+    Transaction row = stored(m_fixture->addTransaction(account, "2024-03-01", "Rent", amount));
+    if (transfer)
+        row.transferLinkId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QVERIFY(!TransactionActions::confirmAndDelete(m_state, row, nullptr));
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Delete Transaction"));
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Question);
+    QCOMPARE(MessageBox::lastShown().text, text);
+    QVERIFY(!stored(row.id).isDeleted());
+}
+
+void TestTransactionActions::deleteAnswers_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("counterpart");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << "live" << true;
+    QTest::newRow("no") << int(QMessageBox::No) << "live" << false;
+    QTest::newRow("counterpart already deleted") << int(QMessageBox::Yes) << "deleted" << true;
+    QTest::newRow("counterpart missing") << int(QMessageBox::Yes) << "missing" << true;
+}
+
+void TestTransactionActions::deleteAnswers()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, counterpart);
+    QFETCH(bool, deleted);
+    Transaction source = storeTransfer(-5000);
+    if (counterpart == QLatin1String("deleted")) {
+        QVERIFY(exec(QStringLiteral("UPDATE transactions SET deleted_at = '2020-01-01T00:00:00Z' WHERE id = '%1'")
+                         .arg(source.transferLinkId)));
+    } else if (counterpart == QLatin1String("missing")) {
+        QVERIFY(exec(QStringLiteral("DELETE FROM transactions WHERE id = '%1'").arg(source.transferLinkId)));
+    }
+
+    MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+    QCOMPARE(TransactionActions::confirmAndDelete(m_state, source, nullptr), deleted);
+    QCOMPARE(stored(source.id).isDeleted(), deleted);
+    const std::optional<Transaction> other = m_state->transactions()->getById(source.transferLinkId);
+    QCOMPARE(other.has_value(), counterpart != QLatin1String("missing"));
+    if (counterpart == QLatin1String("live"))
+        QCOMPARE(other->isDeleted(), deleted);
+    if (counterpart == QLatin1String("deleted")) // not deleted a second time
+        QCOMPARE(other->deletedAt->toString(Qt::ISODate), QStringLiteral("2020-01-01T00:00:00Z"));
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+}
+
+void TestTransactionActions::failedWriteKeepsNothing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new transfer, second insert") << "new";
+    QTest::newRow("edit, split-line insert") << "edit";
+    QTest::newRow("delete, second soft delete") << "delete";
+}
+
+void TestTransactionActions::failedWriteKeepsNothing()
+{
+    QFETCH(QString, command);
+    QString title = QStringLiteral("Transaction Not Saved");
+    QString text = QStringLiteral("The transaction could not be saved. Nothing was changed.");
+    bool result = true;
+
+    if (command == QLatin1String("new")) {
+        QVERIFY(exec("CREATE TEMP TRIGGER fail_source BEFORE INSERT ON transactions WHEN NEW.payee LIKE 'Transfer to%' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+        acceptNextForm([](TransactionFormDialog* form) { fill(form, QStringLiteral("[Transfer] Savings"), 5000); });
+        result = TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr);
+        QCOMPARE(rowCount("transactions"), 0);
+    } else if (command == QLatin1String("edit")) {
+        const Transaction before = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Market", -3000));
+        QVERIFY(exec("CREATE TEMP TRIGGER fail_line BEFORE INSERT ON split_lines "
+                     "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+        acceptNextForm([](TransactionFormDialog* form) {
+            payee(form)->setText(QStringLiteral("Corner Market"));
+            splitButton(form)->click();
+            chooseCategory(lineCategory(splitLines(form), 0), QStringLiteral("Groceries"));
+        });
+        result = TransactionActions::editInDialog(m_state, before, nullptr);
+        const Transaction after = stored(before.id);
+        QCOMPARE(after.payee, QStringLiteral("Market"));
+        QVERIFY(!after.isSplit);
+        QCOMPARE(after.updatedAt, before.updatedAt);
+    } else {
+        const Transaction source = storeTransfer(-5000);
+        QVERIFY(exec(QStringLiteral("CREATE TEMP TRIGGER fail_delete BEFORE UPDATE OF deleted_at ON transactions "
+                                    "WHEN OLD.id = '%1' BEGIN SELECT RAISE(ABORT, 'refused for the test'); END")
+                         .arg(source.id)));
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        result = TransactionActions::confirmAndDelete(m_state, source, nullptr);
+        QVERIFY(!stored(source.id).isDeleted());
+        QVERIFY(!stored(source.transferLinkId).isDeleted());
+        title = QStringLiteral("Transaction Not Deleted");
+        text = QStringLiteral("The transaction could not be deleted. Nothing was changed.");
+    }
+
+    QVERIFY(!result);
+    QCOMPARE(MessageBox::lastShown().title, title);
+    QCOMPARE(MessageBox::lastShown().text, text);
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);
+    QCOMPARE(rowCount("split_lines"), 0);
+    QVERIFY(exec("DROP TRIGGER IF EXISTS temp.fail_source") && exec("DROP TRIGGER IF EXISTS temp.fail_line")
+            && exec("DROP TRIGGER IF EXISTS temp.fail_delete"));
+}
+
+TALLIMOR_TEST_MAIN(TestTransactionActions)
+#include "tst_transactionactions.moc"
