@@ -72,8 +72,9 @@ ReconciliationScreen::ReconciliationScreen(AppState* state, QWidget* parent)
     setupShortcuts();
     // The amount colours differ between the light and the dark theme.
     connect(m_state->themeManager(), &ThemeManager::themeChanged, this, [this]() {
+        const Currency currency = accountCurrency();
         for (int row = 0; row < m_table->rowCount(); ++row)
-            fillRow(row);
+            fillRow(row, currency);
         if (!m_differenceLabel->text().isEmpty())
             updateDifference();
     });
@@ -294,9 +295,10 @@ void ReconciliationScreen::loadTransactions()
     const QSignalBlocker blocker(m_table);
     m_table->setRowCount(0);
     m_table->setRowCount(int(m_transactions.size()));
+    const Currency currency = accountCurrency();
     int restoredRow = -1;
     for (int row = 0; row < m_transactions.size(); ++row) {
-        fillRow(row);
+        fillRow(row, currency);
         if (!currentId.isEmpty() && m_transactions.at(row).id == currentId)
             restoredRow = row;
     }
@@ -305,7 +307,7 @@ void ReconciliationScreen::loadTransactions()
     updateDifference();
 }
 
-void ReconciliationScreen::fillRow(int row)
+void ReconciliationScreen::fillRow(int row, Currency currency)
 {
     const QSignalBlocker blocker(m_table);
     const Transaction& t = m_transactions.at(row);
@@ -315,7 +317,7 @@ void ReconciliationScreen::fillRow(int row)
     m_table->setItem(row, TickColumn, tick);
     m_table->setItem(row, DateColumn, readOnlyItem(t.date.toString(QStringLiteral("MM/dd/yyyy"))));
     m_table->setItem(row, PayeeColumn, readOnlyItem(t.payee));
-    auto* amount = readOnlyItem(Money::format(t.amount, accountCurrency()));
+    auto* amount = readOnlyItem(Money::format(t.amount, currency));
     amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (t.amount < 0)
         amount->setForeground(Style::Color::negative());

@@ -53,7 +53,7 @@ private:
     QWidget* buildTransactionPanel();
     void setupShortcuts();
     void loadTransactions();
-    void fillRow(int row);
+    void fillRow(int row, Currency currency);
     void onItemChanged(QTableWidgetItem* item);
     void toggleCurrentMark();
     Currency accountCurrency() const;
