@@ -188,6 +188,20 @@ private slots:
         QCOMPARE(title()->textFormat(), Qt::PlainText);
     }
 
+    void aMissingAccountIsListedInDollarsUnderThePreviousTitle()
+    {
+        const QString yen = m_fixture->addAccount("Tokyo Savings", 0, "JPY");
+        m_screen->setAccountId(yen);
+        QSqlQuery query;
+        QVERIFY(query.exec("PRAGMA foreign_keys = OFF"));
+        addReconciliation("gone-account", QDate(2024, 1, 31), 1234, QDateTime::currentDateTimeUtc());
+        QVERIFY(query.exec("PRAGMA foreign_keys = ON"));
+        m_screen->setAccountId("gone-account");
+        QCOMPARE(title()->text(), QString("Reconciliation History — Tokyo Savings"));
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(cell(0, 1), QString("$12.34"));
+    }
+
     void anEmptyIdLeavesTheWindowAsItWas()
     {
         const QString id = m_fixture->addAccount("Checking");
