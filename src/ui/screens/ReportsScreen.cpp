@@ -80,6 +80,11 @@ void configureHeaders(QTableView* table)
     table->horizontalHeader()->setStretchLastSection(true);
     table->setShowGrid(false);
     table->setSortingEnabled(false);
+    // Long names are cut with an ellipsis rather than wrapped into a row
+    // too low for two lines; the name column starts wide enough for most.
+    table->setWordWrap(false);
+    table->horizontalHeader()->setDefaultSectionSize(110);
+    table->setColumnWidth(0, 180);
 }
 
 QTableWidget* makeTable(const QList<QString>& headers)
@@ -160,7 +165,10 @@ ReportsScreen::ReportsScreen(AppState* state, QWidget* parent)
     accountFilter = new QComboBox(this);
     accountFilter->setObjectName(QStringLiteral("accountFilter"));
     accountFilter->setMinimumWidth(140);
-    accountFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Sized by a fixed number of characters, not by the longest account
+    // name, so the custom dates still fit beside it in a narrow window.
+    accountFilter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    accountFilter->setMinimumContentsLength(14);
     connect(accountFilter, &QComboBox::currentIndexChanged, this, &ReportsScreen::onFilterChanged);
     filterRow->addWidget(accountFilter);
     filterRow->addSpacing(12);
@@ -344,6 +352,10 @@ void ReportsScreen::setupTransactionListTab()
     transactionListTable->setModel(transactionListModel);
     configureTableView(transactionListTable);
     configureHeaders(transactionListTable);
+    transactionListTable->setColumnWidth(0, 100);
+    transactionListTable->setColumnWidth(1, 140);
+    transactionListTable->setColumnWidth(2, 170);
+    transactionListTable->setColumnWidth(3, 140);
     tabs->addTab(transactionListTable, tr("Transactions"));
 }
 
