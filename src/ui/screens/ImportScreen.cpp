@@ -423,6 +423,8 @@ void ImportScreen::buildQifMappingRows(const QList<QifSource>& sources)
         auto* label = new QLabel(literalMnemonicText(source.label), m_qifPanel);
         label->setTextFormat(Qt::PlainText);
         label->setObjectName(QStringLiteral("qifMapLabel"));
+        // With its box as buddy "&&" shows as one "&" and gives no mnemonic.
+        label->setBuddy(combo);
         rows->addRow(label, combo);
         m_qifRows.append({source.key, source.label, source.suggestedType, combo});
     }
@@ -533,11 +535,11 @@ void ImportScreen::runImport()
     disconnect(advanced);
     progress.close();
 
-    m_resultText->setPlainText(summary(result));
+    m_resultText->setPlainText(summaryText(result));
     m_pages->setCurrentIndex(1);
 }
 
-QString ImportScreen::summary(const ImportResult& result) const
+QString ImportScreen::summaryText(const ImportResult& result)
 {
     QStringList lines;
     if (result.aborted) {

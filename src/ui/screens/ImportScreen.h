@@ -44,6 +44,9 @@ public:
     void clearQifMappingRows();
     void buildQifMappingRows(const QList<QifSource>& sources);
 
+    // The result page's text for an import's counts.
+    static QString summaryText(const ImportResult& result);
+
 public slots:
     void selectFile();
     void runImport();
@@ -65,7 +68,6 @@ private:
     bool ensureCsvTarget(QString& accountId);
     QHash<QString, QString> qifAccountMapping();
     QString createQifAccount(const QifMappingRow& row);
-    QString summary(const ImportResult& result) const;
 
     AppState* m_state;
     QRadioButton* m_csvRadio = nullptr;
