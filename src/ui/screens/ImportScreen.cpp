@@ -94,7 +94,11 @@ QWidget* ImportScreen::buildSetupPage()
     formatRow->addWidget(m_csvRadio);
     formatRow->addWidget(m_qifRadio);
     formatRow->addStretch();
-    form->addRow(tr("&Format:"), formatRow);
+    // A label made here: one made by the form for a layout has no buddy,
+    // and its "&" would show instead of giving the mnemonic.
+    auto* formatLabel = new QLabel(tr("&Format:"), page);
+    formatLabel->setBuddy(m_csvRadio);
+    form->addRow(formatLabel, formatRow);
 
     m_accountCombo = new QComboBox(page);
     m_accountCombo->setObjectName(QStringLiteral("targetAccountCombo"));
@@ -118,6 +122,9 @@ QWidget* ImportScreen::buildSetupPage()
     layout->addWidget(m_csvPanel, 1);
     m_qifPanel = buildQifPanel();
     layout->addWidget(m_qifPanel, 0);
+    // Takes the free height while the CSV panel is hidden, so the QIF rows
+    // keep their natural spacing under the file row.
+    layout->addStretch(0);
 
     auto* importButton = new QPushButton(tr("Import"), page);
     importButton->setObjectName(QStringLiteral("importButton"));
