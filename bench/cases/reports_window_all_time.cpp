@@ -35,6 +35,9 @@ protected:
         QCoreApplication::processEvents();
         m_from = m_window->findChild<QDateEdit*>(QStringLiteral("fromDateEdit"))->date();
         m_to = m_window->findChild<QDateEdit*>(QStringLiteral("toDateEdit"))->date();
+        // The compared periods as the window holds them (last year, this year).
+        for (const char* name : {"p1FromEdit", "p1ToEdit", "p2FromEdit", "p2ToEdit"})
+            m_periods.append(m_window->findChild<QDateEdit*>(QLatin1String(name))->date());
         return true;
     }
 
@@ -56,7 +59,8 @@ protected:
             rows += reports->getTaxReport(m_from, m_to).size();
             rows += reports->getIncomeExpense(m_from, m_to, QString()).size();
             rows += reports->getCashFlow(m_from, m_to, QString()).size();
-            rows += reports->getYearOverYear(m_from, m_to, m_from, m_to, QString()).size();
+            rows += reports->getYearOverYear(m_periods.at(0), m_periods.at(1), m_periods.at(2),
+                                             m_periods.at(3), QString()).size();
             rows += reports->getAccountSummary().size();
             rows += reports->getTransactionList(m_from, m_to, QString(), QString()).size();
             Timing::keep(rows);
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<ReportsScreen> m_window;
     QDate m_from;
     QDate m_to;
+    QList<QDate> m_periods;
 };
 
 }

@@ -7,7 +7,6 @@
 #include "lib/Timing.h"
 #include "ui/screens/SearchScreen.h"
 
-#include <QCoreApplication>
 #include <memory>
 
 namespace {
@@ -30,7 +29,6 @@ protected:
     {
         return Measure::ofCall([this] {
             m_window->refresh();
-            QCoreApplication::processEvents();
             Timing::keep(m_window->searchCount());
         });
     }
