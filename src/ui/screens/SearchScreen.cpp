@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -131,26 +132,47 @@ void SearchScreen::buildResultView(QVBoxLayout* layout)
     layout->addWidget(m_resultView, 1);
 }
 
+namespace {
+
+// Refills a box in one insertion rather than one per item: the categories
+// run to a hundred and more, and the window refills on every opening.
+void fillBox(QComboBox* box, const QString& allText, const QList<std::pair<QString, QString>>& entries)
+{
+    const QSignalBlocker blocker(box);
+    box->clear();
+    QList<QStandardItem*> items;
+    items.reserve(entries.size() + 1);
+    const auto add = [&items](const QString& text, const QString& id) {
+        auto* item = new QStandardItem(text);
+        item->setData(id, Qt::UserRole);
+        items.append(item);
+    };
+    add(allText, QString());
+    for (const auto& [text, id] : entries)
+        add(text, id);
+    if (auto* model = qobject_cast<QStandardItemModel*>(box->model()))
+        model->invisibleRootItem()->appendRows(items);
+    box->setCurrentIndex(0);
+}
+
+}
+
 void SearchScreen::refresh()
 {
     // The boxes stay quiet while refilled: one search afterwards gives the
     // same result as one per index change.
     const QList<Account> accounts = m_state->accounts()->getAll();
-    {
-        const QSignalBlocker blockAccounts(m_accountCombo);
-        const QSignalBlocker blockCategories(m_categoryCombo);
-        m_accountCombo->clear();
-        m_accountCombo->addItem(tr("All Accounts"), QString());
-        for (const Account& account : accounts)
-            m_accountCombo->addItem(account.name, account.id);
-        m_categoryCombo->clear();
-        m_categoryCombo->addItem(tr("All Categories"), QString());
-        for (const Category& category : m_state->categories()->getAll())
-            m_categoryCombo->addItem(category.name, category.id);
-        m_accountCombo->setCurrentIndex(0);
-        m_categoryCombo->setCurrentIndex(0);
+    QList<std::pair<QString, QString>> entries;
+    m_currencies.clear();
+    for (const Account& account : accounts) {
+        entries.append({account.name, account.id});
+        m_currencies.insert(account.id, account.currency);
     }
-    reloadCurrencies();
+    fillBox(m_accountCombo, tr("All Accounts"), entries);
+    entries.clear();
+    for (const Category& category : m_state->categories()->getAll())
+        entries.append({category.name, category.id});
+    fillBox(m_categoryCombo, tr("All Categories"), entries);
     performSearch();
 }
 
