@@ -29,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -69,6 +70,7 @@ private slots:
     void qifLabelShownAsWritten();
     void qifBackToCsvRemovesRows();
     void qifSplitLinesNotStoredAreCounted();
+    void yenAccountGetsWholeYen();
     void summaryLines_data();
     void summaryLines();
     void inputElsewhereWaitsForImport();
@@ -445,6 +447,24 @@ void TestImportScreen::qifSplitLinesNotStoredAreCounted()
     QCOMPARE(m_fixture->state()->transactions()->getByAccount(id).size(), 1);
     QCOMPARE(result(), QStringLiteral("Import complete!\n\n1 transaction(s) imported\n"
                                       "1 split line(s) not stored (no category — see log)"));
+}
+
+void TestImportScreen::yenAccountGetsWholeYen()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Tokyo"), 0, QStringLiteral("JPY"));
+    m_screen->refresh();
+    m_screen->show();
+    chooseCsv(writeFile(QStringLiteral("yen.csv"), "Date,Payee,Amount\n01/05/2026,Ramen Bar,-500\n"));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    m_screen->refresh();
+    chooseQif({writeFile(QStringLiteral("yen.qif"), qifAccount("Tokyo", "D01/06/2026\nT-1,200.00\nPSushi\n^\n"))});
+    QCOMPARE(qifCombos().first()->currentData().toString(), id);
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    QList<qint64> amounts;
+    for (const Transaction& t : m_fixture->state()->transactions()->getByAccount(id))
+        amounts << t.amount;
+    std::sort(amounts.begin(), amounts.end());
+    QCOMPARE(amounts, (QList<qint64>{-1200, -500}));
 }
 
 void TestImportScreen::summaryLines_data()
