@@ -398,12 +398,12 @@ void MainWindow::refreshAccountList()
     const QHash<QString, qint64> sums = m_state->transactions()->liveAmountSums();
     qint64 total = 0;
     for (const Account& account : accounts) {
-        const qint64 balance = account.startingBalance + sums.value(account.id);
+        const qint64 balance = Money::saturatingAdd(account.startingBalance, sums.value(account.id));
         auto* item = new QListWidgetItem(
             QStringLiteral("%1    %2").arg(account.name, Money::format(balance, account.currency)), m_accountList);
         item->setData(Qt::UserRole, account.id);
         item->setToolTip(account.name);
-        total += balance;
+        total = Money::saturatingAdd(total, balance);
     }
     m_statusBar->setAccountCount(int(accounts.size()));
     m_totalLabel->setText(accounts.isEmpty() ? tr("No accounts")
