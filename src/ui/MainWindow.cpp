@@ -15,12 +15,15 @@
 #include "ui/MessageBox.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/ReconciliationHistoryScreen.h"
 #include "ui/screens/ReconciliationScreen.h"
 #include "ui/screens/RecurringScreen.h"
-#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/ReportsScreen.h"
+#include "ui/screens/SearchScreen.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
 #include "util/Money.h"
@@ -472,6 +475,7 @@ void MainWindow::showQuorvineAccountScreen(QuorAccount::AccountScreen::Tab)
 // joins the program; until then their menu entries open nothing.
 void MainWindow::showReportsWindow()
 {
+    SecondaryWindows::showSingle<ReportsScreen>(m_state, tr("Reports"), QSize(800, 600), this);
 }
 
 void MainWindow::showRecurringWindow()
@@ -489,6 +493,12 @@ void MainWindow::showRecurringWindow()
 
 void MainWindow::showSearchWindow()
 {
+    SearchScreen* search = SecondaryWindows::showSingle<SearchScreen>(
+        m_state, tr("Search Transactions"), QSize(800, 550), this, [this](SearchScreen* window) {
+            // The search window edits the row itself; the request is only news.
+            connect(window, &SearchScreen::editTransactionRequested, this, [](const QString&) {});
+        });
+    search->focusSearch();
 }
 
 void MainWindow::showCategoriesWindow()
@@ -507,6 +517,13 @@ void MainWindow::showSettingsWindow()
 
 void MainWindow::showImportWindow()
 {
+    SecondaryWindows::showSingle<ImportScreen>(m_state, tr("Import Transactions"), QSize(650, 600), this,
+                                               [this](ImportScreen* import) {
+                                                   connect(import, &ImportScreen::importCompleted, this, [this] {
+                                                       m_registerPage->refresh();
+                                                       refreshAccountList();
+                                                   });
+                                               });
 }
 
 void MainWindow::showPayeesWindow()
