@@ -4,6 +4,7 @@
 #include "models/RegisterEntry.h"
 #include "models/Transaction.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -43,6 +44,9 @@ public:
     // Live rows oldest first with running balances, after a synthetic
     // "Opening Balance" row when the account's starting balance is not 0.
     QList<RegisterEntry> getRegister(const QString& accountId) const;
+    // Every undeleted account's balance by id in one query: its starting
+    // balance plus its live transactions, stopping at the 64-bit bounds.
+    QHash<QString, qint64> currentBalances() const;
     // Newest first, at most 200 rows, running balance 0.
     QList<RegisterEntry> search(const QString& text, const SearchFilters& filters) const;
 
