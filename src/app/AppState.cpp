@@ -6,6 +6,7 @@
 #include "data/CategoryRepository.h"
 #include "data/Database.h"
 #include "data/PreferencesRepository.h"
+#include "data/SqlValue.h"
 #include "data/ReconciliationRepository.h"
 #include "data/RecurringRepository.h"
 #include "data/SplitLineRepository.h"
@@ -167,6 +168,10 @@ void AppState::connectSyncRequests()
     connect(m_transactions, &TransactionRepository::transactionsChanged, this,
             [this](const QString&) { m_syncEngine->requestSync(); });
     connect(m_categories, &CategoryRepository::categoriesChanged, m_syncEngine, &SyncEngine::requestSync);
+    // The preferences window shows when the ledger last went through a
+    // whole run; a failed run leaves the time of the last good one.
+    connect(m_syncEngine, &SyncEngine::syncCompleted, this,
+            [this] { m_preferences->set(QStringLiteral("lastSyncTimestamp"), SqlValue::nowText()); });
 }
 
 // The import re-enters the event loop while its database transaction is
