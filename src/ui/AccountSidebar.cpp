@@ -124,7 +124,11 @@ AccountSidebar::AccountSidebar(AppState* state, QWidget* shortcutHost, QWidget* 
     connect(m_list, &QListWidget::itemClicked, this, &AccountSidebar::onItemClicked);
     connect(m_list, &QListWidget::customContextMenuRequested, this, &AccountSidebar::showContextMenu);
     connect(m_list->model(), &QAbstractItemModel::rowsMoved, this, &AccountSidebar::storeOrder);
-    m_list->installEventFilter(new ListResizeWatcher([this] { fitRowWidths(); }, this));
+    // The list's own resize event comes before its viewport has the new
+    // width, so the viewport is watched too.
+    auto* watcher = new ListResizeWatcher([this] { fitRowWidths(); }, this);
+    m_list->installEventFilter(watcher);
+    m_list->viewport()->installEventFilter(watcher);
 
     m_total->setObjectName(QStringLiteral("accountTotal"));
     m_total->setTextFormat(Qt::PlainText);
