@@ -29,6 +29,10 @@ const char kSubtitleColor[] = "#8FAF9F";
 constexpr int kSidebarMinWidth = 260;
 constexpr int kSidebarMaxWidth = 500;
 constexpr int kShortcutRows = 10;
+// The sidebar style sheet pads every item 7px above and below, and a row
+// widget is placed inside that padding: without it in the row's height the
+// name's descenders would be cut off.
+constexpr int kItemVerticalPadding = 14;
 
 // Runs its callback whenever the watched widget is resized or shown, and
 // lets every event through.
@@ -184,9 +188,12 @@ void AccountSidebar::rebuild()
         QWidget* row = buildRow(account, balance);
         auto* item = new QListWidgetItem;
         item->setData(Qt::UserRole, account.id);
-        item->setSizeHint(QSize(m_list->viewport()->width(), row->sizeHint().height() + 10));
         m_list->addItem(item);
         m_list->setItemWidget(item, row);
+        // Measured once inside the list, whose style sheet sets the fonts.
+        row->ensurePolished();
+        item->setSizeHint(
+            QSize(m_list->viewport()->width(), row->sizeHint().height() + 10 + kItemVerticalPadding));
         shown.append({account.currency, balance});
     }
     rebuildShortcuts();
@@ -237,6 +244,8 @@ QWidget* AccountSidebar::buildRow(const Account& account, qint64 balance)
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
     layout->addLayout(column, 1);
+    // Spare height goes above and below the two lines, which stay together.
+    column->addStretch(1);
     auto* firstLine = new QHBoxLayout;
     firstLine->setSpacing(8);
     firstLine->setAlignment(Qt::AlignVCenter);
@@ -271,6 +280,7 @@ QWidget* AccountSidebar::buildRow(const Account& account, qint64 balance)
     Style::Font::applyRole(subtitle, Style::Font::Caption);
     subtitle->setStyleSheet(colorSheet(QLatin1String(kSubtitleColor)));
     column->addWidget(subtitle);
+    column->addStretch(1);
     return row;
 }
 
