@@ -68,6 +68,11 @@ void MainWindow::updateAuthUI()
     m_statusBar->setSyncStatus(signedIn ? SyncEngine::stateDisplayName(m_state->syncEngine()->state())
                                         : tr("Not signed in"));
     if (!signedIn) {
+        // On the way in the library reports its steps (discovery, the
+        // browser) as states that are not signed in yet; only a real
+        // sign-out leaves the page the user is on.
+        if (m_state->quorAccount()->auth()->state() != QuorAccount::AuthState::SignedOut)
+            return;
         const bool returning = QSettings().value(QStringLiteral("auth/hasSignedInBefore"), false).toBool();
         m_welcomePage->setReturningUserMode(returning);
         m_stack->setCurrentWidget(m_welcomePage);
