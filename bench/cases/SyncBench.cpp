@@ -5,8 +5,14 @@
 #include "data/ReconciliationRepository.h"
 #include "support/SyncDevice.h"
 #include "support/TestDataService.h"
+#include "lib/Timing.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSqlQuery>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +82,37 @@ int pendingOf(SyncDevice& device)
                + device.reconciliations->getPending().size());
 }
 
+// A payload under new ids: every id it holds or refers to gets the prefix,
+// and the server id is left to the service.
+QJsonObject renamed(QJsonObject payload, const QString& prefix)
+{
+    payload.remove(QStringLiteral("server_id"));
+    for (const char* key : {"client_id", "account_id", "category_id", "parent_id", "transfer_link_id",
+                            "transfer_dest_account_id", "recurring_id"}) {
+        const QString value = payload.value(QLatin1String(key)).toString();
+        if (!value.isEmpty())
+            payload.insert(QLatin1String(key), prefix + value);
+    }
+    if (payload.contains(QLatin1String("split_lines"))) {
+        QJsonArray lines;
+        for (const QJsonValue& line : payload.value(QLatin1String("split_lines")).toArray())
+            lines.append(renamed(line.toObject(), prefix));
+        payload.insert(QStringLiteral("split_lines"), lines);
+    }
+    return payload;
+}
+
+template <typename Record, typename Write>
+int putAll(TestDataService& service, const QString& entityType, const QList<Record>& rows, Write write)
+{
+    for (const Record& row : rows) {
+        QJsonObject record = renamed(write(row), QStringLiteral("pulled-"));
+        record.insert(QStringLiteral("version"), row.version);
+        service.putRecord(entityType, record);
+    }
+    return int(rows.size());
+}
+
 void removeLedger(const QString& path)
 {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -121,6 +158,19 @@ int pendingRows(const QString& path)
         rows += query.value(0).toInt();
     }
     return rows;
+}
+
+bool markAllSynced(const QString& path)
+{
+    LedgerSession session;
+    if (!session.open(path))
+        return false;
+    QSqlQuery query(session.database().db());
+    for (const char* table : {"accounts", "categories", "recurring_transactions", "transactions", "reconciliations"}) {
+        if (!query.exec(QStringLiteral("UPDATE %1 SET sync_status = 'synced'").arg(QLatin1String(table))))
+            return false;
+    }
+    return true;
 }
 
 }
@@ -183,9 +233,11 @@ bool SyncPush::run()
     return m_device->sync();
 }
 
-SyncPull::SyncPull(QString source, QString work)
+SyncPull::SyncPull(QString source, QString work, QString base, bool renameIds)
     : m_source(std::move(source))
     , m_work(std::move(work))
+    , m_base(std::move(base))
+    , m_renameIds(renameIds)
 {
 }
 
@@ -197,15 +249,38 @@ SyncPull::~SyncPull()
 bool SyncPull::setUp()
 {
     m_service = startService();
-    const QString pushed = m_work + QStringLiteral(".source");
-    if (!WorkLedger::copy(m_source, pushed))
-        return false;
-    openDevice(m_device, m_service.get(), pushed);
-    if (!m_device->sync())
+    if (!(m_renameIds ? fillRenamed() : fillByPush()))
         return false;
     m_records = storedRecords(*m_service);
     dropDevice(m_device);
     return m_records > 0;
+}
+
+bool SyncPull::fillByPush()
+{
+    const QString pushed = m_work + QStringLiteral(".source");
+    if (!WorkLedger::copy(m_source, pushed))
+        return false;
+    openDevice(m_device, m_service.get(), pushed);
+    return m_device->sync();
+}
+
+bool SyncPull::fillRenamed()
+{
+    const QString source = m_work + QStringLiteral(".source");
+    if (!WorkLedger::copy(m_source, source))
+        return false;
+    openDevice(m_device, m_service.get(), source);
+    SyncDevice& d = *m_device;
+    const auto plain = [](const auto& row) { return SyncWire::payload(row); };
+    putAll(*m_service, QStringLiteral("account"), d.accounts->getPending(), plain);
+    putAll(*m_service, QStringLiteral("category"), d.categories->getPending(), plain);
+    putAll(*m_service, QStringLiteral("recurring"), d.recurring->getPending(), plain);
+    putAll(*m_service, QStringLiteral("transaction"), d.transactions->getPending(), [&d](const Transaction& row) {
+        return SyncWire::payload(row, row.isSplit ? d.splitLines->getByTransaction(row.id) : QList<SplitLine>());
+    });
+    putAll(*m_service, QStringLiteral("reconciliation"), d.reconciliations->getPending(), plain);
+    return true;
 }
 
 Measure SyncPull::measure()
@@ -229,10 +304,78 @@ void SyncPull::reset()
     dropDevice(m_device);
     m_service->clearRequests();
     removeLedger(m_work);
+    if (!m_base.isEmpty() && !WorkLedger::copy(m_base, m_work))
+        std::exit(1);
     openDevice(m_device, m_service.get(), m_work);
 }
 
 bool SyncPull::run()
 {
     return m_device->sync();
+}
+
+ClientPush::ClientPush(QString ledger, QString work)
+    : m_ledger(std::move(ledger))
+    , m_work(std::move(work))
+{
+}
+
+ClientPush::~ClientPush() = default;
+
+// Takes the pages that our own push of the ledger sends, once.
+bool ClientPush::setUp()
+{
+    closeOpenDevice();
+    auto service = startService();
+    service->setKeepBodies(true);
+    const int pending = SyncBench::pendingRows(m_ledger);
+    const int batches = (pending + kPushBatch - 1) / kPushBatch;
+    service->failRequest(batches + 1, 503);
+    if (pending <= 0 || !WorkLedger::copy(m_ledger, m_work))
+        return false;
+    std::unique_ptr<SyncDevice> device;
+    openDevice(device, service.get(), m_work);
+    device->sync();
+    dropDevice(device);
+    for (const TestDataService::Request& request : service->requestsTo(QStringLiteral("/sync/push")))
+        m_bodies.append(request.body);
+    m_changes = storedRecords(*service);
+    return m_bodies.size() == batches && m_changes == pending;
+}
+
+Measure ClientPush::measure()
+{
+    Measure measure = Measure::ofCall([this] { m_completed = run(); });
+    measure.beforeEach = [this] { reset(); };
+    return measure;
+}
+
+// Checks the run before, untimed: every page was taken and every change stored.
+void ClientPush::reset()
+{
+    if (m_service && (!m_completed || storedRecords(*m_service) != m_changes)) {
+        std::fprintf(stderr, "bench: the client's push of %s did not go through\n", qPrintable(m_ledger));
+        std::exit(1);
+    }
+    m_service.reset();
+    m_service = startService();
+}
+
+bool ClientPush::run()
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(m_service->baseUrl().toString() + QStringLiteral("/sync/push")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("Authorization", "Bearer " + m_service->token().toUtf8());
+    bool ok = true;
+    for (const QByteArray& body : std::as_const(m_bodies)) {
+        QNetworkReply* reply = network.post(request, body);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        Timing::keep(reply->readAll().size());
+        ok = ok && reply->error() == QNetworkReply::NoError;
+        delete reply;
+    }
+    return ok;
 }

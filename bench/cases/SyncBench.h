@@ -4,6 +4,8 @@
 #include "lib/LedgerShape.h"
 #include "lib/Measure.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -23,6 +25,10 @@ bool markAllPending(const QString& path);
 
 // The rows waiting to be pushed in the ledger at path.
 int pendingRows(const QString& path);
+
+// Marks every row of the ledger at path as synced, as after a finished
+// sync: a run on it pushes nothing.
+bool markAllSynced(const QString& path);
 
 }
 
@@ -53,12 +59,16 @@ private:
     std::unique_ptr<SyncDevice> m_device;
 };
 
-// Pulling a service's records into an empty ledger: the service is filled
-// once by pushing a generated ledger; every run pulls into a new, empty one.
+// Pulling a service's records into a ledger: the service is filled once
+// with the rows of a generated source ledger; every run pulls into a new,
+// empty ledger, or into a fresh copy of a base ledger when one is given.
+// Generated ledgers share their ids, so for a pull of records new to a
+// generated base the service gets the source's rows under renamed ids
+// (renameIds) instead of by a push.
 class SyncPull
 {
 public:
-    SyncPull(QString source, QString work);
+    SyncPull(QString source, QString work, QString base = QString(), bool renameIds = false);
     ~SyncPull();
 
     bool setUp();
@@ -68,10 +78,39 @@ private:
     void reset();
     bool run();
 
+    bool fillByPush();
+    bool fillRenamed();
+
     QString m_source;
     QString m_work;
+    QString m_base;
+    bool m_renameIds = false;
     int m_records = 0;
     bool m_completed = false;
     std::unique_ptr<TestDataService> m_service;
     std::unique_ptr<SyncDevice> m_device;
+};
+
+// The floor of a full push: the change pages that our push of the ledger
+// sent, taken once beforehand, posted one after the other by a bare HTTP
+// client to a fresh, empty test data service.
+class ClientPush
+{
+public:
+    explicit ClientPush(QString ledger, QString work);
+    ~ClientPush();
+
+    bool setUp();
+    Measure measure();
+
+private:
+    void reset();
+    bool run();
+
+    QString m_ledger;
+    QString m_work;
+    QList<QByteArray> m_bodies;
+    int m_changes = 0;
+    bool m_completed = false;
+    std::unique_ptr<TestDataService> m_service;
 };

@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 #include <memory>

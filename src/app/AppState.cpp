@@ -162,12 +162,18 @@ void AppState::connectSignIn()
         auth->refreshToken([this](bool ok) { onStartupRefresh(ok); });
 }
 
+// Local edits ask for a run; the engine's own writes of pulled records
+// emit the same signals and must not, or every pull would be followed by
+// another run, and a pull that keeps failing would repeat itself forever.
 void AppState::connectSyncRequests()
 {
-    connect(m_accounts, &AccountRepository::accountsChanged, m_syncEngine, &SyncEngine::requestSync);
-    connect(m_transactions, &TransactionRepository::transactionsChanged, this,
-            [this](const QString&) { m_syncEngine->requestSync(); });
-    connect(m_categories, &CategoryRepository::categoriesChanged, m_syncEngine, &SyncEngine::requestSync);
+    const auto requestForLocalChange = [this] {
+        if (!m_syncEngine->isWriting())
+            m_syncEngine->requestSync();
+    };
+    connect(m_accounts, &AccountRepository::accountsChanged, this, requestForLocalChange);
+    connect(m_transactions, &TransactionRepository::transactionsChanged, this, requestForLocalChange);
+    connect(m_categories, &CategoryRepository::categoriesChanged, this, requestForLocalChange);
     // The preferences window shows when the ledger last went through a
     // whole run; a failed run leaves the time of the last good one.
     connect(m_syncEngine, &SyncEngine::syncCompleted, this,

@@ -54,6 +54,10 @@ QPalette build(const PaletteColors& c, const QColor& highlight)
     palette.setColor(QPalette::Button, color(c.button));
     palette.setColor(QPalette::ButtonText, color(c.buttonText));
     palette.setColor(QPalette::Highlight, highlight);
+    // Links in rich-text labels: Qt's default blue cannot be read on the
+    // dark window colour.
+    palette.setColor(QPalette::Link, highlight);
+    palette.setColor(QPalette::LinkVisited, highlight);
     palette.setColor(QPalette::HighlightedText, color(c.highlightedText));
     palette.setColor(QPalette::ToolTipBase, color(c.toolTipBase));
     palette.setColor(QPalette::ToolTipText, color(c.toolTipText));

@@ -47,6 +47,10 @@ public:
     // Every undeleted account's balance by id in one query: its starting
     // balance plus its live transactions, stopping at the 64-bit bounds.
     QHash<QString, qint64> currentBalances() const;
+    // Per account id, the sum of its live rows' amounts: with the account's
+    // starting balance, the running balance after its last register row,
+    // for every account in one pass. Accounts without live rows are absent.
+    QHash<QString, qint64> liveAmountSums() const;
     // Newest first, at most 200 rows, running balance 0.
     QList<RegisterEntry> search(const QString& text, const SearchFilters& filters) const;
 

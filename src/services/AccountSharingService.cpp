@@ -1,20 +1,15 @@
 #include "services/AccountSharingService.h"
 
+#include "util/PathSegment.h"
+
 #include <QuorAccount/ApiClient.h>
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
-
-// Each id is one path segment, whatever characters it holds.
-QString segment(const QString& id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
-}
 
 QString jsonText(const QJsonObject& object, const char* key)
 {
@@ -44,12 +39,12 @@ AccountSharingService::AccountSharingService(QuorAccount::ApiClient* api, QObjec
 void AccountSharingService::listMembers(const QString& accountId,
                                         std::function<void(QList<QuorAccount::ShareMember>)> done)
 {
-    if (accountId.isEmpty()) {
+    if (!PathSegment::isUsable(accountId)) {
         if (done)
             later(this, [done] { done({}); });
         return;
     }
-    const QString path = QStringLiteral("/accounts/%1/members").arg(segment(accountId));
+    const QString path = QStringLiteral("/accounts/%1/members").arg(PathSegment::encode(accountId));
     m_api->get(path, [done](bool ok, int, const QJsonObject& body) {
         if (!done)
             return;
@@ -69,7 +64,9 @@ void AccountSharingService::listMembers(const QString& accountId,
 void AccountSharingService::shareWith(const QString& accountId, const QString& identifier, const QString& role,
                                       std::function<void(bool, QString)> done)
 {
-    if (accountId.isEmpty()) {
+    // The identifier travels in the body, but an empty or dots-only one
+    // names nobody either.
+    if (!PathSegment::isUsable(accountId) || !PathSegment::isUsable(identifier)) {
         if (done)
             later(this, [done] { done(false, shareFailedText(0)); });
         return;
@@ -79,7 +76,7 @@ void AccountSharingService::shareWith(const QString& accountId, const QString& i
         body.insert(QStringLiteral("email"), identifier);
     body.insert(QStringLiteral("user_id"), identifier);
     body.insert(QStringLiteral("role"), role.isEmpty() ? QStringLiteral("member") : role);
-    const QString path = QStringLiteral("/accounts/%1/share").arg(segment(accountId));
+    const QString path = QStringLiteral("/accounts/%1/share").arg(PathSegment::encode(accountId));
     m_api->post(path, body, [done](bool ok, int status, const QJsonObject& answer) {
         if (!done)
             return;
@@ -96,12 +93,12 @@ void AccountSharingService::shareWith(const QString& accountId, const QString& i
 void AccountSharingService::removeShare(const QString& accountId, const QString& userId,
                                         std::function<void(bool)> done)
 {
-    if (accountId.isEmpty() || userId.isEmpty()) {
+    if (!PathSegment::isUsable(accountId) || !PathSegment::isUsable(userId)) {
         if (done)
             later(this, [done] { done(false); });
         return;
     }
-    const QString path = QStringLiteral("/accounts/%1/share/%2").arg(segment(accountId), segment(userId));
+    const QString path = QStringLiteral("/accounts/%1/share/%2").arg(PathSegment::encode(accountId), PathSegment::encode(userId));
     m_api->del(path, [done](bool ok, int, const QJsonObject&) {
         if (done)
             done(ok);

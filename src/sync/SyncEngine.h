@@ -1,12 +1,10 @@
 #pragma once
 
+#include "sync/SyncRun.h"
 #include "sync/SyncWire.h"
 
-#include <QHash>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -62,6 +60,12 @@ public:
     void release();
     bool isHeld() const { return m_holds > 0; }
 
+    // True while the engine itself writes to the ledger (pulled records,
+    // push confirmations). The change signals of those writes are the
+    // service's changes arriving, not local edits to send: they must not
+    // ask for another run.
+    bool isWriting() const { return m_writing; }
+
     SyncState state() const { return m_state; }
     QString lastError() const { return m_lastError; }
     static QString stateDisplayName(SyncState state);
@@ -78,42 +82,69 @@ private:
         Protected, // a local edit not yet pushed; the record waits
         Refused,   // the database refused it
     };
-    struct Deferred {
-        int generation = 0;
-        std::function<void()> handle;
+    // What a pulled record writes, decided before anything is written.
+    struct WritePlan {
+        bool insert = false;
+        bool undelete = false;
+        bool update = false;
+        bool softDelete = false;
+        bool splitLines = false;
+
+        bool writesRow() const { return insert || update; }
+        int statements() const { return int(insert) + int(undelete) + int(update) + int(softDelete) + (splitLines ? 2 : 0); }
+    };
+    using Answer = std::function<void(bool, int, const QJsonObject&)>;
+    using Records = QList<std::pair<SyncWire::Kind, QJsonObject>>;
+    struct GroupResult {
+        Records refused;
+        bool protectedSeen = false;
+        bool committed = true;
     };
 
     void setState(SyncState state);
+
+    // A run and the answers to its requests.
+    Answer answerHandler(void (SyncEngine::*handler)(bool, int, const QJsonObject&));
+    void deliver(const SyncRun::Deferred& answer);
+    bool answerStillWanted(int generation);
+    void abandonRun();
+    void finishRun();
+    void failRun(const QString& error);
+
+    // Push.
     void pushChanges();
     void pushNextBatch();
     void onPushComplete(bool ok, int status, const QJsonObject& body);
+    void markBatch(const QJsonObject& body);
+    bool markResult(const SyncWire::PushResult& result, bool ledgerQuiet);
+    bool sentUnchanged(SyncWire::Kind kind, const QString& id) const;
+    std::optional<QJsonObject> currentChange(SyncWire::Kind kind, const QString& id) const;
+    template <typename Record>
+    QJsonObject changeOf(SyncWire::Kind kind, const Record& row) const;
+
+    // Pull: one path for every kind, the kind table deciding the rest.
     void pullChanges(const QString& cursor);
     void onPullComplete(bool ok, int status, const QJsonObject& body);
     void runIntegrityCheck(const QJsonObject& integrity);
-
-    void collect(SyncWire::Kind kind, const QString& id, const QJsonObject& change);
-    std::function<void(bool, int, const QJsonObject&)> answerHandler(
-        void (SyncEngine::*handler)(bool, int, const QJsonObject&));
-    void deliver(const Deferred& answer);
-    bool answerStillWanted(int generation);
-    void abandonRun();
-    void markBatch(const QJsonObject& body);
-    bool sentUnchanged(SyncWire::Kind kind, const QString& id) const;
-    // A local row edited since this run collected it (or never collected)
-    // is not overwritten by a pull: the edit goes out with the next push.
+    bool applyPage(const QJsonObject& page);
+    GroupResult applyGroup(const Records& records, const char* savepointName);
+    Outcome applyRecord(SyncWire::Kind kind, const QJsonObject& record);
+    template <typename Repo>
+    Outcome applyPulled(SyncWire::Kind kind, Repo* repo, const QJsonObject& record);
+    template <typename Record>
+    static WritePlan planWrite(SyncWire::Kind kind, const Record& pulled, const std::optional<Record>& local);
+    template <typename Repo, typename Record>
+    bool writePulled(SyncWire::Kind kind, Repo* repo, const Record& pulled, const WritePlan& plan);
+    bool replaceSplitLines(const Transaction& pulled, const QJsonObject& record);
+    bool undelete(SyncWire::Kind kind, const QString& id);
+    // A local row edited since this run collected it (or never collected),
+    // or whose change the service refused, is not overwritten by a pull:
+    // the edit goes out with the next push.
     bool isUnpushedEdit(SyncWire::Kind kind, int pulledVersion, int localVersion, SyncStatus localStatus,
                         const QString& id) const;
-    std::optional<QJsonObject> currentChange(SyncWire::Kind kind, const QString& id) const;
-    bool markSynced(SyncWire::Kind kind, const QString& id, const QString& serverId);
-    void applyPage(const QJsonObject& page, bool& pageHeld);
-    Outcome applyRecord(SyncWire::Kind kind, const QJsonObject& record);
-    Outcome applyAccount(const QJsonObject& record);
-    Outcome applyCategory(const QJsonObject& record);
-    Outcome applyRecurring(const QJsonObject& record);
-    Outcome applyTransaction(const QJsonObject& record);
-    Outcome applyReconciliation(const QJsonObject& record);
-    void finishRun();
-    void failRun(const QString& error);
+
+    template <typename Visit>
+    decltype(auto) withRepository(SyncWire::Kind kind, Visit&& visit) const;
 
     QuorAccount::ApiClient* m_api;
     AccountRepository* m_accounts;
@@ -127,37 +158,12 @@ private:
     QTimer* m_debounceTimer;
     SyncState m_state = Idle;
     QString m_lastError;
-    int m_pageCount = 0;
     bool m_followUp = false;
     std::function<bool()> m_authProvider;
-    QJsonArray m_pushQueue;
-
-    // Each run has its own number; answers of an earlier one are dropped.
-    int m_generation = 0;
     int m_holds = 0;
     bool m_wantedWhileHeld = false;
-    std::optional<Deferred> m_deferred;
-    qsizetype m_queueOffset = 0;
-    // The change sent for each row of this run, by kind and id, and the
-    // rows of the batch in flight.
-    QHash<QString, QJsonObject> m_sent;
-    QSet<QString> m_batch;
-    // Pull bookkeeping of this run.
-    QList<std::pair<SyncWire::Kind, QJsonObject>> m_refused;
-    // Local ids by server id, per kind, read once per page instead of one
-    // table scan per pulled record; a record's own pair joins once its
-    // savepoint is released.
-    QString localIdForServerId(SyncWire::Kind kind, const QString& serverId);
-    void resetServerIdIndex();
-    void stageServerId(SyncWire::Kind kind, const QJsonObject& record, const QString& id);
-    void keepStagedServerId();
-    QHash<int, QHash<QString, QString>> m_serverIdIndex;
-    struct StagedServerId {
-        int kind = -1;
-        QString serverId;
-        QString id;
-    } m_stagedServerId;
-    bool m_cursorHeld = false;
-    bool m_protectedSeen = false;
-    QString m_latestCursor;
+    bool m_writing = false;
+    // Counts the runs, so that each has its own number.
+    int m_generation = 0;
+    SyncRun m_run;
 };

@@ -1,7 +1,9 @@
 #include "sync/SyncWire.h"
 
 #include "data/SqlValue.h"
+#include "util/PathSegment.h"
 
+#include <QDebug>
 #include <QUrl>
 #include <QUuid>
 #include <limits>
@@ -15,14 +17,25 @@ struct KindInfo {
     const char* entityType;
     const char* pageKey;
     const char* table;
+    // The date a record is skipped for when it is broken, and what the
+    // warning says then (nullptr: the kind has no such date).
+    const char* keyDate;
+    const char* brokenDateWarning;
+    bool warningNamesPayee;
+    bool appliesDeletion;
 };
 
 const KindInfo kKindTable[] = {
-    {Kind::Account, "account", "accounts", "accounts"},
-    {Kind::Category, "category", "categories", "categories"},
-    {Kind::Recurring, "recurring", "recurring_transactions", "recurring_transactions"},
-    {Kind::Transaction, "transaction", "transactions", "transactions"},
-    {Kind::Reconciliation, "reconciliation", "reconciliations", "reconciliations"},
+    {Kind::Account, "account", "accounts", "accounts", nullptr, nullptr, false, true},
+    {Kind::Category, "category", "categories", "categories", nullptr, nullptr, false, true},
+    {Kind::Recurring, "recurring", "recurring_transactions", "recurring_transactions", "next_due_date",
+     "applyRecurring: skipping server record with broken nextDueDate:", true, true},
+    {Kind::Transaction, "transaction", "transactions", "transactions", "date",
+     "applyTransaction: skipping server record with broken date:", true, true},
+    // A reconciliation goes with its account; a deletion from the service
+    // only updates it.
+    {Kind::Reconciliation, "reconciliation", "reconciliations", "reconciliations", "statement_date",
+     "applyReconciliation: skipping server record with broken statementDate:", false, false},
 };
 
 const KindInfo& info(Kind kind)
@@ -114,6 +127,27 @@ QString pageKey(Kind kind)
 QString tableName(Kind kind)
 {
     return QString::fromLatin1(info(kind).table);
+}
+
+bool appliesDeletion(Kind kind)
+{
+    return info(kind).appliesDeletion;
+}
+
+bool skipForBrokenDate(Kind kind, const QJsonObject& record, const QString& id)
+{
+    const KindInfo& entry = info(kind);
+    if (!entry.keyDate)
+        return false;
+    const QDate date = readDate(record.value(QLatin1String(entry.keyDate)));
+    if (!isBrokenDate(date))
+        return false;
+    QDebug warning = qWarning();
+    warning << entry.brokenDateWarning << id;
+    if (entry.warningNamesPayee)
+        warning << text(record, "payee");
+    warning << date;
+    return true;
 }
 
 std::optional<Kind> kindFromEntityType(const QString& text)
@@ -329,7 +363,8 @@ bool isBrokenDate(const QDate& date)
 
 bool isAcceptableClientId(const QString& id)
 {
-    if (id.isEmpty() || id.size() > 64)
+    // "." and ".." name no row anywhere (and would climb a path).
+    if (id.size() > 64 || !PathSegment::isUsable(id))
         return false;
     for (const QChar c : id) {
         const ushort u = c.unicode();

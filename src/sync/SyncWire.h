@@ -37,6 +37,12 @@ QString pageKey(Kind kind);
 // The only table names that ever reach SQL text; never taken from an answer.
 QString tableName(Kind kind);
 std::optional<Kind> kindFromEntityType(const QString& text);
+// Whether a deletion from the service soft-deletes the local row.
+bool appliesDeletion(Kind kind);
+// For a kind with a key date (recurring items, transactions,
+// reconciliations): true, with the kind's warning naming the record by
+// id, when that date is broken; the record is then not applied.
+bool skipForBrokenDate(Kind kind, const QJsonObject& record, const QString& id);
 
 constexpr int kPullLimit = 200;
 

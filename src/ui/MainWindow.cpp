@@ -15,6 +15,9 @@
 #include "ui/AccountSidebar.h"
 #include "ui/MessageBox.h"
 #include "ui/SecondaryWindows.h"
+#include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/PayeeScreen.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
@@ -84,7 +87,29 @@ MainWindow::MainWindow(AppState* state, QWidget* parent)
         resize(1280, 900);
 
     setupMenuBar();
+    createRegisterPage();
+    createWelcomePage();
+    m_emptyPage = buildEmptyPage();
+    m_stack = new QStackedWidget;
+    m_stack->setObjectName(QStringLiteral("pageStack"));
+    m_stack->addWidget(m_welcomePage);
+    m_stack->addWidget(m_registerPage);
+    m_stack->addWidget(m_emptyPage);
+    setupAccountList();
+    setupStatusBar();
+    connect(m_state->accounts(), &AccountRepository::accountsChanged, this, &MainWindow::onAccountsChanged);
+    setupSyncConnections();
+    refreshAccountList();
+    startAutoPost();
+    selectInitialAccount();
+    connect(m_state->syncEngine(), &SyncEngine::syncCompleted, this, [this] {
+        if (m_state->currentAccountId().isEmpty())
+            selectInitialAccount();
+    });
+}
 
+void MainWindow::createRegisterPage()
+{
     m_registerPage = new RegisterScreen(m_state);
     m_registerPage->setObjectName(QStringLiteral("registerPage"));
     connect(m_registerPage, &RegisterScreen::reconcileRequested, this, [this] { showReconciliationWindow(); });
@@ -96,28 +121,23 @@ MainWindow::MainWindow(AppState* state, QWidget* parent)
     });
     connect(m_state->transactions(), &TransactionRepository::transactionsChanged, this,
             [this] { m_sidebar->scheduleRebuild(); });
+}
 
+void MainWindow::createWelcomePage()
+{
     m_welcomePage = new WelcomeScreen(m_state);
     m_welcomePage->setObjectName(QStringLiteral("welcomePage"));
     connect(m_welcomePage, &WelcomeScreen::createAccountRequested, this, &MainWindow::showNewAccountDialog);
     connect(m_welcomePage, &WelcomeScreen::signInRequested, this,
             [this] { m_state->quorAccount()->auth()->showLogin(this); });
+}
 
-    m_emptyPage = buildEmptyPage();
-
-    m_stack = new QStackedWidget;
-    m_stack->setObjectName(QStringLiteral("pageStack"));
-    m_stack->addWidget(m_welcomePage);
-    m_stack->addWidget(m_registerPage);
-    m_stack->addWidget(m_emptyPage);
-
-    setupAccountList();
-
+void MainWindow::setupStatusBar()
+{
     m_statusBar = new StatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     setStatusBar(m_statusBar);
     m_statusBar->updateColors();
-
     ThemeManager* themes = m_state->themeManager();
     connect(themes, &ThemeManager::themeChanged, this, [this] {
         m_statusBar->updateColors();
@@ -128,11 +148,11 @@ MainWindow::MainWindow(AppState* state, QWidget* parent)
         m_statusBar->updateColors();
         m_sidebar->scheduleRebuild();
     });
-    connect(m_state->accounts(), &AccountRepository::accountsChanged, this, &MainWindow::onAccountsChanged);
+}
 
-    setupSyncConnections();
-    refreshAccountList();
-
+// Posts what is due now, then every hour, and keeps the due count shown.
+void MainWindow::startAutoPost()
+{
     runAutoPost();
     m_autoPostTimer = new QTimer(this);
     m_autoPostTimer->setObjectName(QStringLiteral("autoPostTimer"));
@@ -145,12 +165,6 @@ MainWindow::MainWindow(AppState* state, QWidget* parent)
             &MainWindow::updatePendingRecurring);
     connect(m_state->recurringRepo(), &RecurringRepository::recurringChanged, this,
             &MainWindow::updatePendingRecurring);
-
-    selectInitialAccount();
-    connect(m_state->syncEngine(), &SyncEngine::syncCompleted, this, [this] {
-        if (m_state->currentAccountId().isEmpty())
-            selectInitialAccount();
-    });
 }
 
 void MainWindow::setupMenuBar()
@@ -392,10 +406,16 @@ void MainWindow::showSearchWindow()
 
 void MainWindow::showCategoriesWindow()
 {
+    SecondaryWindows::showSingle<CategoriesScreen>(m_state, tr("Categories"), QSize(600, 500), this);
 }
 
 void MainWindow::showSettingsWindow()
 {
+    SecondaryWindows::showSingle<SettingsScreen>(m_state, tr("Preferences"), QSize(500, 550), this,
+                                                 [this](SettingsScreen* settings) {
+                                                     connect(settings, &SettingsScreen::deletedAccountRestored, this,
+                                                             [this] { refreshAccountList(); });
+                                                 });
 }
 
 void MainWindow::showImportWindow()
@@ -404,6 +424,11 @@ void MainWindow::showImportWindow()
 
 void MainWindow::showPayeesWindow()
 {
+    SecondaryWindows::showSingle<PayeeScreen>(m_state, tr("Payee Management"), QSize(550, 500), this,
+                                              [this](PayeeScreen* payees) {
+                                                  connect(payees, &PayeeScreen::payeesChanged, m_registerPage,
+                                                          &RegisterScreen::refresh);
+                                              });
 }
 
 void MainWindow::showReconciliationWindow()

@@ -66,7 +66,11 @@ private:
     void setupAccountMenu();
     void setupViewMenu();
     void setupHelpMenu();
+    void createRegisterPage();
+    void createWelcomePage();
     QWidget* buildEmptyPage();
+    void setupStatusBar();
+    void startAutoPost();
     void setupAccountList();
     void refreshAccountList();
     void setupSyncConnections();

@@ -25,6 +25,8 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +59,63 @@ private:
     QByteArray m_saved;
 };
 
+// An application state over a fresh data directory, signed in to the test
+// identity service and syncing with the test data service on loopback; the
+// endpoints point at them for as long as the object lives.
+class SignedInState
+{
+public:
+    SignedInState()
+    {
+        bool ok = identity.start();
+        data.setIdentityService(&identity);
+        ok = ok && data.start();
+        qputenv("AUTH_BASE_URL", identity.baseUrl().toString().toUtf8());
+        qputenv("ACCOUNT_API_URL", identity.accountApiUrl().toString().toUtf8());
+        qputenv("AUTH_CLIENT_ID", TestIdentityService::kClientId);
+        qputenv("SYNC_API_URL", data.baseUrl().toString().toUtf8());
+        started = ok && state.initialize() && signIn();
+    }
+    ~SignedInState()
+    {
+        for (const char* name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "AUTH_CLIENT_ID", "SYNC_API_URL"})
+            qunsetenv(name);
+    }
+
+    SyncEngine* engine() const { return state.syncEngine(); }
+
+    TestIdentityService identity;
+    TestDataService data;
+    DataDir dir;
+    AppState state;
+    bool started = false;
+
+private:
+    // Signing in starts one run at once and one after the debounce; both
+    // settle before the test goes on.
+    bool signIn()
+    {
+        if (!identity.signIn(state.quorAccount()->auth()))
+            return false;
+        if (!QTest::qWaitFor([&] { return !data.requestsTo(QStringLiteral("/sync/pull")).isEmpty(); }, 10000))
+            return false;
+        QTest::qWait(2500);
+        const bool settled = QTest::qWaitFor([&] { return engine()->state() == SyncEngine::Idle; }, 10000);
+        data.clearRequests();
+        return settled;
+    }
+};
+
+// Whether the engine's debounce (its one single-shot timer) is running,
+// that is, whether a run has been asked for.
+bool runRequested(SyncEngine* engine)
+{
+    const QList<QTimer*> timers = engine->findChildren<QTimer*>();
+    return std::any_of(timers.cbegin(), timers.cend(), [](QTimer* timer) {
+        return timer->isSingleShot() && timer->isActive();
+    });
+}
+
 Account account(const QString& id)
 {
     Account a;
@@ -82,6 +141,7 @@ private slots:
     void currentAccount();
     void importHoldsSyncAndAutoPost();
     void burstOfChangesGivesOneSync();
+    void pulledWritesAskForNoRun();
 };
 
 void TestAppState::init()
@@ -231,28 +291,12 @@ void TestAppState::importHoldsSyncAndAutoPost()
 
 void TestAppState::burstOfChangesGivesOneSync()
 {
-    TestIdentityService identity;
-    QVERIFY(identity.start());
-    TestDataService data;
-    data.setIdentityService(&identity);
-    QVERIFY(data.start());
-    qputenv("AUTH_BASE_URL", identity.baseUrl().toString().toUtf8());
-    qputenv("ACCOUNT_API_URL", identity.accountApiUrl().toString().toUtf8());
-    qputenv("AUTH_CLIENT_ID", TestIdentityService::kClientId);
-    qputenv("SYNC_API_URL", data.baseUrl().toString().toUtf8());
-
-    DataDir dir;
-    AppState state;
-    QVERIFY(state.initialize());
-    SyncEngine* engine = state.syncEngine();
-    QVERIFY(identity.signIn(state.quorAccount()->auth()));
+    SignedInState app;
+    QVERIFY(app.started);
+    TestDataService& data = app.data;
+    AppState& state = app.state;
+    SyncEngine* engine = app.engine();
     QVERIFY(QSettings().value(QStringLiteral("auth/hasSignedInBefore")).toBool());
-    // Signing in starts one run at once; let it and its follow-up settle.
-    QTRY_VERIFY_WITH_TIMEOUT(!data.requestsTo(QStringLiteral("/sync/pull")).isEmpty(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
-    QTest::qWait(2500);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
-    data.clearRequests();
 
     for (const QString& id : {QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b3")})
         QVERIFY(state.accounts()->insert(account(id)));
@@ -263,9 +307,58 @@ void TestAppState::burstOfChangesGivesOneSync()
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
     const QJsonObject body = data.requestsTo(QStringLiteral("/sync/push")).first().json();
     QVERIFY2(QJsonDocument(body).toJson().contains("b3"), "the one run pushes all three accounts");
+}
 
-    for (const char* name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "AUTH_CLIENT_ID", "SYNC_API_URL"})
-        qunsetenv(name);
+void TestAppState::pulledWritesAskForNoRun()
+{
+    SignedInState app;
+    QVERIFY(app.started);
+    TestDataService& data = app.data;
+    AppState& state = app.state;
+    SyncEngine* engine = app.engine();
+    QVERIFY(!runRequested(engine));
+
+    // A pull that writes 1,000 rows is followed by no run of its own.
+    const auto stamp = QStringLiteral("2024-01-01T00:00:00Z");
+    data.putRecord(QStringLiteral("account"), {{"client_id", "acc"}, {"name", "Pulled"}, {"version", 1},
+                                               {"created_at", stamp}, {"updated_at", stamp}});
+    for (int i = 0; i < 1000; ++i) {
+        data.putRecord(QStringLiteral("transaction"),
+                       {{"client_id", QStringLiteral("t%1").arg(i)}, {"account_id", "acc"}, {"date", "2024-05-01"},
+                        {"payee", "Shop"}, {"amount", -100 - i}, {"version", 1}, {"created_at", stamp},
+                        {"updated_at", stamp}});
+    }
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    QSignalSpy failed(engine, &SyncEngine::syncFailed);
+    engine->syncNow();
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 30000);
+    QCOMPARE(state.transactions()->getByAccount(QStringLiteral("acc")).size(), 1000);
+    QVERIFY(!runRequested(engine));
+    QTest::qWait(50);
+    QCOMPARE(engine->state(), SyncEngine::Idle);
+    const qsizetype afterPull = data.requests().size();
+
+    // A record the database refuses ends the run in Error, and no run
+    // follows by itself; asking for one tries again at once.
+    data.putRecord(QStringLiteral("transaction"), {{"client_id", "orphan"}, {"account_id", "missing"},
+                                                   {"date", "2024-05-02"}, {"version", 1},
+                                                   {"created_at", stamp}, {"updated_at", stamp}});
+    engine->syncNow();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+    QCOMPARE(engine->lastError(), QStringLiteral("Pull incomplete: 1 of the pulled records could not be stored"));
+    QVERIFY(!runRequested(engine));
+    QTest::qWait(50);
+    QCOMPARE(engine->state(), SyncEngine::Error);
+    const qsizetype afterFailure = data.requests().size();
+    QVERIFY(afterFailure > afterPull);
+    engine->syncNow();
+    QCOMPARE(engine->state(), SyncEngine::Syncing);
+    QTRY_VERIFY_WITH_TIMEOUT(data.requests().size() > afterFailure, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 30000);
+
+    // A local edit still asks for one.
+    QVERIFY(state.accounts()->insert(account(QStringLiteral("local"))));
+    QVERIFY(runRequested(engine));
 }
 
 TALLIMOR_TEST_MAIN(TestAppState)

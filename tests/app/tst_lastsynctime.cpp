@@ -44,7 +44,9 @@ void TestLastSyncTime::writtenAfterAGoodRunOnly()
     AppState* state = m_fixture->state();
     PreferencesRepository* preferences = state->preferences();
     const QString key = QStringLiteral("lastSyncTimestamp");
-    QVERIFY(!preferences->get(key));
+    // Signing in starts a run of its own; this test starts its own runs.
+    QTRY_VERIFY_WITH_TIMEOUT(state->syncEngine()->state() != SyncEngine::Syncing, 20000);
+    preferences->remove(key);
     m_fixture->addAccount(QStringLiteral("Checking"));
 
     m_services->data()->failRequest(1, 503);

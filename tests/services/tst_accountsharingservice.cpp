@@ -19,8 +19,11 @@ private slots:
     void shareErrors_data();
     void shareErrors();
     void removesMembers();
+    void idsAreOnePathSegment_data();
     void idsAreOnePathSegment();
-    void emptyIdsSendNothing();
+    void unusableIdsSendNothing_data();
+    void unusableIdsSendNothing();
+    void emptyCallbacksAreSkipped();
 
 private:
     QList<QuorAccount::ShareMember> list(const QString& accountId);
@@ -157,10 +160,19 @@ void TestAccountSharingService::removesMembers()
     QVERIFY(!remove("acc-1", "u-ann"));
 }
 
+void TestAccountSharingService::idsAreOnePathSegment_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("slash, query, fragment, blank") << "a/b?c#d %e" << "u/../x";
+    QTest::newRow("percent signs") << "100%" << "%2E%2E";
+    QTest::newRow("dots among other characters") << "..a" << "a..";
+}
+
 void TestAccountSharingService::idsAreOnePathSegment()
 {
-    const QString account = QStringLiteral("a/b?c#d %e");
-    const QString user = QStringLiteral("u/../x");
+    QFETCH(QString, account);
+    QFETCH(QString, user);
     m_service->addUser(user, "odd@example.org", "Odd");
     QVERIFY(share(account, user, "member").first);
     QCOMPARE(m_service->requests().last().segments, QStringList({"accounts", account, "share"}));
@@ -170,20 +182,37 @@ void TestAccountSharingService::idsAreOnePathSegment()
     QCOMPARE(m_service->requests().last().segments, QStringList({"accounts", account, "share", user}));
 }
 
-void TestAccountSharingService::emptyIdsSendNothing()
+void TestAccountSharingService::unusableIdsSendNothing_data()
 {
-    // Each still answers, later, like a request that failed.
+    QTest::addColumn<QString>("id");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("dot") << ".";
+    QTest::newRow("two dots") << "..";
+    QTest::newRow("three dots") << "...";
+}
+
+void TestAccountSharingService::unusableIdsSendNothing()
+{
+    QFETCH(QString, id);
+    // A path such as "/accounts/../share/." climbs to another resource: no
+    // such request may leave. Each call still answers, later, like a request
+    // that failed.
+    m_service->setMembers("acc-1", {QJsonObject{{"user_id", "u-ann"}}});
     bool listed = false;
-    m_sharing->listMembers(QString(), [&](QList<QuorAccount::ShareMember> members) {
-        listed = members.isEmpty();
-    });
+    m_sharing->listMembers(id, [&](QList<QuorAccount::ShareMember> members) { listed = members.isEmpty(); });
     QVERIFY(!listed);
     QTRY_VERIFY(listed);
-    QCOMPARE(share(QString(), "u-ann", "member").first, false);
-    QVERIFY(!remove("acc-1", QString()));
-    QVERIFY(!remove(QString(), "u-ann"));
+    QCOMPARE(share(id, "u-bob", "member"), std::make_pair(false, QStringLiteral("Failed to share account (HTTP 0)")));
+    QCOMPARE(share("acc-1", id, "member").first, false);
+    QVERIFY(!remove("acc-1", id));
+    QVERIFY(!remove(id, "u-ann"));
+    QVERIFY(!remove(id, id));
     QVERIFY(m_service->requests().isEmpty());
+    QCOMPARE(m_service->members("acc-1").size(), 1);
+}
 
+void TestAccountSharingService::emptyCallbacksAreSkipped()
+{
     // An empty callback is skipped; the request still goes out.
     m_sharing->removeShare("acc-1", "u-ann", {});
     QTRY_COMPARE(m_service->requests().size(), 1);

@@ -250,6 +250,8 @@ QJsonObject TestDataService::pushOne(const QJsonObject& change)
         return refuse(QStringLiteral("error"), QStringLiteral("unknown entity type"));
     if (entityId.isEmpty() || (action != QLatin1String("upsert") && action != QLatin1String("delete")))
         return refuse(QStringLiteral("error"), QStringLiteral("malformed change"));
+    if (m_refusedIds.contains(entityId))
+        return refuse(QStringLiteral("error"), m_refusalMessage);
     const auto existing = m_store.constFind(storeKey(entityType, entityId));
     if (m_conflictIds.contains(entityId) || (existing != m_store.cend() && version < existing->version))
         return refuse(QStringLiteral("conflict"), QStringLiteral("version conflict"));
@@ -257,7 +259,9 @@ QJsonObject TestDataService::pushOne(const QJsonObject& change)
     QJsonObject record = change.value(QLatin1String("payload")).toObject();
     record.remove(QStringLiteral("server_id"));
     record.insert(QStringLiteral("client_id"), entityId);
-    record.insert(QStringLiteral("version"), version);
+    const int stored = m_countsVersions && existing != m_store.cend() ? std::max(version, existing->version + 1)
+                                                                      : version;
+    record.insert(QStringLiteral("version"), stored);
     if (action == QLatin1String("delete") && record.value(QLatin1String("deleted_at")).toString().isEmpty())
         record.insert(QStringLiteral("deleted_at"), nowText());
     if (existing != m_store.cend())

@@ -82,6 +82,18 @@ public:
     // Changes of these entity ids are refused as version conflicts; a change
     // older than the stored version is refused anyway.
     void setConflictIds(const QSet<QString>& ids) { m_conflictIds = ids; }
+    // Changes of these entity ids are refused with status "error" and the
+    // given message (a rule of the service's own, not a version conflict).
+    void setRefusedIds(const QSet<QString>& ids, const QString& message = QStringLiteral("refused by the service"))
+    {
+        m_refusedIds = ids;
+        m_refusalMessage = message;
+    }
+    // The service counts versions itself: an accepted change of a stored
+    // record gets one more than the stored version (at least the version
+    // sent), so a change sent with the version it replaced is older than
+    // the record once another change came in between.
+    void setCountsVersions(bool on) { m_countsVersions = on; }
     // Served records carry dates before 2000.
     void setBrokenDates(bool on) { m_brokenDates = on; }
     // The feed serves reconciliations, transactions, recurring items,
@@ -151,6 +163,9 @@ private:
     bool m_hasMoreForever = false;
     bool m_emptyCursorWithMore = false;
     QSet<QString> m_conflictIds;
+    QSet<QString> m_refusedIds;
+    QString m_refusalMessage;
+    bool m_countsVersions = false;
     bool m_brokenDates = false;
     bool m_childrenFirst = false;
     int m_pageSize = 0;

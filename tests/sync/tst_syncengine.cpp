@@ -124,9 +124,16 @@ private slots:
     void childrenBeforeParentsAreRetried();
     void refusedRecordsHoldTheCursor_data();
     void refusedRecordsHoldTheCursor();
+    void recordRefusedHalfWayLeavesNothing();
     void brokenDatesSkipEveryDatedKind();
     void clientIdsFromTheServiceAreChecked();
+    void editDuringPushStaysPending_data();
     void editDuringPushStaysPending();
+    void refusedPushKeepsTheEdit();
+    void restoredRowsComeBackOnOtherDevices();
+    void newerLiveCopyUndeletes_data();
+    void newerLiveCopyUndeletes();
+    void serverIdsFoundAcrossPagesOfOneRun();
     void answersOfAnEarlierRunAreDropped();
     void holdDefersRuns();
     void debounceAndFollowUp();
@@ -502,10 +509,14 @@ void TestSyncEngine::failedPullResumesFromStoredCursor()
 void TestSyncEngine::malformedAnswersLoseNothing()
 {
     SyncDevice& d = *m_device;
-    // A push answered with a page that is no JSON: nothing is confirmed.
+    // A push answered 200 with a page that is no JSON failed: nothing is
+    // confirmed, nothing pulled, and the run does not end "Synced".
     QVERIFY(d.accounts->insert(account("a1")));
     m_service->answerNotJson(1);
-    QVERIFY(d.sync());
+    QVERIFY(!d.sync());
+    QCOMPARE(d.engine->state(), SyncEngine::Error);
+    QCOMPARE(d.engine->lastError(), QStringLiteral("Push failed (HTTP 200)"));
+    QCOMPARE(m_service->requests().size(), 1);
     QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Pending);
 
     // A push answer without results confirms nothing either; the service
@@ -521,14 +532,17 @@ void TestSyncEngine::malformedAnswersLoseNothing()
     QCOMPARE(d.accounts->getById("a1")->syncStatus, SyncStatus::Synced);
     QCOMPARE(d.accounts->getById("a1")->serverId, m_service->record("account", "a1").value("id").toString());
 
-    // A pull page that is no JSON moves no cursor; the records come next time.
+    // A pull page that is no JSON fails the run and moves no cursor; the
+    // records come with the next good run.
     const QString cursor = d.preferences->get("syncCursor", QString());
     m_service->putRecord("account", serverAccount("a2", "Remote"));
     m_service->answerNotJson(1);
-    QVERIFY(d.sync());
+    QVERIFY(!d.sync());
+    QCOMPARE(d.engine->lastError(), QStringLiteral("Pull failed (HTTP 200)"));
     QVERIFY(!d.accounts->getById("a2"));
     QCOMPARE(d.preferences->get("syncCursor", QString()), cursor);
     QVERIFY(d.sync());
+    QCOMPARE(d.engine->state(), SyncEngine::Idle);
     QCOMPARE(d.accounts->getById("a2")->name, QStringLiteral("Remote"));
 }
 
@@ -654,6 +668,23 @@ void TestSyncEngine::refusedRecordsHoldTheCursor()
     QVERIFY(!m_device->preferences->get("syncCursor", QString()).isEmpty());
 }
 
+void TestSyncEngine::recordRefusedHalfWayLeavesNothing()
+{
+    // The transaction itself could be stored, its split line (a category
+    // the ledger does not have) cannot: neither is kept.
+    m_service->putRecord("account", serverAccount("a1", "Home"));
+    QJsonObject split = serverTransaction("t-split", "a1", "2024-05-01");
+    split.insert("is_split", 1);
+    split.insert("split_lines", QJsonArray{QJsonObject{{"category_id", "cat-missing"}, {"amount", -2500}, {"memo", "x"}}});
+    m_service->putRecord("transaction", split);
+    m_service->putRecord("transaction", serverTransaction("t-plain", "a1", "2024-05-02"));
+    QVERIFY(!m_device->sync());
+    QCOMPARE(m_device->engine->lastError(), QStringLiteral("Pull incomplete: 1 of the pulled records could not be stored"));
+    QVERIFY(!m_device->transactions->getById("t-split"));
+    QVERIFY(m_device->splitLines->getByTransaction("t-split").isEmpty());
+    QVERIFY(m_device->transactions->getById("t-plain"));
+}
+
 void TestSyncEngine::brokenDatesSkipEveryDatedKind()
 {
     SyncDevice& d = *m_device;
@@ -690,14 +721,16 @@ void TestSyncEngine::clientIdsFromTheServiceAreChecked()
 
     m_service->putRecord("account", serverAccount(QString(65, QLatin1Char('a')), "Too long"));
     m_service->putRecord("account", serverAccount("x'); DROP TABLE accounts;--", "Hostile"));
+    m_service->putRecord("account", serverAccount("..", "Climbing"));
+    m_service->putRecord("account", serverAccount(".", "Dot"));
     QJsonObject byServerId = serverAccount(QString(), "Matched by server id", 2);
     byServerId.insert("id", "srv-known");
     m_service->putRecord("account", byServerId);
     QJsonObject anonymous = serverAccount(QString(), "No client id");
     anonymous.insert("id", "srv-anon");
     m_service->putRecord("account", anonymous);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Skipping pulled account record with an unusable client id"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Skipping pulled account record with an unusable client id"));
+    for (int i = 0; i < 4; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Skipping pulled account record with an unusable client id"));
 
     QVERIFY(d.sync());
     const QList<Account> all = d.accounts->getAll();
@@ -707,17 +740,34 @@ void TestSyncEngine::clientIdsFromTheServiceAreChecked()
     QCOMPARE(added->serverId, QStringLiteral("srv-anon"));
     QCOMPARE(added->id.size(), 36);
     QVERIFY(!QUuid::fromString(added->id).isNull());
+    // Refused ids are skipped for good: the cursor moves past them.
+    QCOMPARE(d.preferences->get("syncCursor", QString()),
+             m_service->requests().last().answerJson().value("cursor").toString());
+}
+
+void TestSyncEngine::editDuringPushStaysPending_data()
+{
+    QTest::addColumn<bool>("throughRepository");
+    QTest::newRow("through the repository") << true;
+    // As the payee window writes: its own statement, no repository signal.
+    QTest::newRow("by a statement of its own") << false;
 }
 
 void TestSyncEngine::editDuringPushStaysPending()
 {
+    QFETCH(bool, throughRepository);
     SyncDevice& d = *m_device;
     QVERIFY(d.accounts->insert(account("a1", "First")));
     d.engine->syncNow();
     // The push is out; the user edits the row before its answer arrives.
-    Account edit = touched(*d.accounts->getById("a1"));
-    edit.name = QStringLiteral("Second");
-    QVERIFY(d.accounts->update(edit));
+    if (throughRepository) {
+        Account edit = touched(*d.accounts->getById("a1"));
+        edit.name = QStringLiteral("Second");
+        QVERIFY(d.accounts->update(edit));
+    } else {
+        QSqlQuery query(d.database->db());
+        QVERIFY(query.exec("UPDATE accounts SET name = 'Second', sync_status = 'pending' WHERE id = 'a1'"));
+    }
     QVERIFY(d.waitForRunEnd());
     QCOMPARE(d.engine->state(), SyncEngine::Idle);
     QCOMPARE(m_service->record("account", "a1").value("name").toString(), QStringLiteral("First"));
@@ -732,6 +782,184 @@ void TestSyncEngine::editDuringPushStaysPending()
     QCOMPARE(after.name, QStringLiteral("Second"));
     QCOMPARE(after.syncStatus, SyncStatus::Synced);
     QCOMPARE(after.serverId, m_service->record("account", "a1").value("id").toString());
+}
+
+void TestSyncEngine::refusedPushKeepsTheEdit()
+{
+    // Both devices hold the account; B's edit reaches the service first.
+    SyncDevice& a = *m_device;
+    QVERIFY(a.accounts->insert(account("shared", "Start")));
+    QVERIFY(a.sync());
+    a.close();
+    SyncDevice b(m_service);
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    Account fromB = touched(*b.accounts->getById("shared"));
+    fromB.name = QStringLiteral("B's name");
+    QVERIFY(b.accounts->update(fromB));
+    QVERIFY(b.sync());
+    b.close();
+    m_service->putRecord("account", serverAccount("later", "On a later page"));
+
+    // The service refuses A's edit of the same row by a rule of its own.
+    QVERIFY(a.open());
+    const QString cursorBefore = a.preferences->get("syncCursor", QString());
+    Account fromA = touched(*a.accounts->getById("shared"));
+    fromA.name = QStringLiteral("A's name");
+    QVERIFY(a.accounts->update(fromA));
+    m_service->setRefusedIds({"shared"}, "Account names must be unique");
+    m_service->setPageSize(1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Push result not ok"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Push batch: 0 ok, 1 errors"));
+    QVERIFY(!a.sync());
+    QCOMPARE(a.engine->state(), SyncEngine::Error);
+    QCOMPARE(a.engine->lastError(), QStringLiteral("Account names must be unique"));
+    Account after = *a.accounts->getById("shared");
+    QCOMPARE(after.name, QStringLiteral("A's name"));
+    QCOMPARE(after.syncStatus, SyncStatus::Pending);
+    // The page with the service's copy is pulled again next time; later
+    // pages were applied all the same.
+    QCOMPARE(a.preferences->get("syncCursor", QString()), cursorBefore);
+    QCOMPARE(a.accounts->getById("later")->name, QStringLiteral("On a later page"));
+
+    // Refused again, the run says so again; nothing is lost meanwhile.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Push result not ok"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Push batch: 0 ok, 1 errors"));
+    QVERIFY(!a.sync());
+    QCOMPARE(a.accounts->getById("shared")->name, QStringLiteral("A's name"));
+
+    // Once the service takes it, both devices agree on the last edit.
+    m_service->setRefusedIds({});
+    QVERIFY(a.sync());
+    QCOMPARE(a.accounts->getById("shared")->syncStatus, SyncStatus::Synced);
+    QVERIFY(!a.preferences->get("syncCursor", QString()).isEmpty());
+    a.close();
+    QCOMPARE(m_service->record("account", "shared").value("name").toString(), QStringLiteral("A's name"));
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    QCOMPARE(b.accounts->getById("shared")->name, QStringLiteral("A's name"));
+    QCOMPARE(b.accounts->getById("shared")->syncStatus, SyncStatus::Synced);
+}
+
+void TestSyncEngine::restoredRowsComeBackOnOtherDevices()
+{
+    m_service->setCountsVersions(true);
+    SyncDevice& a = *m_device;
+    QVERIFY(a.accounts->insert(account("acc")));
+    QVERIFY(a.transactions->insert(transaction("t1", "acc", "Landlord", -120000)));
+    QVERIFY(a.transactions->insert(transaction("t2", "acc", "Grocer", -4500)));
+    QVERIFY(a.sync());
+    a.close();
+    SyncDevice b(m_service);
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    QCOMPARE(b.transactions->getByAccount("acc").size(), 2);
+    b.close();
+
+    // A deletes t1; B pulls the deletion.
+    QVERIFY(a.open());
+    QVERIFY(a.transactions->softDelete("t1"));
+    QVERIFY(a.sync());
+    a.close();
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    QVERIFY(b.transactions->getById("t1")->isDeleted());
+    b.close();
+
+    // A restores it and syncs; B's next run brings it back, with A's data.
+    QVERIFY(a.open());
+    const QDateTime deletedAt = *a.transactions->getById("t1")->deletedAt;
+    QCOMPARE(a.transactions->restoreByAccount("acc", SqlValue::timestamp(deletedAt).toString()), 1);
+    QVERIFY(a.sync());
+    const Transaction restored = *a.transactions->getById("t1");
+    a.close();
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    const Transaction onB = *b.transactions->getById("t1");
+    QVERIFY(!onB.isDeleted());
+    QCOMPARE(onB.payee, restored.payee);
+    QCOMPARE(onB.amount, restored.amount);
+    QCOMPARE(onB.version, m_service->record("transaction", "t1").value("version").toInt());
+    QCOMPARE(onB.syncStatus, SyncStatus::Synced);
+    QCOMPARE(b.transactions->getByAccount("acc").size(), 2);
+    // B's own echo of the old deletion did not undo the restore on the service.
+    QVERIFY(!m_service->record("transaction", "t1").contains("deleted_at"));
+}
+
+void TestSyncEngine::newerLiveCopyUndeletes_data()
+{
+    QTest::addColumn<QString>("entityType");
+    QTest::addColumn<int>("pulledVersion");
+    QTest::addColumn<bool>("live");
+    for (const char* type : {"account", "transaction"}) {
+        QTest::addRow("%s, newer copy", type) << type << 4 << true;
+        QTest::addRow("%s, same version", type) << type << 3 << false;
+        QTest::addRow("%s, older copy", type) << type << 2 << false;
+    }
+}
+
+void TestSyncEngine::newerLiveCopyUndeletes()
+{
+    QFETCH(QString, entityType);
+    QFETCH(int, pulledVersion);
+    QFETCH(bool, live);
+    SyncDevice& d = *m_device;
+    Account home = account("acc");
+    home.syncStatus = SyncStatus::Synced;
+    Transaction row = transaction("t1", "acc", "Local");
+    row.version = 3;
+    row.syncStatus = SyncStatus::Synced;
+    QVERIFY(d.accounts->insert(home));
+    QVERIFY(d.transactions->insert(row));
+    const bool ofAccount = entityType == QLatin1String("account");
+    if (ofAccount) {
+        Account deleted = home;
+        deleted.version = 3;
+        QVERIFY(d.accounts->update(deleted));
+        QVERIFY(d.accounts->softDelete("acc"));
+        QVERIFY(d.accounts->markSynced("acc", "srv-acc"));
+        m_service->putRecord("account", serverAccount("acc", "Server name", pulledVersion));
+    } else {
+        QVERIFY(d.transactions->softDelete("t1"));
+        QVERIFY(d.transactions->markSynced("t1", "srv-t1"));
+        QJsonObject copy = serverTransaction("t1", "acc", "2024-05-01", "Server payee");
+        copy.insert("version", pulledVersion);
+        m_service->putRecord("transaction", copy);
+    }
+    QVERIFY(d.sync());
+    if (ofAccount) {
+        const Account after = *d.accounts->getById("acc");
+        QCOMPARE(after.isDeleted(), !live);
+        QCOMPARE(after.name, pulledVersion >= 3 ? QStringLiteral("Server name") : QStringLiteral("Checking"));
+    } else {
+        const Transaction after = *d.transactions->getById("t1");
+        QCOMPARE(after.isDeleted(), !live);
+        QCOMPARE(after.payee, pulledVersion >= 3 ? QStringLiteral("Server payee") : QStringLiteral("Local"));
+    }
+}
+
+void TestSyncEngine::serverIdsFoundAcrossPagesOfOneRun()
+{
+    // The service knows one row under two records: its own, and a later
+    // change that names it by server id only. One page per record.
+    const QString serverId = m_service->putRecord("account", serverAccount("acc-x", "First"));
+    QJsonObject byServerId = serverAccount(QString(), "Second", 2);
+    byServerId.insert("id", serverId);
+    m_service->putRecord("account", byServerId);
+    Account known = account("loc-1", "Known");
+    known.serverId = QStringLiteral("srv-known");
+    known.syncStatus = SyncStatus::Synced;
+    QVERIFY(m_device->accounts->insert(known));
+    QJsonObject knownCopy = serverAccount(QString(), "Known, renamed", 2);
+    knownCopy.insert("id", "srv-known");
+    m_service->putRecord("account", knownCopy);
+    m_service->setPageSize(1);
+
+    QVERIFY(m_device->sync());
+    QCOMPARE(m_service->requestsTo("/sync/pull").size(), 3);
+    QCOMPARE(m_device->accounts->getAll().size(), 2);
+    QCOMPARE(m_device->accounts->getById("acc-x")->name, QStringLiteral("Second"));
+    QCOMPARE(m_device->accounts->getById("loc-1")->name, QStringLiteral("Known, renamed"));
 }
 
 void TestSyncEngine::answersOfAnEarlierRunAreDropped()

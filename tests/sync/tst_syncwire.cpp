@@ -392,6 +392,10 @@ void TestSyncWire::clientIds_data()
     QTest::newRow("space") << QStringLiteral("a b") << false;
     QTest::newRow("non-ascii") << QStringLiteral("caf\u00e9") << false;
     QTest::newRow("empty") << QString() << false;
+    QTest::newRow("dot") << QStringLiteral(".") << false;
+    QTest::newRow("two dots") << QStringLiteral("..") << false;
+    QTest::newRow("only dots") << QStringLiteral("....") << false;
+    QTest::newRow("dots and more") << QStringLiteral("..a") << true;
 }
 
 void TestSyncWire::clientIds()

@@ -170,6 +170,25 @@ void TestTestDataService::olderVersionsAndForcedConflicts()
     m_service->setConflictIds({"a1"});
     QCOMPARE(status(pushChanges({change("account", "a1", 9, {})})), QStringLiteral("conflict"));
     QCOMPARE(m_service->record("account", "a1").value("version").toInt(), 3);
+    m_service->setConflictIds({});
+
+    // A refusal of the service's own carries status "error" and its message.
+    m_service->setRefusedIds({"a1"}, "too many accounts");
+    const QJsonObject refused = pushChanges({change("account", "a1", 4, {})}).json().value("results").toArray()
+                                    .at(0).toObject();
+    QCOMPARE(refused.value("status").toString(), QStringLiteral("error"));
+    QCOMPARE(refused.value("message").toString(), QStringLiteral("too many accounts"));
+    QCOMPARE(m_service->record("account", "a1").value("version").toInt(), 3);
+    m_service->setRefusedIds({});
+
+    // Counting versions: each accepted change of a stored record goes one up,
+    // so the version it was sent with is then an old one.
+    m_service->setCountsVersions(true);
+    QCOMPARE(status(pushChanges({change("account", "a1", 3, {})})), QStringLiteral("ok"));
+    QCOMPARE(m_service->record("account", "a1").value("version").toInt(), 4);
+    QCOMPARE(status(pushChanges({change("account", "a1", 3, {})})), QStringLiteral("conflict"));
+    QCOMPARE(status(pushChanges({change("account", "a-new", 1, {})})), QStringLiteral("ok"));
+    QCOMPARE(m_service->record("account", "a-new").value("version").toInt(), 1);
 }
 
 void TestTestDataService::faultSwitches()

@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/Application.h"
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/Database.h"
@@ -13,17 +14,22 @@
 #include "support/WindowShots.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QuorAccount/Client.h>
+#include <QuorUpdate/WhatsNewDialog.h>
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QSqlQuery>
@@ -136,9 +142,13 @@ private slots:
     void autoPostAtStart();
     void nothingDueGivesNoMessage();
     void hourlyAutoPost();
+    void categoriesWindow();
+    void payeesWindowRefreshesRegister();
+    void preferencesWindowRestoresIntoSidebar();
     void geometryAndSplitterKept();
     void keyboardShortcutsBox();
     void aboutBox();
+    void updateLibraryReportsInStatusBar();
     void pictures();
 
 private:
@@ -454,6 +464,65 @@ void TestMainWindow::hourlyAutoPost()
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: -$1,200.00"));
 }
 
+void TestMainWindow::categoriesWindow()
+{
+    MainWindow window(m_fixture->state());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier);
+    auto* categories = window.findChild<CategoriesScreen*>();
+    QVERIFY(categories);
+    QVERIFY(categories->isVisible());
+    QVERIFY(categories->isWindow());
+    QCOMPARE(categories->windowTitle(), QStringLiteral("Categories"));
+    QCOMPARE(categories->size(), QSize(600, 500));
+    categories->resize(700, 560);
+    categories->close();
+    action(window, "categoriesAction")->trigger();
+    QCOMPARE(window.findChildren<CategoriesScreen*>().size(), 1);
+    QVERIFY(categories->isVisible());
+    QCOMPARE(categories->size(), QSize(700, 560));
+}
+
+void TestMainWindow::payeesWindowRefreshesRegister()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "payeesAction")->trigger();
+    auto* payees = window.findChild<PayeeScreen*>();
+    QVERIFY(payees);
+    QVERIFY(payees->isVisible());
+    QCOMPARE(payees->windowTitle(), QStringLiteral("Payee Management"));
+    QCOMPARE(payees->size(), QSize(550, 500));
+    renameQuietly(m_fixture->state(), id, QStringLiteral("Household Checking"));
+    emit payees->payeesChanged();
+    QVERIFY(registerShows(window, QStringLiteral("Household Checking")));
+}
+
+void TestMainWindow::preferencesWindowRestoresIntoSidebar()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Old Savings"));
+    QVERIFY(m_fixture->state()->accounts()->softDelete(id));
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "preferencesAction")->trigger();
+    auto* settings = window.findChild<SettingsScreen*>();
+    QVERIFY(settings);
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->windowTitle(), QStringLiteral("Preferences"));
+    // 500 wide at most: the window's own minimum width may ask for more.
+    QCOMPARE(settings->height(), 550);
+    QCOMPARE(settings->width(), qMax(500, settings->minimumSizeHint().width()));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QCOMPARE(list->count(), 0);
+    // A restore writes with its own statements; only the window's signal tells.
+    QSqlQuery query(m_fixture->state()->database()->db());
+    QVERIFY(query.exec(QStringLiteral("UPDATE accounts SET deleted_at = NULL")));
+    emit settings->deletedAccountRestored();
+    QCOMPARE(list->count(), 1);
+}
+
 void TestMainWindow::geometryAndSplitterKept()
 {
     {
@@ -507,6 +576,30 @@ void TestMainWindow::aboutBox()
     QVERIFY(box.text.contains(QStringLiteral("A digital tallimor register for tracking household finances.")));
     QVERIFY(box.text.contains(QStringLiteral("https://www.quorvine.com")));
     QVERIFY(box.text.contains(QStringLiteral("LGPL")) || box.text.contains(QStringLiteral("Lesser General")));
+}
+
+void TestMainWindow::updateLibraryReportsInStatusBar()
+{
+    // Nothing listens there: the check fails at once, on this computer.
+    Application::setUpdateFeedOverride(QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    MainWindow window(m_fixture->state());
+    window.show();
+    StatusBar* bar = window.statusBarWidget();
+
+    action(window, "whatsNewAction")->trigger();
+    auto* notes = window.findChild<QuorUpdate::WhatsNewDialog*>();
+    QVERIFY(notes);
+    QVERIFY(notes->isVisible());
+    notes->close();
+
+    action(window, "checkUpdatesAction")->trigger();
+    QVERIFY(bar->busyLabel()->isVisible());
+    QVERIFY(!bar->busyLabel()->text().isEmpty());
+    QTRY_VERIFY(!bar->busyLabel()->isVisible());
+    QVERIFY(!bar->progressBar()->isVisible());
+    QVERIFY2(bar->currentMessage().startsWith(QLatin1String("Could not check for updates")),
+             qPrintable(bar->currentMessage()));
+    Application::setUpdateFeedOverride(QUrl());
 }
 
 void TestMainWindow::pictures()

@@ -105,6 +105,15 @@ void ApiClient::onFinished(QNetworkReply* reply, Request request)
     if (!answer.ok && answer.status == 0)
         qWarning("QuorAccount::ApiClient: %s %s failed: %s", request.verb.constData(),
                  qPrintable(request.path), qPrintable(reply->errorString()));
+    if (answer.ok && !answer.bodyReadable) {
+        // A success whose body cannot be read is no success: a caller
+        // would take the missing fields for an empty answer. The body
+        // itself stays out of the log.
+        qWarning("QuorAccount::ApiClient: %s %s answered %d with a body that is not a JSON object",
+                 request.verb.constData(), qPrintable(request.path), answer.status);
+        complete(request, false, answer.status, {});
+        return;
+    }
     complete(request, answer.ok, answer.status, answer.body);
 }
 

@@ -1,6 +1,7 @@
 #include "JsonReply.h"
 
-#include <QJsonDocument>
+#include "QuorAccount/JsonBody.h"
+
 #include <QNetworkReply>
 
 namespace QuorAccount {
@@ -9,9 +10,9 @@ JsonReply JsonReply::read(QNetworkReply* reply)
 {
     JsonReply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QJsonDocument document = QJsonDocument::fromJson(reply->isOpen() ? reply->readAll() : QByteArray());
-    if (document.isObject())
-        result.body = document.object();
+    const JsonBody body = JsonBody::read(reply->isOpen() ? reply->readAll() : QByteArray());
+    result.body = body.object;
+    result.bodyReadable = body.readable;
     result.ok = reply->error() == QNetworkReply::NoError && result.status >= 200 && result.status < 300;
     return result;
 }

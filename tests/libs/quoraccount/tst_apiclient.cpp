@@ -160,9 +160,12 @@ void TestApiClient::answers_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("value");
     QTest::newRow("object") << httpResponse("200 OK", R"({"value":"x"})") << true << 200 << "x";
-    QTest::newRow("array reads as empty object") << httpResponse("200 OK", "[1,2]") << true << 200 << "";
+    // A success must be readable: only an empty body or one JSON object is.
+    QTest::newRow("array fails") << httpResponse("200 OK", "[1,2]") << false << 200 << "";
     QTest::newRow("no body") << httpResponse("204 No Content", "") << true << 204 << "";
-    QTest::newRow("not json") << httpResponse("200 OK", "<html>") << true << 200 << "";
+    QTest::newRow("200 without body") << httpResponse("200 OK", "") << true << 200 << "";
+    QTest::newRow("not json fails") << httpResponse("200 OK", "<html>secret-page</html>") << false << 200 << "";
+    QTest::newRow("cut-off json fails") << httpResponse("201 Created", R"({"value":"x")") << false << 201 << "";
     QTest::newRow("server error keeps body") << httpResponse("500 Internal Server Error", R"({"value":"e"})")
                                              << false << 500 << "e";
     QTest::newRow("redirect not followed") << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/\r\n"
@@ -181,11 +184,19 @@ void TestApiClient::answers()
     ApiClient api;
     api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/base/").arg(server.serverPort())));
     Outcome outcome;
+    g_log.clear();
+    g_previousHandler = qInstallMessageHandler(captureMessage);
     api.post(QStringLiteral("/things"), QJsonObject{{QStringLiteral("a"), 1}}, recorder(outcome));
     QTRY_COMPARE(outcome.calls, 1);
+    qInstallMessageHandler(g_previousHandler);
     QCOMPARE(outcome.ok, ok);
     QCOMPARE(outcome.status, status);
     QCOMPARE(outcome.body.value(QStringLiteral("value")).toString(), value);
+    if (!ok && status >= 200 && status < 300) {
+        QVERIFY(outcome.body.isEmpty());
+        QVERIFY(g_log.join(QLatin1Char('\n')).contains(QLatin1String("not a JSON object")));
+        QVERIFY(!g_log.join(QLatin1Char('\n')).contains(QLatin1String("secret-page")));
+    }
 }
 
 void TestApiClient::timeoutCallsBackOnce_data()

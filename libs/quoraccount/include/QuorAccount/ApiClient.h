@@ -20,8 +20,10 @@ namespace QuorAccount {
 //
 // Every request calls its callback exactly once, on the thread of the
 // client, after the answer, a network error or the timeout: ok is true
-// only for a 2xx answer, status is the HTTP status (0 when none arrived),
-// and body is the answer's JSON object (empty when the answer is not one).
+// only for a 2xx answer whose body is empty or one JSON object, status is
+// the HTTP status (0 when none arrived), and body is the answer's JSON
+// object (empty when there is none). A 2xx answer with any other body
+// calls back with ok false, its status and an empty body.
 // A 401 answer refreshes the token once and sends the request again; when
 // the refresh fails or the second answer is a 401 too, the client emits
 // authenticationRequired() and calls back with (false, 401).
