@@ -5,6 +5,8 @@
 #include "data/RecurringRepository.h"
 #include "data/TransactionRepository.h"
 #include "models/RecurringTransaction.h"
+#include "services/ImportRecords.h"
+#include "services/ImportService.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
@@ -120,6 +122,7 @@ private slots:
     void contextMenuEntriesWorkOnTheirRow();
     void altShortcuts();
     void changeStormRebuildsOnce();
+    void rebuildWaitsForAnImport();
     void pictures();
 
 private:
@@ -451,6 +454,39 @@ void TestMainWindowAccounts::changeStormRebuildsOnce()
     QCoreApplication::processEvents();
     QCOMPARE(rebuilt.count(), 1);
     QCOMPARE(rowLabel(window, 0, "accountBalance")->text(), QStringLiteral("$7.50"));
+}
+
+// The import turns the event loop while its transaction is open; the
+// rebuilds its rows ask for wait until it has finished, then run once.
+void TestMainWindowAccounts::rebuildWaitsForAnImport()
+{
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(state);
+    window.show();
+    auto* sidebar = window.findChild<AccountSidebar*>();
+    int rebuilds = 0;
+    int duringImport = 0;
+    connect(sidebar, &AccountSidebar::rebuilt, this, [&] {
+        ++rebuilds;
+        if (state->importService()->isImporting())
+            ++duringImport;
+    });
+    QFile file(m_fixture->dataDir() + QStringLiteral("/bank.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Date,Payee,Amount\n");
+    for (int i = 0; i < 1500; ++i)
+        file.write(QStringLiteral("01/%1/2025,Shop %2,-1.00\n").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(i).toUtf8());
+    file.close();
+    // Already due when the import starts.
+    emit state->accounts()->accountsChanged();
+    const ImportResult result = state->importService()->importCsv(file.fileName(), id, CsvMapping());
+    QCOMPARE(result.imported, 1500);
+    QCOMPARE(duringImport, 0);
+    QTRY_COMPARE(rowLabel(window, 0, "accountBalance")->text(), QStringLiteral("-$1,500.00"));
+    QCoreApplication::processEvents();
+    QCOMPARE(duringImport, 0);
+    QVERIFY2(rebuilds <= 2, qPrintable(QString::number(rebuilds)));
 }
 
 void TestMainWindowAccounts::pictures()
