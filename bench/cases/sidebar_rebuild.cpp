@@ -24,12 +24,11 @@ namespace {
 
 constexpr int kAccounts = 20;
 
-// The statement of TransactionRepository::currentBalances.
+// The sidebar's two reads: TransactionRepository::liveAmountSums and the
+// accounts of AccountRepository::getAll.
 const char kBalancesSql[] =
-    "SELECT a.id, a.starting_balance, COALESCE(s.high, 0), COALESCE(s.low, 0) FROM accounts a "
-    "LEFT JOIN (SELECT account_id, SUM(amount >> 32) AS high, SUM(amount & 4294967295) AS low "
-    "FROM transactions WHERE deleted_at IS NULL GROUP BY account_id) s ON s.account_id = a.id "
-    "WHERE a.deleted_at IS NULL;";
+    "SELECT account_id, SUM(amount) FROM transactions WHERE deleted_at IS NULL GROUP BY account_id;"
+    "SELECT * FROM accounts WHERE deleted_at IS NULL ORDER BY sort_order, name;";
 
 QString basePath(const BenchContext& context)
 {

@@ -5,6 +5,8 @@
 #include "data/SqlValue.h"
 #include "util/Money.h"
 
+#include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <limits>
@@ -27,15 +29,6 @@ const char CATEGORY_JOINS[] =
     "LEFT JOIN categories c ON c.id = t.category_id LEFT JOIN categories p ON p.id = c.parent_id ";
 
 constexpr int kSearchLimit = 200;
-
-qint64 clampToInt64(__int128 value)
-{
-    if (value > std::numeric_limits<qint64>::max())
-        return std::numeric_limits<qint64>::max();
-    if (value < std::numeric_limits<qint64>::min())
-        return std::numeric_limits<qint64>::min();
-    return qint64(value);
-}
 
 QString entrySelect()
 {
@@ -217,11 +210,35 @@ QHash<QString, qint64> TransactionRepository::liveAmountSums() const
     QHash<QString, qint64> sums;
     QSqlQuery query(m_database->db());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions "
-                                   "WHERE deleted_at IS NULL GROUP BY account_id")))
+    if (query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions "
+                                  "WHERE deleted_at IS NULL GROUP BY account_id"))) {
+        while (query.next())
+            sums.insert(query.value(0).toString(), query.value(1).toLongLong());
         return sums;
+    }
+    // SQLite's SUM refuses a total beyond 64 bits; add the rows here then,
+    // exactly, and give the total clamped to the 64-bit bounds.
+    return clampedLiveAmountSums();
+}
+
+QHash<QString, qint64> TransactionRepository::clampedLiveAmountSums() const
+{
+    QHash<QString, __int128> exact;
+    QSqlQuery query(m_database->db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT account_id, amount FROM transactions WHERE deleted_at IS NULL"))) {
+        qWarning() << "TransactionRepository::liveAmountSums failed:" << query.lastError().text();
+        return {};
+    }
     while (query.next())
-        sums.insert(query.value(0).toString(), query.value(1).toLongLong());
+        exact[query.value(0).toString()] += query.value(1).toLongLong();
+    QHash<QString, qint64> sums;
+    for (auto it = exact.cbegin(); it != exact.cend(); ++it) {
+        const __int128 value = it.value();
+        sums.insert(it.key(), value > std::numeric_limits<qint64>::max()   ? std::numeric_limits<qint64>::max()
+                              : value < std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::min()
+                                                                           : qint64(value));
+    }
     return sums;
 }
 
@@ -390,29 +407,4 @@ Transaction TransactionRepository::readRow(const QSqlQuery& query) const
     transaction.updatedAt = SqlValue::readTimestamp(query.value(18));
     transaction.deletedAt = SqlValue::readDeletedAt(query.value(19));
     return transaction;
-}
-
-// SQLite's SUM fails the whole statement when a sum leaves 64 bits, so each
-// amount is summed as its high and low 32-bit halves (neither sum can
-// overflow) and the halves are joined in 128 bits here.
-QHash<QString, qint64> TransactionRepository::currentBalances() const
-{
-    QHash<QString, qint64> balances;
-    QSqlQuery query(m_database->db());
-    query.setForwardOnly(true);
-    const bool ok = query.exec(QStringLiteral(
-        "SELECT a.id, a.starting_balance, COALESCE(s.high, 0), COALESCE(s.low, 0) FROM accounts a "
-        "LEFT JOIN (SELECT account_id, SUM(amount >> 32) AS high, SUM(amount & 4294967295) AS low "
-        "FROM transactions WHERE deleted_at IS NULL GROUP BY account_id) s ON s.account_id = a.id "
-        "WHERE a.deleted_at IS NULL"));
-    if (!ok) {
-        SqlValue::warnFailed("TransactionRepository::currentBalances", query);
-        return balances;
-    }
-    while (query.next()) {
-        const __int128 balance = __int128(query.value(1).toLongLong())
-            + __int128(query.value(2).toLongLong()) * (__int128(1) << 32) + query.value(3).toLongLong();
-        balances.insert(query.value(0).toString(), clampToInt64(balance));
-    }
-    return balances;
 }

@@ -44,9 +44,6 @@ public:
     // Live rows oldest first with running balances, after a synthetic
     // "Opening Balance" row when the account's starting balance is not 0.
     QList<RegisterEntry> getRegister(const QString& accountId) const;
-    // Every undeleted account's balance by id in one query: its starting
-    // balance plus its live transactions, stopping at the 64-bit bounds.
-    QHash<QString, qint64> currentBalances() const;
     // Per account id, the sum of its live rows' amounts: with the account's
     // starting balance, the running balance after its last register row,
     // for every account in one pass. Accounts without live rows are absent.
@@ -64,6 +61,7 @@ signals:
     void transactionsChanged(const QString& accountId);
 
 private:
+    QHash<QString, qint64> clampedLiveAmountSums() const;
     QList<Transaction> select(const QString& whereAndOrder, const QVariantList& values) const;
     QList<RegisterEntry> selectEntries(QSqlQuery& query, qint64 startingBalance) const;
     qint64 startingBalance(const QString& accountId) const;

@@ -181,10 +181,11 @@ void AccountSidebar::rebuild()
 
     m_list->clear();
     const QList<Account> accounts = m_state->accounts()->getAll();
-    const QHash<QString, qint64> balances = m_state->transactions()->currentBalances();
+    // Every account's live rows summed in one read, not one register each.
+    const QHash<QString, qint64> sums = m_state->transactions()->liveAmountSums();
     QList<std::pair<Currency, qint64>> shown;
     for (const Account& account : accounts) {
-        const qint64 balance = balances.value(account.id, account.startingBalance);
+        const qint64 balance = Money::saturatingAdd(account.startingBalance, sums.value(account.id));
         QWidget* row = buildRow(account, balance);
         auto* item = new QListWidgetItem;
         item->setData(Qt::UserRole, account.id);

@@ -5,6 +5,7 @@
 #include "support/LedgerFixtures.h"
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
+#include "util/Money.h"
 
 #include <limits>
 
@@ -15,6 +16,13 @@ namespace {
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 
+// The balance the sidebar shows: the stored starting balance and the sum
+// of the live rows.
+qint64 sidebarBalance(const QHash<QString, qint64>& sums, const Account& account)
+{
+    return Money::saturatingAdd(account.startingBalance, sums.value(account.id));
+}
+
 // The balance the register shows on its last row.
 qint64 registerBalance(const TransactionRepository& repo, const Account& account)
 {
@@ -24,7 +32,7 @@ qint64 registerBalance(const TransactionRepository& repo, const Account& account
 
 }
 
-class TestCurrentBalances : public QObject
+class TestAccountBalanceSums : public QObject
 {
     Q_OBJECT
 
@@ -35,8 +43,8 @@ private slots:
 };
 
 // Transfers, a split, soft-deleted rows, an account without rows and a
-// deleted account: one aggregate read agrees with every register.
-void TestCurrentBalances::equalsTheRegister()
+// deleted account: one read of all sums agrees with every register.
+void TestAccountBalanceSums::equalsTheRegister()
 {
     TempLedger temp;
     AccountRepository accounts(temp.database());
@@ -80,19 +88,20 @@ void TestCurrentBalances::equalsTheRegister()
     QVERIFY(repo.insert(transaction(QStringLiteral("g1"), QStringLiteral("gone"), day, QStringLiteral("Old"), 100)));
     QVERIFY(accounts.softDelete(QStringLiteral("gone")));
 
-    const QHash<QString, qint64> balances = repo.currentBalances();
-    const QList<Account> live = accounts.getAll();
-    QCOMPARE(balances.size(), live.size());
-    for (const Account& account : live)
+    const QHash<QString, qint64> sums = repo.liveAmountSums();
+    QHash<QString, qint64> balances;
+    for (const Account& account : accounts.getAll()) {
+        balances.insert(account.id, sidebarBalance(sums, account));
         QCOMPARE(balances.value(account.id), registerBalance(repo, account));
+    }
+    QCOMPARE(balances.size(), 4);
     QCOMPARE(balances.value(QStringLiteral("chk")), 150000 - 2599 - 20000);
     QCOMPARE(balances.value(QStringLiteral("sav")), 20000);
     QCOMPARE(balances.value(QStringLiteral("card")), -42000 - 9000);
     QCOMPARE(balances.value(QStringLiteral("idle")), 777);
-    QVERIFY(!balances.contains(QStringLiteral("gone")));
 }
 
-void TestCurrentBalances::hugeAmountsStopAtTheBounds_data()
+void TestAccountBalanceSums::hugeAmountsStopAtTheBounds_data()
 {
     QTest::addColumn<qint64>("starting");
     QTest::addColumn<QList<qint64>>("amounts");
@@ -103,7 +112,7 @@ void TestCurrentBalances::hugeAmountsStopAtTheBounds_data()
     QTest::newRow("extremes cancel") << qint64(0) << QList<qint64>{kMin, kMax} << qint64(-1);
 }
 
-void TestCurrentBalances::hugeAmountsStopAtTheBounds()
+void TestAccountBalanceSums::hugeAmountsStopAtTheBounds()
 {
     QFETCH(qint64, starting);
     QFETCH(QList<qint64>, amounts);
@@ -118,8 +127,9 @@ void TestCurrentBalances::hugeAmountsStopAtTheBounds()
         QVERIFY(repo.insert(transaction(QStringLiteral("t%1").arg(n), QStringLiteral("a"), QDate(2025, 1, n),
                                         QStringLiteral("Payee"), amount)));
     }
-    QCOMPARE(repo.currentBalances().value(QStringLiteral("a")), expected);
+    const Account vault = *accounts.getById(QStringLiteral("a"));
+    QCOMPARE(sidebarBalance(repo.liveAmountSums(), vault), expected);
 }
 
-TALLIMOR_TEST_MAIN(TestCurrentBalances)
-#include "tst_currentbalances.moc"
+TALLIMOR_TEST_MAIN(TestAccountBalanceSums)
+#include "tst_accountbalancesums.moc"
