@@ -7,7 +7,9 @@
 #include "support/TestMain.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/RegisterTableView.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
@@ -51,6 +54,7 @@ private slots:
     void signInLeavesOtherPages();
     void syncBringingTheFirstAccountSelectsIt();
     void syncLabelFollowsTheEngine();
+    void typingSurvivesASync();
     void syncFailureIsShown();
     void shareSignedOut();
     void shareSignedIn();
@@ -195,6 +199,56 @@ void TestMainWindowSignIn::syncLabelFollowsTheEngine()
     QCOMPARE(syncLabel(window), SyncEngine::stateDisplayName(SyncEngine::Idle));
     emit state->quorAccount()->auth()->stateChanged(state->quorAccount()->auth()->state());
     QCOMPARE(syncLabel(window), QStringLiteral("Not signed in"));
+}
+
+// A pull that brings a row to the account being typed in rebuilds the
+// sidebar at once, while the register keeps the half-typed row and shows
+// the pulled one once the typing is given up.
+void TestMainWindowSignIn::typingSurvivesASync()
+{
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 10000);
+    signIn();
+    MainWindow window(state);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SyncEngine* engine = state->syncEngine();
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->state() != SyncEngine::Syncing, 20000);
+    engine->syncNow();
+    QVERIFY(completed.wait(20000));
+
+    RegisterScreen* page = window.registerPage();
+    RegisterModel* model = page->model();
+    page->view()->setCurrentIndex(model->index(model->newRowIndex(), RegisterModel::ColPayee));
+    QTest::keyClick(page->view(), Qt::Key_Return);
+    QVERIFY(page->view()->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Half-typed"));
+    const int rowsBefore = model->rowCount();
+
+    m_services->data()->putRecord(QStringLiteral("transaction"),
+                                  {{"client_id", "pulled-1"}, {"account_id", id}, {"date", "2025-02-03"},
+                                   {"payee", "Pulled Payee"}, {"amount", -2500}, {"version", 1},
+                                   {"created_at", "2025-02-03T10:00:00Z"}, {"updated_at", "2025-02-03T10:00:00Z"}});
+    completed.clear();
+    engine->syncNow();
+    QVERIFY(completed.wait(20000));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    const auto balance = [list] {
+        return list->itemWidget(list->item(0))->findChild<QLabel*>(QStringLiteral("accountBalance"))->text();
+    };
+    QTRY_COMPARE(balance(), QStringLiteral("$75.00"));
+    QVERIFY(page->view()->isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("Half-typed"));
+    QCOMPARE(model->rowCount(), rowsBefore);
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    if (page->view()->isEditing())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(model->rowCount(), rowsBefore + 1);
 }
 
 void TestMainWindowSignIn::syncFailureIsShown()
