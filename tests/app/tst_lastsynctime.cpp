@@ -30,7 +30,12 @@ void TestLastSyncTime::init()
     QVERIFY(m_services->isValid());
     m_fixture = std::make_unique<AppStateFixture>();
     QVERIFY(m_fixture->isValid());
+    // Every sign-in asks for a run; this test starts its own after it.
+    SyncEngine* engine = m_fixture->state()->syncEngine();
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    QSignalSpy failed(engine, &SyncEngine::syncFailed);
     QVERIFY(m_services->identity()->signIn(m_fixture->state()->quorAccount()->auth()));
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() + failed.count() > 0, 20000);
 }
 
 void TestLastSyncTime::cleanup()
@@ -44,8 +49,8 @@ void TestLastSyncTime::writtenAfterAGoodRunOnly()
     AppState* state = m_fixture->state();
     PreferencesRepository* preferences = state->preferences();
     const QString key = QStringLiteral("lastSyncTimestamp");
-    // Signing in starts a run of its own; this test starts its own runs.
-    QTRY_VERIFY_WITH_TIMEOUT(state->syncEngine()->state() != SyncEngine::Syncing, 20000);
+    // The sign-in's run wrote its time.
+    QVERIFY(preferences->get(key));
     preferences->remove(key);
     m_fixture->addAccount(QStringLiteral("Checking"));
 

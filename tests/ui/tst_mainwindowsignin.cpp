@@ -83,10 +83,16 @@ void TestMainWindowSignIn::cleanup()
     m_services.reset();
 }
 
+// Signs in and lets the run that every sign-in asks for end, so the runs
+// a test starts are its own.
 void TestMainWindowSignIn::signIn()
 {
+    SyncEngine* engine = m_fixture->state()->syncEngine();
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    QSignalSpy failed(engine, &SyncEngine::syncFailed);
     QVERIFY(m_services->identity()->signIn(m_fixture->state()->quorAccount()->auth()));
     QVERIFY(m_fixture->state()->quorAccount()->isAuthenticated());
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() + failed.count() > 0, 20000);
 }
 
 void TestMainWindowSignIn::signOutAndBackToTheRegister()
@@ -215,7 +221,6 @@ void TestMainWindowSignIn::typingSurvivesASync()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     SyncEngine* engine = state->syncEngine();
     QSignalSpy completed(engine, &SyncEngine::syncCompleted);
-    QTRY_VERIFY_WITH_TIMEOUT(engine->state() != SyncEngine::Syncing, 20000);
     engine->syncNow();
     QVERIFY(completed.wait(20000));
 
@@ -238,7 +243,7 @@ void TestMainWindowSignIn::typingSurvivesASync()
     const auto balance = [list] {
         return list->itemWidget(list->item(0))->findChild<QLabel*>(QStringLiteral("accountBalance"))->text();
     };
-    QTRY_COMPARE(balance(), QStringLiteral("$75.00"));
+    QTRY_COMPARE_WITH_TIMEOUT(balance(), QStringLiteral("$75.00"), 20000);
     QVERIFY(page->view()->isEditing());
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor);
