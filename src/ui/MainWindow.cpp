@@ -17,6 +17,9 @@
 #include "ui/SecondaryWindows.h"
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/PayeeScreen.h"
+#include "ui/screens/ReconciliationHistoryScreen.h"
+#include "ui/screens/ReconciliationScreen.h"
+#include "ui/screens/RecurringScreen.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/WelcomeScreen.h"
@@ -398,6 +401,15 @@ void MainWindow::showReportsWindow()
 
 void MainWindow::showRecurringWindow()
 {
+    // The window follows the recurring items itself while it is shown,
+    // reading them once per burst of changes (a catch-up posts hundreds).
+    SecondaryWindows::showSingle<RecurringScreen>(
+        m_state, tr("Recurring Transactions"), QSize(700, 500), this, [this](RecurringScreen* window) {
+            connect(window, &RecurringScreen::transactionsChanged, this, [this] {
+                m_registerPage->refresh();
+                refreshAccountList();
+            });
+        });
 }
 
 void MainWindow::showSearchWindow()
@@ -435,12 +447,23 @@ void MainWindow::showReconciliationWindow()
 {
     if (!requireCurrentAccount())
         return;
+    const QString accountId = m_state->currentAccountId();
+    const std::optional<Account> account = m_state->accounts()->getById(accountId);
+    SecondaryWindows::openReconciliation<ReconciliationScreen>(
+        m_state, accountId, tr("Reconcile — %1").arg(account ? account->name : QString()), this, [this] {
+            m_registerPage->refresh();
+            refreshAccountList();
+        });
 }
 
 void MainWindow::showReconciliationHistoryWindow()
 {
     if (!requireCurrentAccount())
         return;
+    const QString accountId = m_state->currentAccountId();
+    SecondaryWindows::showSingle<ReconciliationHistoryScreen>(
+        m_state, tr("Reconciliation History"), QSize(750, 500), this, {},
+        [accountId](ReconciliationHistoryScreen* window) { window->setAccountId(accountId); });
 }
 
 bool MainWindow::requireCurrentAccount()
