@@ -433,7 +433,8 @@ void TestMainWindow::autoPostAtStart()
     // 1,000.00 - 1,200.00 + 2,500.00 - 45.00
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: $2,255.00"));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
-    QVERIFY(list->item(0)->text().contains(QLatin1String("$2,255.00")));
+    QCOMPARE(list->itemWidget(list->item(0))->findChild<QLabel*>(QStringLiteral("accountBalance"))->text(),
+             QStringLiteral("$2,255.00"));
 }
 
 void TestMainWindow::nothingDueGivesNoMessage()
