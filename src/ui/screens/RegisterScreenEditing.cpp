@@ -635,6 +635,14 @@ void RegisterScreen::copyFromAbove()
     const QModelIndex current = m_view->currentIndex();
     if (!current.isValid() || current.row() == 0 || current.column() >= RegisterModel::EditFieldCount)
         return;
+    // The buffer belongs to the new row or the row being edited: a copy onto
+    // the opening-balance row, or onto a split's amount or category (its
+    // lines own those), would be saved into a row it does not belong to.
+    const int row = current.row();
+    const bool editedRow = m_model->isNewRow(row) || (isTransactionRow(row) && row == m_model->editingRow());
+    if (!editedRow
+        || (isTransactionRow(row) && m_model->entryAt(row).transaction.isSplit && isSplitLockedColumn(current.column())))
+        return;
     const QString text = m_model->index(current.row() - 1, current.column()).data(Qt::DisplayRole).toString();
     m_model->setData(current, text, Qt::EditRole);
     if (auto* line = qobject_cast<QLineEdit*>(openEditor()))

@@ -86,6 +86,8 @@ private slots:
     void ctrlDInAnOpenEditorClearsTheNewRow();
     void apostropheCopiesTheCellAbove();
     void apostropheIsTextInAnOpenEditor();
+    void apostropheLeavesCellsThatTakeNoTyping_data();
+    void apostropheLeavesCellsThatTakeNoTyping();
 
     void inlineSave_data();
     void inlineSave();
@@ -600,6 +602,54 @@ void TestRegisterScreen::apostropheIsTextInAnOpenEditor()
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(stored(m_checking).size(), 2);
     QVERIFY(rowOf("Joe's Diner") >= 0);
+}
+
+void TestRegisterScreen::apostropheLeavesCellsThatTakeNoTyping_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("column");
+    QTest::newRow("split amount") << "Costco" << int(RegisterModel::ColPayment);
+    QTest::newRow("split category") << "Costco" << int(RegisterModel::ColCategory);
+    QTest::newRow("opening balance") << "Opening Balance" << int(RegisterModel::ColPayee);
+}
+
+// A split's amount and category belong to its lines, and the opening-balance
+// row is no transaction: copying into them must not reach the edit buffer,
+// which the next save writes into whatever row it belongs to.
+void TestRegisterScreen::apostropheLeavesCellsThatTakeNoTyping()
+{
+    QFETCH(QString, target);
+    QFETCH(int, column);
+    setAccount([](Account& a) { a.startingBalance = 10000; });
+    Category food;
+    food.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    food.name = QStringLiteral("Food");
+    food.createdAt = food.updatedAt = QDateTime::currentDateTimeUtc();
+    QVERIFY(m_state->categories()->insert(food));
+    m_fixture->addTransaction(m_checking, "2024-01-01", "Oldest", -100);
+    const QString split = m_fixture->addTransaction(m_checking, "2024-03-01", "Costco", -10000);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(split)));
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Hillside Market", -6512, food.id);
+    // Newest first: the market sits right above the split, the oldest row
+    // right above the opening balance.
+    m_state->preferences()->setBool("registerNewestFirst", true);
+    m_screen->refresh();
+    setNewRow("Kept", "1.00");
+    const int row = rowOf(target);
+    QVERIFY(row > 1);
+    QVERIFY(!model()->index(row - 1, column).data().toString().isEmpty());
+    view()->setCurrentIndex(model()->index(row, column));
+    key(Qt::Key_Apostrophe);
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    const Transaction t = *m_state->transactions()->getById(split);
+    QCOMPARE(t.amount, qint64(-10000));
+    QVERIFY(t.categoryId.isEmpty());
+    QVERIFY(t.isSplit);
+    for (const Transaction& s : stored(m_checking))
+        QVERIFY2(s.payee != QStringLiteral("Costco") || s.id == split, qPrintable(s.payee));
+    if (target == QStringLiteral("Opening Balance"))
+        QVERIFY(rowOf("Kept") >= 0);
 }
 
 // --- Saving ---
