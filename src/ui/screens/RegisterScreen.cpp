@@ -313,18 +313,25 @@ std::optional<RegisterScreen::Typing> RegisterScreen::takeTyping() const
         return std::nullopt;
     Typing typing;
     typing.transactionId = m_model->editingTransactionId();
-    for (int column = 0; column < int(typing.fields.size()); ++column)
+    for (int column = 0; column < int(typing.fields.size()); ++column) {
         typing.fields[column] = m_model->editField(column);
+        typing.typed[column] = m_model->editFieldModified(column);
+    }
     typing.categoryId = m_model->editCategoryId();
+    typing.categoryTyped =
+        m_model->editCategoryIdModified() || m_model->editFieldModified(RegisterModel::ColCategory);
     return typing;
 }
 
-// A transaction row gets its stored values first, then the typed ones over
-// them, but for the cleared mark, which a write may just have changed.
+// A transaction row gets its stored values first, then only the fields the
+// user typed over them, but for the cleared mark, which a write may just
+// have changed: a dialog may just have stored new values in the others,
+// and putting back the old ones would undo that edit at the next save.
 void RegisterScreen::putBackTyping(const Typing& typing)
 {
+    const bool newRow = typing.transactionId.isEmpty();
     int row = m_model->newRowIndex();
-    if (!typing.transactionId.isEmpty()) {
+    if (!newRow) {
         row = m_model->rowOfTransaction(typing.transactionId);
         if (row < 0)
             return;
@@ -333,10 +340,11 @@ void RegisterScreen::putBackTyping(const Typing& typing)
         m_model->setEditingRow(row);
     }
     for (int column = 0; column < int(typing.fields.size()); ++column) {
-        if (column != RegisterModel::ColCleared || typing.transactionId.isEmpty())
+        if (newRow || (typing.typed[column] && column != RegisterModel::ColCleared))
             m_model->setEditField(column, typing.fields[column]);
     }
-    m_model->setEditCategoryId(typing.categoryId);
+    if (newRow || typing.categoryTyped)
+        m_model->setEditCategoryId(typing.categoryId);
     m_model->notifyRowChanged(row);
 }
 

@@ -94,6 +94,7 @@ private slots:
     void autoDecimalLettersAreRefused();
     void editOfAnExistingRow();
     void editOfARowDeletedMeanwhile();
+    void dialogEditOfATypedRowKeepsBoth();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
@@ -796,6 +797,39 @@ void TestRegisterScreen::editOfARowDeletedMeanwhile()
     QVERIFY(t && t->isDeleted());
     QCOMPARE(t->payee, QStringLiteral("Alpha"));
     QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+}
+
+// Typing in a row, then Ctrl+E on it: the dialog's change is stored, and the
+// typed field stays; the fields not typed show (and save) the dialog's values.
+void TestRegisterScreen::dialogEditOfATypedRowKeepsBoth()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    const int row = rowOf("Alpha");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "typed memo");
+    key(Qt::Key_Return);
+    QVERIFY(model()->editBufferModified());
+    DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* d) {
+        TransactionFormParts::amount(d)->setMinorUnits(4200);
+        TransactionFormParts::payee(d)->setText(QStringLiteral("Alpha Corp"));
+        d->accept();
+    });
+    key(Qt::Key_E, Qt::ControlModifier);
+    QTRY_COMPARE(m_state->transactions()->getById(id)->amount, qint64(-4200));
+
+    const int after = rowOf("Alpha Corp");
+    QVERIFY(after >= 0);
+    QCOMPARE(model()->index(after, RegisterModel::ColPayment).data().toString(), QStringLiteral("42.00"));
+    QCOMPARE(model()->index(after, RegisterModel::ColPayee).data().toString(), QStringLiteral("Alpha Corp"));
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("typed memo"));
+    view()->setCurrentIndex(model()->index(after, RegisterModel::ColMemo));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.amount, qint64(-4200));
+    QCOMPARE(t.payee, QStringLiteral("Alpha Corp"));
+    QCOMPARE(t.memo, QStringLiteral("typed memo"));
 }
 
 void TestRegisterScreen::transfers_data()
