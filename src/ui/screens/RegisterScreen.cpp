@@ -280,7 +280,8 @@ void RegisterScreen::reload(bool keepTyping)
         // The opening-balance row stands for the starting balance, counted above.
         if (t.id.isEmpty())
             continue;
-        (t.cleared ? cleared : uncleared) += t.amount;
+        qint64& total = t.cleared ? cleared : uncleared;
+        total = Money::saturatingAdd(total, t.amount);
     }
     if (m_filter.isActive()) {
         rows.erase(std::remove_if(rows.begin(), rows.end(),
@@ -350,7 +351,7 @@ void RegisterScreen::putBackTyping(const Typing& typing)
 
 void RegisterScreen::showTotals(qint64 cleared, qint64 uncleared, Currency currency)
 {
-    const qint64 balance = cleared + uncleared;
+    const qint64 balance = Money::saturatingAdd(cleared, uncleared);
     m_clearedValue->setText(Money::format(cleared, currency));
     m_unclearedValue->setText(Money::format(uncleared, currency));
     m_balanceValue->setText(Money::format(balance, currency));

@@ -62,6 +62,7 @@ private slots:
 
     void totals_data();
     void totals();
+    void totalsBeyondSixtyFourBitsStopAtTheBound();
     void balanceColour_data();
     void balanceColour();
     void institutionLine_data();
@@ -260,6 +261,22 @@ void TestRegisterScreen::totals()
     QCOMPARE(model()->rowCount(), 4);
     QCOMPARE(model()->index(rowOf("Grocer"), RegisterModel::ColBalance).data().toString(), lastBalance);
     QCOMPARE(m_screen->findChild<QLabel*>("accountNameLabel")->text(), QStringLiteral("Everyday"));
+}
+
+// Sums past 64 bits of minor units stop at the bound instead of wrapping
+// round, which showed a fortune as a debt.
+void TestRegisterScreen::totalsBeyondSixtyFourBitsStopAtTheBound()
+{
+    const qint64 big = std::numeric_limits<qint64>::max() / 2 + 1;
+    const QString account = m_fixture->addAccount(QStringLiteral("Vault"), big);
+    m_fixture->addTransaction(account, "2024-03-01", "Gold", big, QString(), true);
+    m_fixture->addTransaction(account, "2024-03-02", "Silver", big);
+    m_fixture->addTransaction(account, "2024-03-03", "More silver", big);
+    m_screen->setAccountId(account);
+    const QString most = Money::format(std::numeric_limits<qint64>::max(), Currency::USD);
+    QCOMPARE(label("clearedValue"), most);
+    QCOMPARE(label("unclearedValue"), most);
+    QCOMPARE(label("balanceValue"), most);
 }
 
 void TestRegisterScreen::balanceColour_data()
