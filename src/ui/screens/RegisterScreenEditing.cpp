@@ -435,6 +435,11 @@ QString RegisterScreen::resolveCategory(const QString& typed) const
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return QString();
+    // An untouched cell keeps the row's own category, also one deleted since
+    // (which no live name finds any more).
+    if (!m_model->editFieldModified(RegisterModel::ColCategory) && !m_model->editCategoryIdModified()
+        && !m_model->editCategoryId().isEmpty())
+        return m_model->editCategoryId();
     const QList<Category> live = m_state->categories()->getAll();
     QHash<QString, Category> byId;
     for (const Category& category : live)

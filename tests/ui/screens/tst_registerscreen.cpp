@@ -96,6 +96,7 @@ private slots:
     void editOfAnExistingRow();
     void editOfARowDeletedMeanwhile();
     void dialogEditOfATypedRowKeepsBoth();
+    void memoEditKeepsADeletedCategory();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
@@ -847,6 +848,28 @@ void TestRegisterScreen::dialogEditOfATypedRowKeepsBoth()
     QCOMPARE(t.amount, qint64(-4200));
     QCOMPARE(t.payee, QStringLiteral("Alpha Corp"));
     QCOMPARE(t.memo, QStringLiteral("typed memo"));
+}
+
+// A category deleted since the row was entered stays on it when only the
+// memo is changed: the untouched cell names no live category, but it still
+// holds the row's own category.
+void TestRegisterScreen::memoEditKeepsADeletedCategory()
+{
+    Category old;
+    old.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    old.name = QStringLiteral("Old Hobby");
+    old.createdAt = old.updatedAt = QDateTime::currentDateTimeUtc();
+    QVERIFY(m_state->categories()->insert(old));
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Hobby Shop", -2500, old.id);
+    QVERIFY(m_state->categories()->softDelete(old.id));
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Hobby Shop"), RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "paints");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.memo, QStringLiteral("paints"));
+    QCOMPARE(t.categoryId, old.id);
 }
 
 void TestRegisterScreen::transfers_data()
