@@ -93,6 +93,10 @@ struct RegisterScreen::RowValues {
     qint64 amount = 0;
     bool cleared = false;
     bool reconciled = false;
+    // Whether the Clr field was changed in this edit; an untouched one
+    // leaves the marks as stored, which a reconciliation or a sync may
+    // have set meanwhile.
+    bool markChanged = false;
 };
 
 void RegisterScreen::setMemorizeDialog(MemorizeDialog dialog)
@@ -498,6 +502,7 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
     const QString mark = m_model->editField(RegisterModel::ColCleared).trimmed().toUpper();
     values.cleared = mark == QLatin1String("C") || mark == QLatin1String("R");
     values.reconciled = mark == QLatin1String("R");
+    values.markChanged = m_model->editFieldModified(RegisterModel::ColCleared);
     values.checkNumber = m_model->editField(RegisterModel::ColNum).trimmed();
     values.memo = m_model->editField(RegisterModel::ColMemo).trimmed();
 
@@ -547,8 +552,10 @@ bool RegisterScreen::storeEditedRow(const RowValues& values, const QString& tran
         stored.memo = values.memo;
         stored.amount = values.amount;
         stored.categoryId = values.categoryId;
-        stored.cleared = values.cleared;
-        stored.reconciled = values.reconciled;
+        if (values.markChanged) {
+            stored.cleared = values.cleared;
+            stored.reconciled = values.reconciled;
+        }
         stored.version += 1;
         stored.updatedAt = QDateTime::currentDateTimeUtc();
         stored.syncStatus = SyncStatus::Pending;

@@ -97,6 +97,7 @@ private slots:
     void editOfARowDeletedMeanwhile();
     void dialogEditOfATypedRowKeepsBoth();
     void memoEditKeepsADeletedCategory();
+    void editKeepsAReconciliationFinishedMeanwhile();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
@@ -870,6 +871,25 @@ void TestRegisterScreen::memoEditKeepsADeletedCategory()
     const Transaction t = *m_state->transactions()->getById(id);
     QCOMPARE(t.memo, QStringLiteral("paints"));
     QCOMPARE(t.categoryId, old.id);
+}
+
+// The reconciliation window (or a sync) marks the row while it is being
+// typed in: the save of the typed memo leaves the marks as they are now.
+void TestRegisterScreen::editKeepsAReconciliationFinishedMeanwhile()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "March rent");
+    key(Qt::Key_Return);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET cleared = 1, reconciled = 1 WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.memo, QStringLiteral("March rent"));
+    QVERIFY(t.reconciled);
+    QVERIFY(t.cleared);
 }
 
 void TestRegisterScreen::transfers_data()
