@@ -93,10 +93,14 @@ struct RegisterScreen::RowValues {
     qint64 amount = 0;
     bool cleared = false;
     bool reconciled = false;
-    // Whether the Clr field was changed in this edit; an untouched one
-    // leaves the marks as stored, which a reconciliation or a sync may
-    // have set meanwhile.
-    bool markChanged = false;
+    // Which fields (by column) were changed in this edit. An existing row's
+    // save writes only those: the others stay as stored, where a sync or a
+    // reconciliation may have put newer values while the row was typed in.
+    std::array<bool, RegisterModel::EditFieldCount> changed{};
+    bool amountChanged() const
+    {
+        return changed[RegisterModel::ColPayment] || changed[RegisterModel::ColDeposit];
+    }
 };
 
 void RegisterScreen::setMemorizeDialog(MemorizeDialog dialog)
@@ -439,11 +443,6 @@ QString RegisterScreen::resolveCategory(const QString& typed) const
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return QString();
-    // An untouched cell keeps the row's own category, also one deleted since
-    // (which no live name finds any more).
-    if (!m_model->editFieldModified(RegisterModel::ColCategory) && !m_model->editCategoryIdModified()
-        && !m_model->editCategoryId().isEmpty())
-        return m_model->editCategoryId();
     const QList<Category> live = m_state->categories()->getAll();
     QHash<QString, Category> byId;
     for (const Category& category : live)
@@ -502,7 +501,10 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
     const QString mark = m_model->editField(RegisterModel::ColCleared).trimmed().toUpper();
     values.cleared = mark == QLatin1String("C") || mark == QLatin1String("R");
     values.reconciled = mark == QLatin1String("R");
-    values.markChanged = m_model->editFieldModified(RegisterModel::ColCleared);
+    for (int column = 0; column < RegisterModel::EditFieldCount; ++column)
+        values.changed[column] = m_model->editFieldModified(column);
+    values.changed[RegisterModel::ColCategory] =
+        values.changed[RegisterModel::ColCategory] || m_model->editCategoryIdModified();
     values.checkNumber = m_model->editField(RegisterModel::ColNum).trimmed();
     values.memo = m_model->editField(RegisterModel::ColMemo).trimmed();
 
@@ -546,13 +548,20 @@ bool RegisterScreen::storeNewRow(RowValues& values)
 bool RegisterScreen::storeEditedRow(const RowValues& values, const QString& transactionId)
 {
     const auto applyEdit = [&values](Transaction& stored) {
-        stored.date = values.date;
-        stored.payee = values.payee;
-        stored.checkNumber = values.checkNumber;
-        stored.memo = values.memo;
-        stored.amount = values.amount;
-        stored.categoryId = values.categoryId;
-        if (values.markChanged) {
+        const auto& changed = values.changed;
+        if (changed[RegisterModel::ColDate])
+            stored.date = values.date;
+        if (changed[RegisterModel::ColPayee] || !values.destinationAccountId.isEmpty())
+            stored.payee = values.payee;
+        if (changed[RegisterModel::ColNum])
+            stored.checkNumber = values.checkNumber;
+        if (changed[RegisterModel::ColMemo])
+            stored.memo = values.memo;
+        if (values.amountChanged())
+            stored.amount = values.amount;
+        if (changed[RegisterModel::ColCategory])
+            stored.categoryId = values.categoryId;
+        if (changed[RegisterModel::ColCleared]) {
             stored.cleared = values.cleared;
             stored.reconciled = values.reconciled;
         }

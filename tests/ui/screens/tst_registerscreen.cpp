@@ -98,6 +98,7 @@ private slots:
     void dialogEditOfATypedRowKeepsBoth();
     void memoEditKeepsADeletedCategory();
     void editKeepsAReconciliationFinishedMeanwhile();
+    void editKeepsWhatASyncChangedInOtherFields();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
@@ -890,6 +891,27 @@ void TestRegisterScreen::editKeepsAReconciliationFinishedMeanwhile()
     QCOMPARE(t.memo, QStringLiteral("March rent"));
     QVERIFY(t.reconciled);
     QVERIFY(t.cleared);
+}
+
+// Another device changed the payee and amount while the memo was typed
+// here: the save writes the memo and leaves those changes in place.
+void TestRegisterScreen::editKeepsWhatASyncChangedInOtherFields()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "March rent");
+    key(Qt::Key_Return);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET payee = 'Landlord LLC', amount = -95000, "
+                                "date = '2024-03-02' WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.memo, QStringLiteral("March rent"));
+    QCOMPARE(t.payee, QStringLiteral("Landlord LLC"));
+    QCOMPARE(t.amount, qint64(-95000));
+    QCOMPARE(t.date, QDate(2024, 3, 2));
 }
 
 void TestRegisterScreen::transfers_data()
