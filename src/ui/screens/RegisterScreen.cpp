@@ -295,6 +295,9 @@ void RegisterScreen::reload(bool keepTyping)
 
     const std::optional<Typing> typing = keepTyping ? takeTyping() : std::nullopt;
     m_model->setAccountCurrencies({{m_accountId, account->currency}});
+    // The currency may have changed since the account was opened; the cell
+    // editors write amounts in it.
+    m_delegate->setAccountId(m_accountId);
     m_model->setEntries(rows);
     if (typing)
         putBackTyping(*typing);

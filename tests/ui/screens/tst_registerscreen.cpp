@@ -99,6 +99,7 @@ private slots:
     void memoEditKeepsADeletedCategory();
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
+    void autofillAfterACurrencyChange();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
@@ -912,6 +913,22 @@ void TestRegisterScreen::editKeepsWhatASyncChangedInOtherFields()
     QCOMPARE(t.payee, QStringLiteral("Landlord LLC"));
     QCOMPARE(t.amount, qint64(-95000));
     QCOMPARE(t.date, QDate(2024, 3, 2));
+}
+
+// The account's currency changed (in the account form, or by a sync): the
+// payee autofill writes the amount in the new one.
+void TestRegisterScreen::autofillAfterACurrencyChange()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Ramen Bar", -1234);
+    setAccount([](Account& a) { a.currency = Currency::JPY; });
+    m_screen->refresh();
+    QWidget* payee = openNewRowEditor(RegisterModel::ColPayee);
+    QTest::keyClicks(payee, "Ramen Bar");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), QString());
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.last().amount, qint64(-1234));
 }
 
 void TestRegisterScreen::transfers_data()
