@@ -103,7 +103,7 @@ void AppState::createServices()
     m_categoryService = new CategoryService(m_categories, this);
     m_recurringService = new RecurringService(m_recurring, m_transactions, m_accounts, this);
     m_reportService = new ReportService(m_database, this);
-    m_importService = new ImportService(m_transactions, m_categories, m_splitLines, this);
+    m_importService = new ImportService(m_transactions, m_categories, m_splitLines, m_accounts, this);
     m_backupService = new BackupService(m_database, this);
 }
 

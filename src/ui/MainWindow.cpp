@@ -15,9 +15,15 @@
 #include "ui/MessageBox.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
-#include "ui/screens/SettingsScreen.h"
+#include "ui/screens/ReconciliationHistoryScreen.h"
+#include "ui/screens/ReconciliationScreen.h"
+#include "ui/screens/RecurringScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/ReportsScreen.h"
+#include "ui/screens/SearchScreen.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
 #include "util/Money.h"
@@ -469,14 +475,30 @@ void MainWindow::showQuorvineAccountScreen(QuorAccount::AccountScreen::Tab)
 // joins the program; until then their menu entries open nothing.
 void MainWindow::showReportsWindow()
 {
+    SecondaryWindows::showSingle<ReportsScreen>(m_state, tr("Reports"), QSize(800, 600), this);
 }
 
 void MainWindow::showRecurringWindow()
 {
+    // The window follows the recurring items itself while it is shown,
+    // reading them once per burst of changes (a catch-up posts hundreds).
+    SecondaryWindows::showSingle<RecurringScreen>(
+        m_state, tr("Recurring Transactions"), QSize(700, 500), this, [this](RecurringScreen* window) {
+            connect(window, &RecurringScreen::transactionsChanged, this, [this] {
+                m_registerPage->refresh();
+                refreshAccountList();
+            });
+        });
 }
 
 void MainWindow::showSearchWindow()
 {
+    SearchScreen* search = SecondaryWindows::showSingle<SearchScreen>(
+        m_state, tr("Search Transactions"), QSize(800, 550), this, [this](SearchScreen* window) {
+            // The search window edits the row itself; the request is only news.
+            connect(window, &SearchScreen::editTransactionRequested, this, [](const QString&) {});
+        });
+    search->focusSearch();
 }
 
 void MainWindow::showCategoriesWindow()
@@ -495,6 +517,13 @@ void MainWindow::showSettingsWindow()
 
 void MainWindow::showImportWindow()
 {
+    SecondaryWindows::showSingle<ImportScreen>(m_state, tr("Import Transactions"), QSize(650, 600), this,
+                                               [this](ImportScreen* import) {
+                                                   connect(import, &ImportScreen::importCompleted, this, [this] {
+                                                       m_registerPage->refresh();
+                                                       refreshAccountList();
+                                                   });
+                                               });
 }
 
 void MainWindow::showPayeesWindow()
@@ -510,12 +539,23 @@ void MainWindow::showReconciliationWindow()
 {
     if (!requireCurrentAccount())
         return;
+    const QString accountId = m_state->currentAccountId();
+    const std::optional<Account> account = m_state->accounts()->getById(accountId);
+    SecondaryWindows::openReconciliation<ReconciliationScreen>(
+        m_state, accountId, tr("Reconcile — %1").arg(account ? account->name : QString()), this, [this] {
+            m_registerPage->refresh();
+            refreshAccountList();
+        });
 }
 
 void MainWindow::showReconciliationHistoryWindow()
 {
     if (!requireCurrentAccount())
         return;
+    const QString accountId = m_state->currentAccountId();
+    SecondaryWindows::showSingle<ReconciliationHistoryScreen>(
+        m_state, tr("Reconciliation History"), QSize(750, 500), this, {},
+        [accountId](ReconciliationHistoryScreen* window) { window->setAccountId(accountId); });
 }
 
 bool MainWindow::requireCurrentAccount()
