@@ -176,16 +176,29 @@ void RecurringScreen::editItem(const QString& id)
     refresh();
 }
 
-void RecurringScreen::confirmItem(const QString& id)
+// The menu names one occurrence; an auto-post or another window may have
+// posted or moved it while the menu was open, and acting then would post
+// or skip the next one instead.
+bool RecurringScreen::stillShows(const RecurringTransaction& listed) const
 {
-    m_state->recurringService()->confirm(id);
+    const std::optional<RecurringTransaction> now = m_state->recurringRepo()->getById(listed.id);
+    return now && !now->isDeleted() && now->nextDueDate == listed.nextDueDate;
+}
+
+void RecurringScreen::confirmItem(const RecurringTransaction& listed)
+{
+    if (!stillShows(listed))
+        return refresh();
+    m_state->recurringService()->confirm(listed.id);
     emit transactionsChanged();
     refresh();
 }
 
-void RecurringScreen::skipItem(const QString& id)
+void RecurringScreen::skipItem(const RecurringTransaction& listed)
 {
-    m_state->recurringService()->skip(id);
+    if (!stillShows(listed))
+        return refresh();
+    m_state->recurringService()->skip(listed.id);
     refresh();
 }
 
@@ -202,8 +215,7 @@ void RecurringScreen::enterEarly(const QString& id)
         return;
     // Only the occurrence the question named: an auto-post or another
     // window may have moved the item while the box was open.
-    const std::optional<RecurringTransaction> now = m_state->recurringRepo()->getById(id);
-    if (!now || now->isDeleted() || now->nextDueDate != named)
+    if (!stillShows(*item))
         return refresh();
     m_state->recurringService()->confirm(id);
     emit transactionsChanged();
@@ -249,9 +261,9 @@ void RecurringScreen::showContextMenu(const QPoint& pos)
     if (chosen == edit)
         editItem(item.id);
     else if (chosen == confirm)
-        confirmItem(item.id);
+        confirmItem(item);
     else if (chosen == skip)
-        skipItem(item.id);
+        skipItem(item);
     else if (chosen == early)
         enterEarly(item.id);
     else if (chosen == remove)

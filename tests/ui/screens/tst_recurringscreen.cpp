@@ -242,6 +242,30 @@ private slots:
         QCOMPARE(m_screen->model()->entryAt(0).payee, QString("Arrived Meanwhile"));
     }
 
+    void aMenuChoiceActsOnlyOnTheOccurrenceItShowed_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("confirm") << QByteArray("confirmAction");
+        QTest::newRow("skip") << QByteArray("skipAction");
+    }
+
+    void aMenuChoiceActsOnlyOnTheOccurrenceItShowed()
+    {
+        QFETCH(QByteArray, action);
+        const QDate due = QDate::currentDate().addDays(-1);
+        const QString id = addItem("Rent", -150000, due);
+        m_screen->refresh();
+        // The occurrence the menu showed is posted elsewhere (an auto-post)
+        // while the menu is open: the choice must not post or skip the next one.
+        const std::function<void()> meanwhile = [this, id]() { state()->recurringService()->confirm(id); };
+        chooseFromMenu(rowOf(id), action.constData(), meanwhile);
+        const QList<Transaction> posted = state()->transactions()->getByAccount(m_checking);
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted.first().date, due);
+        QCOMPARE(state()->recurringRepo()->getById(id)->nextDueDate, due.addMonths(1));
+        QCOMPARE(m_screen->model()->entryAt(rowOf(id)).nextDueDate, due.addMonths(1));
+    }
+
     void deleteAnsweredNoKeepsTheItem()
     {
         const QString id = addItem("<b>Gym</b>", -4500, QDate::currentDate());
