@@ -467,7 +467,9 @@ private slots:
         } else {
             QCOMPARE(table()->rowCount(), 1);
         }
-        QVERIFY(!button("finishButton")->isEnabled());
+        // A row reconciled elsewhere counts in the previous balance now, so
+        // the statement balances again; a deleted or changed one does not.
+        QCOMPARE(button("finishButton")->isEnabled(), change == "reconciled");
     }
 
     void rowsReconciledElsewhereMoveIntoThePreviousBalance()
