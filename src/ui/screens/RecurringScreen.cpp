@@ -172,7 +172,15 @@ void RecurringScreen::editItem(const QString& id)
     RecurringFormDialog form(m_state, *item, this);
     if (form.exec() != QDialog::Accepted)
         return;
-    m_state->recurringRepo()->update(form.recurring());
+    RecurringTransaction edited = form.recurring();
+    // A posting or skip made while the form was open moved the schedule;
+    // writing the opened due date back would post that occurrence again
+    // (refused, so the item would stay due for ever). A schedule the user
+    // restarted in the form keeps the date typed.
+    const std::optional<RecurringTransaction> now = m_state->recurringRepo()->getById(id);
+    if (now && edited.startDate == item->startDate && edited.nextDueDate == item->nextDueDate)
+        edited.nextDueDate = now->nextDueDate;
+    m_state->recurringRepo()->update(edited);
     refresh();
 }
 

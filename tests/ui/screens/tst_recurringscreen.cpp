@@ -364,6 +364,26 @@ private slots:
         QCOMPARE(m_screen->model()->entryAt(rowOf(id)).memo, QString("flat 4"));
     }
 
+    void anEditKeepsAPostingMadeWhileTheFormWasOpen()
+    {
+        const QDate due = QDate::currentDate().addDays(-1);
+        const QString id = addItem("Rent", -150000, due);
+        m_screen->refresh();
+        // The occurrence is posted (an auto-post) while the user edits the memo.
+        DialogDriver::whenShown<RecurringFormDialog>([this, id](RecurringFormDialog* d) {
+            QVERIFY(state()->recurringService()->confirm(id));
+            d->findChild<QLineEdit*>("memoEdit")->setText("flat 4");
+            d->accept();
+        });
+        const QRect cell = table()->visualRect(m_screen->model()->index(rowOf(id), 1));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+        const RecurringTransaction saved = *state()->recurringRepo()->getById(id);
+        QCOMPARE(saved.memo, QString("flat 4"));
+        QCOMPARE(saved.nextDueDate, due.addMonths(1));
+        QCOMPARE(state()->transactions()->getByAccount(m_checking).size(), 1);
+    }
+
     void storeChangesRefreshOnceWhileVisible()
     {
         m_screen->refresh();
