@@ -178,8 +178,13 @@ void RecurringScreen::editItem(const QString& id)
     // (refused, so the item would stay due for ever). A schedule the user
     // restarted in the form keeps the date typed.
     const std::optional<RecurringTransaction> now = m_state->recurringRepo()->getById(id);
-    if (now && edited.startDate == item->startDate && edited.nextDueDate == item->nextDueDate)
+    if (now && edited.startDate == item->startDate && edited.nextDueDate == item->nextDueDate) {
         edited.nextDueDate = now->nextDueDate;
+        // Moved past its end date meanwhile, it was switched off; an Active
+        // box left as opened must not switch it on again.
+        if (edited.isActive == item->isActive)
+            edited.isActive = now->isActive;
+    }
     m_state->recurringRepo()->update(edited);
     refresh();
 }

@@ -364,10 +364,22 @@ private slots:
         QCOMPARE(m_screen->model()->entryAt(rowOf(id)).memo, QString("flat 4"));
     }
 
+    void anEditKeepsAPostingMadeWhileTheFormWasOpen_data()
+    {
+        QTest::addColumn<bool>("lastOccurrence");
+        QTest::newRow("more to come") << false;
+        QTest::newRow("last before the end date") << true;
+    }
+
     void anEditKeepsAPostingMadeWhileTheFormWasOpen()
     {
+        QFETCH(bool, lastOccurrence);
         const QDate due = QDate::currentDate().addDays(-1);
-        const QString id = addItem("Rent", -150000, due);
+        RecurringTransaction item = makeItem("Rent", -150000, due);
+        if (lastOccurrence)
+            item.endDate = due;
+        QVERIFY(state()->recurringRepo()->insert(item));
+        const QString id = item.id;
         m_screen->refresh();
         // The occurrence is posted (an auto-post) while the user edits the memo.
         DialogDriver::whenShown<RecurringFormDialog>([this, id](RecurringFormDialog* d) {
@@ -381,6 +393,7 @@ private slots:
         const RecurringTransaction saved = *state()->recurringRepo()->getById(id);
         QCOMPARE(saved.memo, QString("flat 4"));
         QCOMPARE(saved.nextDueDate, due.addMonths(1));
+        QCOMPARE(saved.isActive, !lastOccurrence);
         QCOMPARE(state()->transactions()->getByAccount(m_checking).size(), 1);
     }
 
