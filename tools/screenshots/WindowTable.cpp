@@ -1,0 +1,142 @@
+#include "WindowTable.h"
+
+#include "ShotScene.h"
+
+#include "app/AppState.h"
+#include "app/Application.h"
+#include "data/CategoryRepository.h"
+#include "ui/dialogs/AccountFormDialog.h"
+#include "ui/dialogs/CategoryFormDialog.h"
+#include "ui/dialogs/RegisterFilterDialog.h"
+#include "ui/dialogs/SplitEditorDialog.h"
+#include "ui/dialogs/TransactionDetailsDialog.h"
+#include "ui/dialogs/TransactionFormDialog.h"
+#include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/PayeeScreen.h"
+#include "ui/screens/RegisterFilter.h"
+#include "ui/screens/SettingsScreen.h"
+
+#include <QuorAccount/AccountScreen.h>
+#include <QuorAccount/ShareMembersDialog.h>
+#include <QuorFeedback/FeedbackDialog.h>
+#include <QuorUpdate/Artifact.h>
+#include <QuorUpdate/UpdateDialog.h>
+#include <QuorUpdate/WhatsNewDialog.h>
+
+#include <QCoreApplication>
+#include <QListWidget>
+
+namespace {
+
+const QString kProductName = QStringLiteral("Quorvine Tallimor");
+
+QWidget* settingsPage(const ShotScene& scene, int page)
+{
+    auto* window = new SettingsScreen(scene.state());
+    if (auto* list = window->findChild<QListWidget*>(QStringLiteral("settingsCategories")))
+        list->setCurrentRow(page);
+    return window;
+}
+
+QWidget* categoryForm(const ShotScene& scene)
+{
+    const QList<Category> categories = scene.state()->categories()->getAll();
+    for (const Category& category : categories) {
+        if (category.parentId.isEmpty())
+            return new CategoryFormDialog(category.id, category.name);
+    }
+    return new CategoryFormDialog(QString(), QString());
+}
+
+// The texts the main window hands the sharing window, from its catalogue.
+QuorAccount::ShareMembersDialog::Strings sharingTexts(const ShotScene& scene)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
+    QuorAccount::ShareMembersDialog::Strings strings;
+    strings.title = tr("Share Account");
+    strings.heading = tr("Sharing: %1").arg(scene.firstAccount().name);
+    strings.description = tr("Share this account with members of your Quorvine family group. They'll see the same "
+                             "register, balances, and reconciliation history on their devices.");
+    strings.sharedWithHeader = tr("Shared with");
+    strings.emptyText = tr("Not shared with anyone yet.");
+    strings.noGroupText = tr("You are not in a Quorvine family group yet. Create one or join one in your Quorvine "
+                             "account to share accounts.");
+    strings.shareButton = tr("Share");
+    strings.removeButton = tr("Remove access");
+    strings.closeButton = tr("Close");
+    strings.defaultRole = QStringLiteral("member");
+    strings.shareFailedTitle = tr("Share Failed");
+    strings.removeFailedTitle = tr("Remove Failed");
+    strings.removeConfirmTitle = tr("Remove Share");
+    strings.removeConfirmText = tr("Remove %1's access to this account?");
+    return strings;
+}
+
+QuorUpdate::Artifact newerVersion()
+{
+    QuorUpdate::Artifact artifact;
+    artifact.version = QStringLiteral("1.2.0");
+    artifact.notes = QStringLiteral("- Faster register scrolling\n- Reports by payee\n- Fixes for QIF import");
+    artifact.pageUrl = QUrl(QStringLiteral("https://downloads.quorvine.com/tallimor/stable/1.2.0"));
+    return artifact;
+}
+
+}
+
+QList<WindowShot> windowShots()
+{
+    return {
+        // Register dialogs.
+        {QStringLiteral("transaction-form"),
+         [](const ShotScene& s) { return new TransactionFormDialog(s.state(), s.samplePayment()); }, QSize()},
+        {QStringLiteral("transaction-form-new"),
+         [](const ShotScene& s) { return new TransactionFormDialog(s.state(), s.firstAccount().id); }, QSize()},
+        {QStringLiteral("split-editor"),
+         [](const ShotScene& s) {
+             return new SplitEditorDialog(s.state(), s.samplePayment().amount, s.sampleSplit(), nullptr,
+                                          s.firstAccount().currency);
+         },
+         QSize()},
+        {QStringLiteral("transaction-details"),
+         [](const ShotScene& s) { return new TransactionDetailsDialog(s.state(), s.samplePayment()); }, QSize()},
+        {QStringLiteral("register-filter"),
+         [](const ShotScene& s) { return new RegisterFilterDialog(s.state(), RegisterFilter()); }, QSize()},
+
+        // Secondary windows, at the sizes the main window opens them with.
+        {QStringLiteral("categories"), [](const ShotScene& s) { return new CategoriesScreen(s.state()); },
+         QSize(600, 500)},
+        {QStringLiteral("payees"), [](const ShotScene& s) { return new PayeeScreen(s.state()); }, QSize(550, 500)},
+        {QStringLiteral("preferences-general"), [](const ShotScene& s) { return settingsPage(s, 0); },
+         QSize(500, 550)},
+        {QStringLiteral("preferences-register"), [](const ShotScene& s) { return settingsPage(s, 1); },
+         QSize(500, 550)},
+        {QStringLiteral("preferences-data"), [](const ShotScene& s) { return settingsPage(s, 2); },
+         QSize(500, 550)},
+        {QStringLiteral("preferences-about"), [](const ShotScene& s) { return settingsPage(s, 3); },
+         QSize(500, 550)},
+
+        // Dialogs of the account and review screens.
+        {QStringLiteral("account-form-new"), [](const ShotScene&) { return new AccountFormDialog(); }, QSize()},
+        {QStringLiteral("account-form-edit"),
+         [](const ShotScene& s) { return new AccountFormDialog(s.firstAccount()); }, QSize()},
+        {QStringLiteral("category-form"), categoryForm, QSize()},
+
+        // The windows of the maker's libraries.
+        {QStringLiteral("quoraccount-account"),
+         [](const ShotScene& s) { return new QuorAccount::AccountScreen(s.state()->quorAccount()); }, QSize()},
+        {QStringLiteral("quoraccount-share"),
+         [](const ShotScene& s) {
+             return new QuorAccount::ShareMembersDialog(s.state()->quorAccount(), s.sharingBackend(),
+                                                        s.firstAccount().id, sharingTexts(s));
+         },
+         QSize()},
+        {QStringLiteral("quorupdate-update"),
+         [](const ShotScene&) { return new QuorUpdate::UpdateDialog(newerVersion(), QStringLiteral("1.1.5"), kProductName); },
+         QSize()},
+        {QStringLiteral("quorupdate-release-notes"),
+         [](const ShotScene&) { return new QuorUpdate::WhatsNewDialog(Application::updateConfig(), kProductName); },
+         QSize()},
+        {QStringLiteral("quorfeedback"),
+         [](const ShotScene&) { return new QuorFeedback::FeedbackDialog(Application::feedbackConfig()); }, QSize()},
+    };
+}
