@@ -30,6 +30,25 @@ RecurringTransaction item(int index, Frequency frequency, const QDate& nextDue)
     return item;
 }
 
+QList<RecurringTransaction> notDueItems()
+{
+    static const Frequency kFrequencies[] = {Frequency::Daily, Frequency::Weekly, Frequency::Biweekly,
+                                             Frequency::Monthly, Frequency::SemiMonthly, Frequency::Quarterly,
+                                             Frequency::SemiAnnual, Frequency::Annual};
+    constexpr int kItems = 200;
+    QList<RecurringTransaction> list;
+    const QDate today = QDate::currentDate();
+    for (int index = 0; index < kItems; ++index) {
+        RecurringTransaction recurring = item(index, kFrequencies[index % 8], today);
+        recurring.leadDays = index % 4;
+        recurring.nextDueDate = today.addDays(recurring.leadDays + 1 + index % 90);
+        recurring.startDate = recurring.nextDueDate.addYears(-1);
+        recurring.autoPost = index % 5 != 0;
+        list.append(recurring);
+    }
+    return list;
+}
+
 bool makeBase(const BenchContext& context, const QList<RecurringTransaction>& items)
 {
     if (!WorkLedger::copy(context.ledgerPath, basePath(context)))

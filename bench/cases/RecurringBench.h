@@ -18,6 +18,10 @@ QString basePath(const BenchContext& context);
 // without end date or lead days, created now.
 RecurringTransaction item(int index, Frequency frequency, const QDate& nextDue);
 
+// 200 active items of every frequency, none due today: each comes due
+// after its lead days; some wait to be entered by hand.
+QList<RecurringTransaction> notDueItems();
+
 // basePath: a copy of the shared ledger holding these items.
 bool makeBase(const BenchContext& context, const QList<RecurringTransaction>& items);
 

@@ -14,31 +14,13 @@
 
 namespace {
 
-constexpr int kItems = 200;
-
-QList<RecurringTransaction> items()
-{
-    static const Frequency kFrequencies[] = {Frequency::Daily, Frequency::Weekly, Frequency::Biweekly,
-                                             Frequency::Monthly, Frequency::SemiMonthly, Frequency::Quarterly,
-                                             Frequency::SemiAnnual, Frequency::Annual};
-    QList<RecurringTransaction> list;
-    const QDate today = QDate::currentDate();
-    for (int index = 0; index < kItems; ++index) {
-        RecurringTransaction item = RecurringBench::item(index, kFrequencies[index % 8], today);
-        item.leadDays = index % 4;
-        item.nextDueDate = today.addDays(item.leadDays + 1 + index % 90);
-        item.startDate = item.nextDueDate.addYears(-1);
-        // Some are entered by hand when they come due.
-        item.autoPost = index % 5 != 0;
-        list.append(item);
-    }
-    return list;
-}
-
 class AutopostIdle : public TimedCase
 {
 public:
-    bool prepare(const BenchContext& context) override { return RecurringBench::makeBase(context, items()); }
+    bool prepare(const BenchContext& context) override
+    {
+        return RecurringBench::makeBase(context, RecurringBench::notDueItems());
+    }
 
 protected:
     bool setUp(const BenchContext& context) override

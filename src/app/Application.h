@@ -4,10 +4,13 @@
 #include <QStringList>
 
 #include <QuorFeedback/Config.h>
+#include <QuorUpdate/Artifact.h>
 #include <QuorUpdate/Config.h>
+#include <QUrl>
 
 class AppState;
 class MainWindow;
+class QTimer;
 class QTranslator;
 
 // Drops debug and info output; warnings go to standard error as
@@ -31,15 +34,38 @@ public:
 
     void installTranslators();
 
+    // Opens the application state, shows the main window, the release
+    // notes of a new version and, a little later, an update offer, and
+    // runs the event loop until the main window has closed. Returns the
+    // loop's exit code, or 1 when the database cannot be opened (after the
+    // "Database Error" box; no window is shown then).
+    int run();
+
+    AppState* appState() const { return m_state; }
+    MainWindow* mainWindow() const { return m_mainWindow; }
+
+    // Offers a version the update feed announced, unless the user has
+    // already closed the offer of that version or of a newer one.
+    void offerUpdate(const QuorUpdate::Artifact& artifact);
+
     static QuorUpdate::Config updateConfig();
+    // Test seam: the update check reads this feed instead of the maker's
+    // (an empty URL puts the maker's back).
+    static void setUpdateFeedOverride(const QUrl& url);
     static QuorFeedback::Config feedbackConfig();
 
     QTranslator* qtTranslator() const { return m_qtTranslator; }
     QTranslator* appTranslator() const { return m_appTranslator; }
 
 private:
+    void showReleaseNotesOnce();
+    void checkForUpdate();
+    void shutDown();
+
     AppState* m_state = nullptr;
     MainWindow* m_mainWindow = nullptr;
     QTranslator* m_qtTranslator = nullptr;
     QTranslator* m_appTranslator = nullptr;
+    QTimer* m_updateCheckTimer = nullptr;
+    QObject* m_updateClient = nullptr;
 };

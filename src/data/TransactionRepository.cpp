@@ -244,6 +244,19 @@ QList<RegisterEntry> TransactionRepository::getRegister(const QString& accountId
     return selectEntries(query, opening);
 }
 
+QHash<QString, qint64> TransactionRepository::liveAmountSums() const
+{
+    QHash<QString, qint64> sums;
+    QSqlQuery query(m_database->db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions "
+                                   "WHERE deleted_at IS NULL GROUP BY account_id")))
+        return sums;
+    while (query.next())
+        sums.insert(query.value(0).toString(), query.value(1).toLongLong());
+    return sums;
+}
+
 QList<RegisterEntry> TransactionRepository::search(const QString& text, const SearchFilters& filters) const
 {
     const QString match = text.isEmpty() ? QString() : buildFtsPrefixQuery(text);

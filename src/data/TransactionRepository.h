@@ -4,6 +4,7 @@
 #include "models/RegisterEntry.h"
 #include "models/Transaction.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -43,6 +44,10 @@ public:
     // Live rows oldest first with running balances, after a synthetic
     // "Opening Balance" row when the account's starting balance is not 0.
     QList<RegisterEntry> getRegister(const QString& accountId) const;
+    // Per account id, the sum of its live rows' amounts: with the account's
+    // starting balance, the running balance after its last register row,
+    // for every account in one pass. Accounts without live rows are absent.
+    QHash<QString, qint64> liveAmountSums() const;
     // Newest first, at most 200 rows, running balance 0.
     QList<RegisterEntry> search(const QString& text, const SearchFilters& filters) const;
 

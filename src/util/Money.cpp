@@ -30,13 +30,13 @@ QString plainNumber(qint64 amount, Currency currency)
         + QStringLiteral("%1").arg(mag % 100, 2, 10, QLatin1Char('0'));
 }
 
-// Applies a noted leading minus; a value that cannot be negated gives 0.
-qint64 applySign(qint64 value, bool negative)
+// Applies a noted leading minus; a value that cannot be negated gives none.
+std::optional<qint64> applySign(qint64 value, bool negative)
 {
     if (!negative)
         return value;
     if (value == std::numeric_limits<qint64>::min())
-        return 0;
+        return std::nullopt;
     return -value;
 }
 
@@ -63,12 +63,22 @@ QString formatPlain(qint64 amount, Currency currency)
 
 qint64 parse(const QString& text, Currency currency)
 {
+    return tryParse(text, currency).value_or(0);
+}
+
+qint64 parseImplied(const QString& text, Currency currency)
+{
+    return tryParseImplied(text, currency).value_or(0);
+}
+
+std::optional<qint64> tryParse(const QString& text, Currency currency)
+{
     QString cleaned = text;
     cleaned.remove(currencySymbol(currency));
     cleaned.remove(QLatin1Char(','));
     cleaned = cleaned.trimmed();
     if (cleaned.isEmpty())
-        return 0;
+        return std::nullopt;
 
     bool negative = false;
     if (cleaned.startsWith(QLatin1Char('-'))) {
@@ -79,20 +89,20 @@ qint64 parse(const QString& text, Currency currency)
     bool ok = false;
     if (isZeroDecimal(currency)) {
         const qint64 units = cleaned.toLongLong(&ok, 10);
-        return ok ? applySign(units, negative) : 0;
+        return ok ? applySign(units, negative) : std::nullopt;
     }
 
     const double value = cleaned.toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        return 0;
+        return std::nullopt;
     const double minor = std::round(value * 100.0);
     // 2^63 is exactly representable; anything at or past it does not fit.
     if (!(minor < 9223372036854775808.0) || !(minor >= -9223372036854775808.0))
-        return 0;
+        return std::nullopt;
     return applySign(static_cast<qint64>(minor), negative);
 }
 
-qint64 parseImplied(const QString& text, Currency)
+std::optional<qint64> tryParseImplied(const QString& text, Currency)
 {
     const bool negative = text.trimmed().startsWith(QLatin1Char('-'));
     quint64 value = 0;
@@ -100,16 +110,16 @@ qint64 parseImplied(const QString& text, Currency)
     for (const QChar ch : text) {
         if (!ch.isDigit())
             continue;
-        anyDigit = true;
         const int digit = ch.digitValue();
         if (digit < 0)
             continue;
+        anyDigit = true;
         if (value > (quint64(std::numeric_limits<qint64>::max()) - quint64(digit)) / 10)
-            return 0;
+            return std::nullopt;
         value = value * 10 + quint64(digit);
     }
     if (!anyDigit)
-        return 0;
+        return std::nullopt;
     const qint64 signedValue = static_cast<qint64>(value);
     return negative ? -signedValue : signedValue;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // Amounts are signed 64-bit counts of minor units (cents; whole yen for JPY).
 // Negative is money out of the account.
@@ -21,6 +22,13 @@ QString formatPlain(qint64 amount, Currency currency);
 qint64 parse(const QString& text, Currency currency);
 // Auto-decimal reading: every digit typed counts, the last two are cents.
 qint64 parseImplied(const QString& text, Currency currency);
+
+// Checked readings for what a person types: no value for text that holds no
+// amount (empty, letters, a fraction of yen, more than 64 bits of minor
+// units), so a typo is not taken for a zero. A typed "0" is a value.
+std::optional<qint64> tryParse(const QString& text, Currency currency);
+// The same for auto-decimal text: no value without a digit or past 64 bits.
+std::optional<qint64> tryParseImplied(const QString& text, Currency currency);
 
 // Magnitude; the most negative value saturates to the largest positive one.
 qint64 abs(qint64 amount);

@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "support/TestMain.h"
+#include "support/ApplicationTestMain.h"
 #include "util/Platform.h"
 
 #include <QDir>
@@ -169,17 +169,6 @@ void TestApplication::dataDir()
     qputenv("TALLIMOR_DATA_DIR", saved);
 }
 
-int main(int argc, char** argv)
-{
-    TestEnvironment::isolate();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The constructor installs the translators of the desktop's language;
-    // the tests start from English whatever the machine's locale is.
-    QLocale::setDefault(QLocale::c());
-    Application app(argc, argv);
-    TestApplication tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+TALLIMOR_APPLICATION_TEST_MAIN(TestApplication)
 
 #include "tst_application.moc"

@@ -104,6 +104,12 @@ void TestTransactionQueries::registerRunningBalances()
     const int synthetic = startingBalance != 0 ? 1 : 0;
     for (int i = 0; i < amounts.size(); ++i)
         QCOMPARE(entries[i + synthetic].transaction.id, QStringLiteral("t%1").arg(i));
+
+    // The sums of all accounts at once end where each register ends.
+    const QHash<QString, qint64> sums = ledger.repo.liveAmountSums();
+    QCOMPARE(startingBalance + sums.value(QStringLiteral("a")), balances.isEmpty() ? startingBalance : balances.last());
+    QCOMPARE(sums.value(QStringLiteral("b")), qint64(777));
+    QCOMPARE(sums.contains(QStringLiteral("a")), !amounts.isEmpty());
 }
 
 void TestTransactionQueries::registerOpeningBalanceRow()

@@ -18,6 +18,8 @@ private slots:
     void parse();
     void parseImplied_data();
     void parseImplied();
+    void tryParse_data();
+    void tryParse();
     void currencies_data();
     void currencies();
     void absAndFlag();
@@ -121,6 +123,8 @@ void TestMoney::parse()
     QFETCH(Currency, currency);
     QFETCH(qint64, expected);
     QCOMPARE(Money::parse(text, currency), expected);
+    // The checked reading agrees wherever it gives a value.
+    QCOMPARE(Money::tryParse(text, currency).value_or(0), expected);
 }
 
 void TestMoney::parseImplied_data()
@@ -152,6 +156,53 @@ void TestMoney::parseImplied()
     QFETCH(Currency, currency);
     QFETCH(qint64, expected);
     QCOMPARE(Money::parseImplied(text, currency), expected);
+    QCOMPARE(Money::tryParseImplied(text, currency).value_or(0), expected);
+}
+
+// What the checked readings refuse: every text below that gives no value
+// reads as 0 through parse, which a typed zero must stay apart from.
+void TestMoney::tryParse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Currency>("currency");
+    QTest::addColumn<bool>("implied");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<qint64>("expected");
+
+    QTest::newRow("zero") << QStringLiteral("0") << Currency::USD << false << true << qint64(0);
+    QTest::newRow("zero with decimals") << QStringLiteral("0.00") << Currency::USD << false << true << qint64(0);
+    QTest::newRow("amount") << QStringLiteral("12.34") << Currency::USD << false << true << qint64(1234);
+    QTest::newRow("yen whole") << QStringLiteral("1,250") << Currency::JPY << false << true << qint64(1250);
+    QTest::newRow("empty") << QString() << Currency::USD << false << false << qint64(0);
+    QTest::newRow("blanks") << QStringLiteral("   ") << Currency::USD << false << false << qint64(0);
+    QTest::newRow("letters") << QStringLiteral("abc") << Currency::USD << false << false << qint64(0);
+    QTest::newRow("lone symbol") << QStringLiteral("$") << Currency::USD << false << false << qint64(0);
+    QTest::newRow("yen fraction") << QStringLiteral("12.50") << Currency::JPY << false << false << qint64(0);
+    QTest::newRow("too large") << QStringLiteral("92233720368547758.08") << Currency::USD << false << false
+                               << qint64(0);
+    QTest::newRow("yen past largest") << QStringLiteral("9223372036854775808") << Currency::JPY << false << false
+                                      << qint64(0);
+    QTest::newRow("yen most negative negated") << QStringLiteral("--9223372036854775808") << Currency::JPY << false
+                                               << false << qint64(0);
+    QTest::newRow("implied zeros") << QStringLiteral("000") << Currency::USD << true << true << qint64(0);
+    QTest::newRow("implied digits") << QStringLiteral("1234") << Currency::USD << true << true << qint64(1234);
+    QTest::newRow("implied letters") << QStringLiteral("abc") << Currency::USD << true << false << qint64(0);
+    QTest::newRow("implied lone minus") << QStringLiteral("-") << Currency::USD << true << false << qint64(0);
+    QTest::newRow("implied too long") << QString(40, QLatin1Char('9')) << Currency::USD << true << false << qint64(0);
+}
+
+void TestMoney::tryParse()
+{
+    QFETCH(QString, text);
+    QFETCH(Currency, currency);
+    QFETCH(bool, implied);
+    QFETCH(bool, readable);
+    QFETCH(qint64, expected);
+    const std::optional<qint64> value =
+        implied ? Money::tryParseImplied(text, currency) : Money::tryParse(text, currency);
+    QCOMPARE(value.has_value(), readable);
+    if (readable)
+        QCOMPARE(*value, expected);
 }
 
 void TestMoney::currencies_data()

@@ -255,8 +255,12 @@ void RegisterDelegate::storeLineText(QWidget* editor, QAbstractItemModel* model,
     QString text = line->text();
     const int column = index.column();
     const bool amount = column == RegisterModel::ColPayment || column == RegisterModel::ColDeposit;
-    if (amount && Money::autoDecimalEnabled() && !text.trimmed().isEmpty())
-        text = Money::formatPlain(Money::parseImplied(text, m_currency), m_currency);
+    // Text without a digit stays as typed, so the save can refuse it
+    // instead of taking it for a zero.
+    if (amount && Money::autoDecimalEnabled() && !text.trimmed().isEmpty()) {
+        if (const std::optional<qint64> value = Money::tryParseImplied(text, m_currency))
+            text = Money::formatPlain(*value, m_currency);
+    }
     model->setData(index, text, Qt::EditRole);
     if (column == RegisterModel::ColPayee && isNewRow(model, index.row()))
         autofill(registerModel(model), index.row(), text.trimmed());

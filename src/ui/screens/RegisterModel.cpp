@@ -22,6 +22,15 @@ bool isAmountColumn(int column)
         || column == RegisterModel::ColBalance;
 }
 
+int columnAlignment(int column)
+{
+    if (isAmountColumn(column))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (column == RegisterModel::ColCleared)
+        return int(Qt::AlignCenter);
+    return int(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 QColor editTint()
 {
     return QColor(QLatin1String(Style::Color::isDark() ? kTintDark : kTintLight));
@@ -161,6 +170,9 @@ QVariant RegisterModel::editedRowData(int row, int column, int role) const
         }
         return text;
     }
+    // Typed amounts line up with the amounts above them.
+    if (role == Qt::TextAlignmentRole && isNewRow(row))
+        return columnAlignment(column);
     if (role == Qt::ForegroundRole && isIdleNewRow(row) && column < EditFieldCount && editField(column).isEmpty())
         return QColor(QLatin1String(kPlaceholderColor));
     if (role == Qt::BackgroundRole && !m_twoLineMode)
@@ -181,11 +193,7 @@ QVariant RegisterModel::entryData(const RegisterEntry& entry, int column, int ro
             return {};
         return entryText(entry, column);
     case Qt::TextAlignmentRole:
-        if (isAmountColumn(column))
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (column == ColCleared)
-            return int(Qt::AlignCenter);
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return columnAlignment(column);
     case Qt::ForegroundRole:
         if (column == ColMemo || column == ColCleared)
             return QColor(QLatin1String(kPlaceholderColor));

@@ -442,6 +442,7 @@ void TestRegisterDelegate::autoDecimalRewrite_data()
     QTest::newRow("payment 12.34 stays") << false << true << 5 << "12.34" << "12.34";
     QTest::newRow("payment 5") << false << true << 5 << "5" << "0.05";
     QTest::newRow("blank stays blank") << false << true << 5 << "  " << "  ";
+    QTest::newRow("letters stay as typed") << false << true << 5 << "abc" << "abc";
     QTest::newRow("payee 250 unchanged") << false << true << 2 << "250" << "250";
     QTest::newRow("memo 250 unchanged") << false << true << 4 << "250" << "250";
     QTest::newRow("off: deposit 250 as typed") << false << false << 6 << "250" << "250";

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <QuorAccount/AccountScreen.h>
+
+class AppState;
+class QAction;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QShortcut;
+class QSplitter;
+class QStackedWidget;
+class QTimer;
+class RegisterScreen;
+class StatusBar;
+class WelcomeScreen;
+
+// The program's one top-level window and the hub to every other screen:
+// the account list beside a stack of pages (welcome, register, empty), the
+// menus, the status bar, and the hourly posting of due automatic
+// recurring transactions.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(AppState* state, QWidget* parent = nullptr);
+
+    StatusBar* statusBarWidget() const { return m_statusBar; }
+    QStackedWidget* pages() const { return m_stack; }
+    WelcomeScreen* welcomePage() const { return m_welcomePage; }
+    RegisterScreen* registerPage() const { return m_registerPage; }
+    QWidget* emptyPage() const { return m_emptyPage; }
+
+public slots:
+    void onAccountClicked(QListWidgetItem* item);
+    void onAccountsChanged();
+    void selectAccount(const QString& accountId);
+    void showNewAccountDialog();
+    void showEditAccountDialog();
+    void showReportsWindow();
+    void showRecurringWindow();
+    void showSearchWindow();
+    void showCategoriesWindow();
+    void showSettingsWindow();
+    void showReconciliationWindow();
+    void showReconciliationHistoryWindow();
+    void showImportWindow();
+    void showPayeesWindow();
+    void showShareAccountDialog();
+    void deleteCurrentAccount();
+    void showQuorvineAccountScreen(QuorAccount::AccountScreen::Tab tab = QuorAccount::AccountScreen::Tab(0));
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setupMenuBar();
+    void setupFileMenu();
+    void setupEditMenu();
+    void setupAccountMenu();
+    void setupViewMenu();
+    void setupHelpMenu();
+    void createRegisterPage();
+    void createWelcomePage();
+    QWidget* buildEmptyPage();
+    void setupStatusBar();
+    void startAutoPost();
+    void setupAccountList();
+    void refreshAccountList();
+    void setupSyncConnections();
+    void updateAuthUI();
+    void updatePendingRecurring();
+    void runAutoPost();
+    void selectInitialAccount();
+    void showNoAccountPage();
+    bool requireCurrentAccount();
+    void showAbout();
+    void showKeyboardShortcuts();
+    void loadSampleData();
+    void clearSampleData();
+
+    AppState* m_state;
+    QListWidget* m_accountList = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QLabel* m_totalLabel = nullptr;
+    QList<QShortcut*> m_accountShortcuts;
+    WelcomeScreen* m_welcomePage = nullptr;
+    RegisterScreen* m_registerPage = nullptr;
+    QWidget* m_emptyPage = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QAction* m_signOutAction = nullptr;
+    QAction* m_accountAction = nullptr;
+    StatusBar* m_statusBar = nullptr;
+    QTimer* m_autoPostTimer = nullptr;
+};

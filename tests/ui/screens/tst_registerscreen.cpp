@@ -1,0 +1,1219 @@
+#include "support/AppStateFixture.h"
+#include "support/DialogDriver.h"
+#include "support/TestMain.h"
+#include "support/TransactionFormParts.h"
+#include "support/WindowShots.h"
+
+#include "app/AppState.h"
+#include "app/Style.h"
+#include "data/AccountRepository.h"
+#include "data/CategoryRepository.h"
+#include "data/PreferencesRepository.h"
+#include "data/RecurringRepository.h"
+#include "data/TransactionRepository.h"
+#include "models/Account.h"
+#include "models/Category.h"
+#include "models/RegisterEntry.h"
+#include "ui/MessageBox.h"
+#include "ui/dialogs/RegisterFilterDialog.h"
+#include "ui/dialogs/TransactionDetailsDialog.h"
+#include "ui/dialogs/TransactionFormDialog.h"
+#include "ui/screens/RegisterDelegate.h"
+#include "ui/screens/RegisterModel.h"
+#include "ui/screens/RegisterScreen.h"
+#include "ui/screens/RegisterTableView.h"
+#include "util/Money.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QUuid>
+#include <memory>
+
+namespace {
+
+bool exec(const QString& sql)
+{
+    QSqlQuery query;
+    return query.exec(sql);
+}
+
+QString today()
+{
+    return QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
+}
+
+}
+
+class TestRegisterScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void totals_data();
+    void totals();
+    void balanceColour_data();
+    void balanceColour();
+    void institutionLine_data();
+    void institutionLine();
+    void filterHidingEveryRowKeepsTheTotals();
+    void filterButton_data();
+    void filterButton();
+    void clearingTheFilterRemovesItsPreference();
+    void savedRowHiddenByTheFilterIsSaidSo();
+    void twoLineMode();
+    void reconcileAndKeyHints();
+
+    void refreshWaitsForAnOpenEditor();
+    void refreshWaitsForTyping_data();
+    void refreshWaitsForTyping();
+    void reloadKeepsTheCurrentTransaction();
+    void reloadClampsAGoneTransaction();
+
+    void enterWalksTheNewRowAndSavesOnClr();
+    void tabOnClrSavesNothing();
+    void spaceOnTheNewRowsClr();
+    void ctrlDInAnOpenEditorClearsTheNewRow();
+    void apostropheCopiesTheCellAbove();
+    void apostropheIsTextInAnOpenEditor();
+
+    void inlineSave_data();
+    void inlineSave();
+    void autoDecimalLettersAreRefused();
+    void editOfAnExistingRow();
+    void editOfARowDeletedMeanwhile();
+    void transfers_data();
+    void transfers();
+    void existingRowBecomesATransfer();
+    void failedSecondInsertKeepsNothing();
+
+    void memorize_data();
+    void memorize();
+    void detailsThenEditFollowsTheTransaction();
+    void contextEntryAfterAReloadFollowsTheTransaction();
+    void resortWhileTypingSavesTheRightTransaction();
+    void openingBalanceRowTakesNoCommand();
+    void newTransactionDialog_data();
+    void newTransactionDialog();
+
+    void contextMenu_data();
+    void contextMenu();
+    void headerMenu();
+    void defaultWidths_data();
+    void defaultWidths();
+    void storedLayout();
+    void balanceThroughItsPreference();
+    void newestFirst();
+
+    void pictures();
+
+private:
+    void makeScreen();
+    void dropScreen();
+    QModelIndex newCell(int column) const { return model()->index(model()->newRowIndex(), column); }
+    RegisterModel* model() const { return m_screen->model(); }
+    RegisterTableView* view() const { return m_screen->view(); }
+    QString status() const { return m_screen->findChild<QLabel*>(QStringLiteral("statusLine"))->text(); }
+    QString label(const char* name) const { return m_screen->findChild<QLabel*>(QLatin1String(name))->text(); }
+    int rowOf(const QString& payee) const;
+    QList<Transaction> stored(const QString& accountId) const;
+    void setNewRow(const QString& payee, const QString& payment, const QString& deposit = QString());
+    void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QWidget* openNewRowEditor(int column);
+    void setAccount(std::function<void(Account&)> change);
+
+    std::unique_ptr<AppStateFixture> m_fixture;
+    AppState* m_state = nullptr;
+    QString m_checking;
+    std::unique_ptr<RegisterScreen> m_screen;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+void TestRegisterScreen::init()
+{
+    QSettings().clear();
+    MessageBox::clearShown();
+    m_fixture = std::make_unique<AppStateFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_state = m_fixture->state();
+    m_checking = m_fixture->addAccount(QStringLiteral("Checking"));
+    makeScreen();
+}
+
+void TestRegisterScreen::cleanup()
+{
+    RegisterScreen::setMemorizeDialog({});
+    Money::setAutoDecimalEnabled(false);
+    Style::Font::setUserFontScalePercent(100);
+    dropScreen();
+    m_fixture.reset();
+}
+
+void TestRegisterScreen::makeScreen()
+{
+    m_screen = std::make_unique<RegisterScreen>(m_state);
+    m_tester = std::make_unique<QAbstractItemModelTester>(m_screen->model(),
+                                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_screen->resize(1280, 800);
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    m_screen->setAccountId(m_checking);
+    view()->setFocus();
+}
+
+void TestRegisterScreen::dropScreen()
+{
+    m_tester.reset();
+    m_screen.reset();
+}
+
+int TestRegisterScreen::rowOf(const QString& payee) const
+{
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (!model()->isNewRow(row) && model()->entryAt(row).transaction.payee == payee)
+            return row;
+    }
+    return -1;
+}
+
+QList<Transaction> TestRegisterScreen::stored(const QString& accountId) const
+{
+    QList<Transaction> rows;
+    for (const RegisterEntry& entry : m_state->transactions()->getRegister(accountId)) {
+        if (!entry.transaction.id.isEmpty())
+            rows << entry.transaction;
+    }
+    return rows;
+}
+
+void TestRegisterScreen::setNewRow(const QString& payee, const QString& payment, const QString& deposit)
+{
+    model()->setData(newCell(RegisterModel::ColPayee), payee);
+    model()->setData(newCell(RegisterModel::ColPayment), payment);
+    model()->setData(newCell(RegisterModel::ColDeposit), deposit);
+}
+
+void TestRegisterScreen::key(int keyCode, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : view(), Qt::Key(keyCode), modifiers);
+}
+
+QWidget* TestRegisterScreen::openNewRowEditor(int column)
+{
+    view()->setCurrentIndex(newCell(column));
+    key(Qt::Key_Return);
+    return QApplication::focusWidget();
+}
+
+void TestRegisterScreen::setAccount(std::function<void(Account&)> change)
+{
+    Account account = *m_state->accounts()->getById(m_checking);
+    change(account);
+    QVERIFY(m_state->accounts()->update(account));
+}
+
+// --- Page and totals ---
+
+void TestRegisterScreen::totals_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("cleared");
+    QTest::addColumn<QString>("uncleared");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QString>("lastBalance");
+    QTest::newRow("dollars") << "USD" << "$150.00" << "-$20.00" << "$130.00" << "130.00";
+    QTest::newRow("yen") << "JPY" << QStringLiteral("¥15,000") << QStringLiteral("-¥2,000") << QStringLiteral("¥13,000")
+                         << "13,000";
+}
+
+void TestRegisterScreen::totals()
+{
+    QFETCH(QString, currency);
+    QFETCH(QString, cleared);
+    QFETCH(QString, uncleared);
+    QFETCH(QString, balance);
+    QFETCH(QString, lastBalance);
+    const QString account = m_fixture->addAccount(QStringLiteral("Everyday"), 10000, currency);
+    m_fixture->addTransaction(account, "2024-03-01", "Payroll", 5000, QString(), true);
+    m_fixture->addTransaction(account, "2024-03-02", "Grocer", -2000);
+    m_screen->setAccountId(account);
+    QCOMPARE(label("clearedValue"), cleared);
+    QCOMPARE(label("unclearedValue"), uncleared);
+    QCOMPARE(label("balanceValue"), balance);
+    // Opening balance, two transactions, the new row.
+    QCOMPARE(model()->rowCount(), 4);
+    QCOMPARE(model()->index(rowOf("Grocer"), RegisterModel::ColBalance).data().toString(), lastBalance);
+    QCOMPARE(m_screen->findChild<QLabel*>("accountNameLabel")->text(), QStringLiteral("Everyday"));
+}
+
+void TestRegisterScreen::balanceColour_data()
+{
+    QTest::addColumn<qint64>("starting");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<bool>("negative");
+    QTest::newRow("below zero") << qint64(0) << qint64(-1) << true;
+    QTest::newRow("zero") << qint64(500) << qint64(-500) << false;
+    QTest::newRow("above zero") << qint64(0) << qint64(1) << false;
+}
+
+void TestRegisterScreen::balanceColour()
+{
+    QFETCH(qint64, starting);
+    QFETCH(qint64, amount);
+    QFETCH(bool, negative);
+    setAccount([starting](Account& a) { a.startingBalance = starting; });
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", amount);
+    m_screen->refresh();
+    const QColor expected = negative ? Style::Color::negative() : Style::Color::positive();
+    QCOMPARE(m_screen->findChild<QLabel*>("balanceValue")->styleSheet(), QStringLiteral("color: %1;").arg(expected.name()));
+    QCOMPARE(m_screen->findChild<QLabel*>("balanceValue")->font().bold(), true);
+    QCOMPARE(m_screen->findChild<QLabel*>("clearedValue")->styleSheet(), QString());
+}
+
+void TestRegisterScreen::institutionLine_data()
+{
+    QTest::addColumn<QString>("institution");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("digits without institution") << "" << "1234" << "";
+    QTest::newRow("institution with digits") << "First <b>Bank</b>" << "1234" << QStringLiteral("First <b>Bank</b>  ·  *1234");
+    QTest::newRow("institution alone") << "First Bank" << "" << "First Bank";
+}
+
+void TestRegisterScreen::institutionLine()
+{
+    QFETCH(QString, institution);
+    QFETCH(QString, digits);
+    QFETCH(QString, expected);
+    setAccount([&](Account& a) {
+        a.institution = institution;
+        a.accountNumberLast4 = digits;
+    });
+    m_screen->refresh();
+    auto* line = m_screen->findChild<QLabel*>("institutionLabel");
+    QCOMPARE(line->text(), expected);
+    QCOMPARE(line->isVisible(), !expected.isEmpty());
+    // Names from imports and syncs are shown as typed, never as markup.
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+}
+
+void TestRegisterScreen::filterHidingEveryRowKeepsTheTotals()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Payroll", 5000, QString(), true);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Grocer", -2000);
+    RegisterFilter filter;
+    filter.dateFrom = QDate(2030, 1, 1);
+    m_state->preferences()->set(filterPrefKey(m_checking), filter.toJson());
+    m_screen->setAccountId(m_checking);
+    QCOMPARE(model()->rowCount(), 1);
+    QVERIFY(model()->isNewRow(0));
+    QCOMPARE(label("balanceValue"), QStringLiteral("$30.00"));
+    QCOMPARE(label("unclearedValue"), QStringLiteral("-$20.00"));
+}
+
+void TestRegisterScreen::filterButton_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("tip");
+    const QString onTip = QStringLiteral("Filters are applied. Click to change or clear them.");
+    const QString offTip = QStringLiteral("Filter which transactions are listed");
+    QTest::newRow("none") << "" << "Filter" << false << offTip;
+    QTest::newRow("unreadable") << "{not json" << "Filter" << false << offTip;
+    QTest::newRow("one") << R"({"cleared":true})" << "Filter (1)" << true << onTip;
+    QTest::newRow("two") << R"({"cleared":false,"dateFrom":"2024-01-01","dateTo":"2024-02-01"})" << "Filter (2)" << true
+                         << onTip;
+}
+
+void TestRegisterScreen::filterButton()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(QString, tip);
+    if (!json.isEmpty())
+        m_state->preferences()->set(filterPrefKey(m_checking), json);
+    m_screen->setAccountId(m_checking);
+    auto* button = m_screen->findChild<QPushButton*>("filterButton");
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->font().bold(), bold);
+    QCOMPARE(button->toolTip(), tip);
+    QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+}
+
+void TestRegisterScreen::clearingTheFilterRemovesItsPreference()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Payroll", 5000, QString(), true);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Grocer", -2000);
+    DialogDriver::whenShown<RegisterFilterDialog>([](RegisterFilterDialog* d) {
+        d->findChild<QRadioButton*>("statusCleared")->click();
+        d->findChild<QPushButton*>("doneButton")->click();
+    });
+    m_screen->showFilterDialog();
+    QVERIFY(m_state->preferences()->get(filterPrefKey(m_checking)).has_value());
+    QCOMPARE(rowOf("Grocer"), -1);
+    QVERIFY(rowOf("Payroll") >= 0);
+
+    DialogDriver::whenShown<RegisterFilterDialog>([](RegisterFilterDialog* d) {
+        d->findChild<QPushButton*>("clearAllButton")->click();
+        d->findChild<QPushButton*>("doneButton")->click();
+    });
+    m_screen->showFilterDialog();
+    QVERIFY(!m_state->preferences()->get(filterPrefKey(m_checking)).has_value());
+    QVERIFY(rowOf("Grocer") >= 0);
+    QCOMPARE(m_screen->findChild<QPushButton*>("filterButton")->text(), QStringLiteral("Filter"));
+}
+
+void TestRegisterScreen::savedRowHiddenByTheFilterIsSaidSo()
+{
+    m_state->preferences()->set(filterPrefKey(m_checking), R"({"cleared":true})");
+    m_screen->setAccountId(m_checking);
+    setNewRow("Acme", "12.34");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(stored(m_checking).size(), 1);
+    QCOMPARE(model()->rowCount(), 1);
+    QCOMPARE(status(), QStringLiteral("Saved. It isn't listed because of the current filter."));
+}
+
+void TestRegisterScreen::twoLineMode()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -2000);
+    m_state->preferences()->setBool("registerTwoLine", true);
+    m_screen->refresh();
+    QVERIFY(view()->isColumnHidden(RegisterModel::ColMemo));
+    QCOMPARE(model()->headerData(RegisterModel::ColPayee, Qt::Horizontal).toString(), QStringLiteral("Payee / Memo"));
+    QCOMPARE(view()->rowHeight(0), 52);
+    // Leaving it shows Memo again, as its stored flag says.
+    m_state->preferences()->setBool("registerTwoLine", false);
+    m_screen->refresh();
+    QVERIFY(!view()->isColumnHidden(RegisterModel::ColMemo));
+    QCOMPARE(view()->rowHeight(0), 36);
+}
+
+void TestRegisterScreen::reconcileAndKeyHints()
+{
+    QSignalSpy reconcile(m_screen.get(), &RegisterScreen::reconcileRequested);
+    auto* button = m_screen->findChild<QPushButton*>("reconcileButton");
+    QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+    button->click();
+    QCOMPARE(reconcile.size(), 1);
+    QCOMPARE(reconcile.first().first().toString(), m_checking);
+    const auto native = [](QKeyCombination keys) { return QKeySequence(keys).toString(QKeySequence::NativeText); };
+    QCOMPARE(label("keyHints"), QStringLiteral("%1: save  |  Enter: next  |  %2: delete  |  %3: memorize  |  ': copy above")
+                                    .arg(native(Qt::CTRL | Qt::Key_Return), native(Qt::CTRL | Qt::Key_D),
+                                         native(Qt::CTRL | Qt::Key_M)));
+}
+
+// --- Reloads while the user types ---
+
+void TestRegisterScreen::refreshWaitsForAnOpenEditor()
+{
+    QWidget* editor = openNewRowEditor(RegisterModel::ColPayee);
+    QVERIFY(view()->isEditing());
+    QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Synced", -100);
+    m_screen->refresh();
+    QCOMPARE(resets.size(), 0);
+    QVERIFY(view()->isEditing());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_COMPARE(resets.size(), 1);
+    QVERIFY(rowOf("Synced") >= 0);
+}
+
+void TestRegisterScreen::refreshWaitsForTyping_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("saved") << "save";
+    QTest::newRow("cleared") << "clear";
+    QTest::newRow("inserted anew") << "insert";
+    QTest::newRow("moved to another row") << "move";
+}
+
+// A sync finishing while the cursor sits on Clr of a half-typed new row.
+void TestRegisterScreen::refreshWaitsForTyping()
+{
+    QFETCH(QString, ending);
+    m_fixture->addTransaction(m_checking, "2024-02-01", "Landlord", -90000);
+    m_screen->refresh();
+    QWidget* payee = openNewRowEditor(RegisterModel::ColPayee);
+    QTest::keyClicks(payee, "Acme");
+    view()->setCurrentIndex(newCell(RegisterModel::ColPayment));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "12.34");
+    view()->setCurrentIndex(newCell(RegisterModel::ColCleared));
+    QVERIFY(!view()->isEditing());
+
+    QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Synced", -100);
+    m_screen->refresh();
+    m_screen->refresh();
+    QTest::qWait(10);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Acme"));
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("12.34"));
+    QCOMPARE(rowOf("Synced"), -1);
+
+    if (ending == "save")
+        key(Qt::Key_Return, Qt::ControlModifier);
+    else if (ending == "clear")
+        key(Qt::Key_D, Qt::ControlModifier);
+    else if (ending == "insert")
+        m_screen->insertNewRow();
+    else
+        view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColPayee));
+    QTest::qWait(10);
+    QCOMPARE(resets.size(), 1);
+    QVERIFY(rowOf("Synced") >= 0);
+    QCOMPARE(stored(m_checking).size(), ending == "save" ? 3 : 2);
+}
+
+void TestRegisterScreen::reloadKeepsTheCurrentTransaction()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    const QString beta = m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_fixture->addTransaction(m_checking, "2024-03-03", "Gamma", -300);
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Beta"), RegisterModel::ColPayee));
+    // A sync moves Beta to the end of the register.
+    Transaction moved = *m_state->transactions()->getById(beta);
+    moved.date = QDate(2024, 4, 1);
+    QVERIFY(m_state->transactions()->update(moved));
+    m_screen->refresh();
+    QCOMPARE(view()->currentIndex().row(), rowOf("Beta"));
+    QCOMPARE(rowOf("Beta"), 2);
+    QCOMPARE(view()->currentIndex().column(), int(RegisterModel::ColPayee));
+}
+
+void TestRegisterScreen::reloadClampsAGoneTransaction()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    const QString beta = m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Beta"), RegisterModel::ColMemo));
+    QVERIFY(m_state->transactions()->softDelete(beta));
+    m_screen->refresh();
+    // Row 1 is now the new row: the same number, within the rows left.
+    QCOMPARE(view()->currentIndex(), model()->index(1, RegisterModel::ColMemo));
+}
+
+// --- Keys ---
+
+void TestRegisterScreen::enterWalksTheNewRowAndSavesOnClr()
+{
+    view()->setColumnHidden(RegisterModel::ColMemo, true);
+    view()->setCurrentIndex(newCell(RegisterModel::ColDate));
+    const QList<int> expected = {0, 1, 2, 3, 5, 6, 7};
+    QList<int> seen;
+    for (int step = 0; step < expected.size(); ++step) {
+        key(Qt::Key_Return);
+        seen << view()->currentIndex().column();
+        if (view()->currentIndex().column() == RegisterModel::ColPayee)
+            QTest::keyClicks(QApplication::focusWidget(), "Acme");
+        if (view()->currentIndex().column() == RegisterModel::ColPayment)
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+    }
+    QCOMPARE(seen, expected);
+    QVERIFY(stored(m_checking).isEmpty());
+    key(Qt::Key_Return);
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().payee, QStringLiteral("Acme"));
+    QCOMPARE(rows.first().amount, qint64(-500));
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColDate));
+}
+
+void TestRegisterScreen::tabOnClrSavesNothing()
+{
+    setNewRow("Acme", "5.00");
+    view()->setCurrentIndex(newCell(RegisterModel::ColCleared));
+    key(Qt::Key_Tab);
+    QTest::qWait(10);
+    QVERIFY(stored(m_checking).isEmpty());
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColCleared));
+}
+
+void TestRegisterScreen::spaceOnTheNewRowsClr()
+{
+    view()->setCurrentIndex(newCell(RegisterModel::ColCleared));
+    key(Qt::Key_Space);
+    QCOMPARE(model()->editField(RegisterModel::ColCleared), QStringLiteral("C"));
+    key(Qt::Key_Space);
+    QCOMPARE(model()->editField(RegisterModel::ColCleared), QString());
+    QVERIFY(stored(m_checking).isEmpty());
+}
+
+void TestRegisterScreen::ctrlDInAnOpenEditorClearsTheNewRow()
+{
+    setNewRow("Acme", "5.00");
+    QWidget* editor = openNewRowEditor(RegisterModel::ColPayee);
+    QVERIFY(qobject_cast<QLineEdit*>(editor));
+    QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QString());
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), QString());
+    QCOMPARE(model()->editField(RegisterModel::ColDate), today());
+    QCOMPARE(status(), QStringLiteral("Fields cleared"));
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColDate));
+    QVERIFY(view()->isEditing());
+    // The line edit never saw the key as its own delete.
+    QCOMPARE(m_state->transactions()->getRegister(m_checking).size(), 0);
+}
+
+void TestRegisterScreen::apostropheCopiesTheCellAbove()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Hillside Market", -6512);
+    m_screen->refresh();
+    // The first row has nothing above it.
+    view()->setCurrentIndex(model()->index(0, RegisterModel::ColPayee));
+    key(Qt::Key_Apostrophe);
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Hillside Market"));
+    view()->setCurrentIndex(newCell(RegisterModel::ColPayee));
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QString());
+    key(Qt::Key_Apostrophe);
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Hillside Market"));
+    view()->setCurrentIndex(newCell(RegisterModel::ColPayment));
+    key(Qt::Key_Apostrophe);
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("65.12"));
+}
+
+void TestRegisterScreen::apostropheIsTextInAnOpenEditor()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Hillside Market", -6512);
+    m_screen->refresh();
+    QWidget* editor = openNewRowEditor(RegisterModel::ColPayee);
+    QTest::keyClicks(editor, "Joe's Diner");
+    QCOMPARE(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("Joe's Diner"));
+    model()->setData(newCell(RegisterModel::ColPayment), "9.00");
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(stored(m_checking).size(), 2);
+    QVERIFY(rowOf("Joe's Diner") >= 0);
+}
+
+// --- Saving ---
+
+void TestRegisterScreen::inlineSave_data()
+{
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("deposit");
+    QTest::addColumn<QString>("clr");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("categoryPath");
+    QTest::addColumn<int>("state"); // 0 uncleared, 1 cleared, 2 reconciled
+
+    QTest::newRow("payment") << "Acme" << "" << "12.34" << "" << "" << "" << qint64(-1234) << "" << 0;
+    QTest::newRow("payee only") << "Acme" << "" << "" << "" << "" << "Enter a payment or deposit amount" << qint64(0) << "" << 0;
+    QTest::newRow("amount only") << "" << "" << "5.00" << "" << "" << "Payee is required" << qint64(0) << "" << 0;
+    QTest::newRow("neither") << "  " << "" << "" << "" << "" << "Payee is required" << qint64(0) << "" << 0;
+    QTest::newRow("deposit zero") << "Acme" << "" << "" << "0" << "" << "" << qint64(0) << "" << 0;
+    QTest::newRow("payment zero") << "Acme" << "" << "0.00" << "" << "" << "" << qint64(0) << "" << 0;
+    QTest::newRow("letters") << "Acme" << "" << "abc" << "" << "" << "Enter a payment or deposit amount" << qint64(0) << "" << 0;
+    QTest::newRow("letters before a deposit") << "Acme" << "" << "abc" << "5" << "" << "Enter a payment or deposit amount"
+                                              << qint64(0) << "" << 0;
+    QTest::newRow("too large") << "Acme" << "" << "" << "92233720368547758.08" << "" << "Enter a payment or deposit amount"
+                               << qint64(0) << "" << 0;
+    QTest::newRow("cleared") << "Acme" << "" << "1.00" << "" << "c" << "" << qint64(-100) << "" << 1;
+    QTest::newRow("lower-case r") << "Acme" << "" << "1.00" << "" << "r" << "" << qint64(-100) << "" << 2;
+    QTest::newRow("second Maintenance") << "Garage" << "Housing > Maintenance" << "40.00" << "" << "" << ""
+                                        << qint64(-4000) << "Housing > Maintenance" << 0;
+    QTest::newRow("first Maintenance") << "Garage" << "Transportation > Maintenance" << "40.00" << "" << "" << ""
+                                       << qint64(-4000) << "Transportation > Maintenance" << 0;
+    QTest::newRow("unknown parent") << "Office" << "Foo > Supplies" << "3.00" << "" << "" << "" << qint64(-300)
+                                    << "Supplies" << 0;
+    QTest::newRow("unknown category") << "Office" << "Nothing Like It" << "3.00" << "" << "" << "" << qint64(-300)
+                                      << "" << 0;
+}
+
+void TestRegisterScreen::inlineSave()
+{
+    QFETCH(QString, payee);
+    QFETCH(QString, category);
+    QFETCH(QString, payment);
+    QFETCH(QString, deposit);
+    QFETCH(QString, clr);
+    QFETCH(QString, message);
+    QFETCH(qint64, amount);
+    QFETCH(QString, categoryPath);
+    QFETCH(int, state);
+    Category supplies;
+    supplies.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    supplies.name = QStringLiteral("Supplies");
+    supplies.createdAt = supplies.updatedAt = QDateTime::currentDateTimeUtc();
+    QVERIFY(m_state->categories()->insert(supplies));
+
+    const QString date = QStringLiteral("3/15/2024");
+    model()->setData(newCell(RegisterModel::ColDate), date);
+    setNewRow(payee, payment, deposit);
+    model()->setData(newCell(RegisterModel::ColCategory), category);
+    model()->setData(newCell(RegisterModel::ColCleared), clr);
+    view()->setCurrentIndex(newCell(RegisterModel::ColMemo));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(status(), message);
+    if (!message.isEmpty()) {
+        QVERIFY(rows.isEmpty());
+        // A refused row stays as typed.
+        QCOMPARE(model()->editField(RegisterModel::ColPayee), payee);
+        QCOMPARE(model()->editField(RegisterModel::ColPayment), payment);
+        return;
+    }
+    QCOMPARE(rows.size(), 1);
+    const Transaction& t = rows.first();
+    QCOMPARE(t.amount, amount);
+    QCOMPARE(t.date, QDate(2024, 3, 15));
+    QCOMPARE(t.cleared, state >= 1);
+    QCOMPARE(t.reconciled, state == 2);
+    QCOMPARE(m_state->categories()->categoryPath(t.categoryId), categoryPath);
+    QCOMPARE(t.version, 1);
+    QCOMPARE(t.syncStatus, SyncStatus::Pending);
+    QVERIFY(!t.id.contains('{'));
+    QVERIFY(t.createdAt >= before);
+    QCOMPARE(t.updatedAt, t.createdAt);
+    // The new row comes back empty, on the date just used.
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QString());
+    QCOMPARE(model()->editField(RegisterModel::ColDate), date);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColDate));
+}
+
+void TestRegisterScreen::autoDecimalLettersAreRefused()
+{
+    Money::setAutoDecimalEnabled(true);
+    model()->setData(newCell(RegisterModel::ColPayee), "Acme");
+    QWidget* payment = openNewRowEditor(RegisterModel::ColPayment);
+    QTest::keyClicks(payment, "abc");
+    QTest::keyClick(payment, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("Enter a payment or deposit amount"));
+    QVERIFY(stored(m_checking).isEmpty());
+    model()->setData(newCell(RegisterModel::ColPayment), "1234");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    Money::setAutoDecimalEnabled(false);
+    QCOMPARE(stored(m_checking).size(), 1);
+    QCOMPARE(stored(m_checking).first().amount, qint64(-1234));
+}
+
+void TestRegisterScreen::editOfAnExistingRow()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET sync_status = 'synced', server_id = 'srv-1', version = 4 "
+                                "WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Alpha"), RegisterModel::ColPayee));
+    QCOMPARE(model()->editingTransactionId(), id);
+    model()->setData(model()->index(rowOf("Alpha"), RegisterModel::ColPayee), "Alpha Renamed");
+    model()->setData(model()->index(rowOf("Alpha"), RegisterModel::ColPayment), "1.50");
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.payee, QStringLiteral("Alpha Renamed"));
+    QCOMPARE(t.amount, qint64(-150));
+    QCOMPARE(t.version, 5);
+    QCOMPARE(t.syncStatus, SyncStatus::Pending);
+    QCOMPARE(t.serverId, QStringLiteral("srv-1"));
+    QCOMPARE(stored(m_checking).size(), 2);
+    QCOMPARE(view()->currentIndex(), model()->index(rowOf("Beta"), RegisterModel::ColDate));
+}
+
+void TestRegisterScreen::editOfARowDeletedMeanwhile()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    const int row = rowOf("Alpha");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayee));
+    model()->setData(model()->index(row, RegisterModel::ColPayee), "Alpha Renamed");
+    // Another device deleted it; the sync's reload waits for the typing.
+    QVERIFY(m_state->transactions()->softDelete(id));
+    m_screen->refresh();
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const std::optional<Transaction> t = m_state->transactions()->getById(id);
+    QVERIFY(t && t->isDeleted());
+    QCOMPARE(t->payee, QStringLiteral("Alpha"));
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+}
+
+void TestRegisterScreen::transfers_data()
+{
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("to savings") << "[Transfer] Savings" << "" << "" << 2;
+    QTest::newRow("other letter case") << "[Transfer] savings" << "Transfer account not found" << "" << 0;
+    QTest::newRow("to itself") << "[Transfer] Checking" << "Transfer account not found" << "" << 0;
+    QTest::newRow("other currency") << "[Transfer] Euro"
+                                    << "" << "Transfers require both accounts to use the same currency" << 0;
+}
+
+void TestRegisterScreen::transfers()
+{
+    QFETCH(QString, payee);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+    QFETCH(int, rows);
+    const QString savings = m_fixture->addAccount("Savings");
+    const QString euro = m_fixture->addAccount("Euro", 0, "EUR");
+    QSignalSpy errors(m_screen.get(), &RegisterScreen::errorMessage);
+    setNewRow(payee, "100.00");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), message);
+    QCOMPARE(errors.isEmpty() ? QString() : errors.first().first().toString(), error);
+    const QList<Transaction> mine = stored(m_checking);
+    const QList<Transaction> theirs = stored(savings);
+    QCOMPARE(int(mine.size() + theirs.size() + stored(euro).size()), rows);
+    if (rows == 0) {
+        QCOMPARE(model()->editField(RegisterModel::ColPayee), payee);
+        return;
+    }
+    QCOMPARE(mine.first().payee, QStringLiteral("Transfer to Savings"));
+    QCOMPARE(mine.first().amount, qint64(-10000));
+    QCOMPARE(theirs.first().payee, QStringLiteral("Transfer from Checking"));
+    QCOMPARE(theirs.first().amount, qint64(10000));
+    QCOMPARE(mine.first().transferLinkId, theirs.first().id);
+    QCOMPARE(theirs.first().transferLinkId, mine.first().id);
+}
+
+void TestRegisterScreen::existingRowBecomesATransfer()
+{
+    const QString savings = m_fixture->addAccount("Savings");
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    const int row = rowOf("Alpha");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayee));
+    model()->setData(model()->index(row, RegisterModel::ColPayee), "[Transfer] Savings");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.payee, QStringLiteral("Transfer to Savings"));
+    QCOMPARE(t.transferDestAccountId, savings);
+    const QList<Transaction> theirs = stored(savings);
+    QCOMPARE(theirs.size(), 1);
+    QCOMPARE(theirs.first().transferLinkId, id);
+    QCOMPARE(theirs.first().amount, qint64(100));
+}
+
+void TestRegisterScreen::failedSecondInsertKeepsNothing()
+{
+    const QString savings = m_fixture->addAccount("Savings");
+    QVERIFY(exec("CREATE TEMP TRIGGER fail_source BEFORE INSERT ON transactions WHEN NEW.payee LIKE 'Transfer to%' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+    setNewRow("[Transfer] Savings", "100.00");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(exec("DROP TRIGGER temp.fail_source"));
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+    QVERIFY(stored(m_checking).isEmpty());
+    QVERIFY(stored(savings).isEmpty());
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("[Transfer] Savings"));
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("100.00"));
+}
+
+// --- Commands ---
+
+void TestRegisterScreen::memorize_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("1999") << "1999-12-31" << false;
+    QTest::newRow("2000") << "2000-01-01" << true;
+}
+
+void TestRegisterScreen::memorize()
+{
+    QFETCH(QString, date);
+    QFETCH(bool, opens);
+    const QString savings = m_fixture->addAccount("Savings");
+    const QString id = m_fixture->addTransaction(m_checking, date, "Landlord", -90000);
+    Transaction t = *m_state->transactions()->getById(id);
+    t.memo = QStringLiteral("Rent");
+    t.transferDestAccountId = savings;
+    QVERIFY(m_state->transactions()->update(t));
+    m_screen->refresh();
+    std::optional<RecurringTransaction> seen;
+    RegisterScreen::setMemorizeDialog([&seen](AppState*, const RecurringTransaction& seed, QWidget* parent) {
+        seen = seed;
+        RecurringTransaction item = seed;
+        item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        item.createdAt = QDateTime::currentDateTimeUtc().addSecs(-30);
+        item.updatedAt = QDateTime::currentDateTimeUtc();
+        Q_UNUSED(parent);
+        return std::optional<RecurringTransaction>(item);
+    });
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColPayee));
+    key(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(seen.has_value(), opens);
+    const QList<RecurringTransaction> items = m_state->recurringRepo()->getAll();
+    if (!opens) {
+        QCOMPARE(status(), QStringLiteral("Cannot memorize: source transaction has an invalid date"));
+        QVERIFY(items.isEmpty());
+        return;
+    }
+    QCOMPARE(seen->payee, QStringLiteral("Landlord"));
+    QCOMPARE(seen->memo, QStringLiteral("Rent"));
+    QCOMPARE(seen->amount, qint64(-90000));
+    QCOMPARE(seen->frequency, Frequency::Monthly);
+    QCOMPARE(seen->startDate, QDate(2000, 1, 1));
+    QCOMPARE(seen->nextDueDate, QDate(2000, 1, 1));
+    QCOMPARE(seen->transferDestAccountId, savings);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().updatedAt, items.first().createdAt);
+    QCOMPARE(status(), QStringLiteral("Transaction memorized as recurring"));
+}
+
+// Sorted by Clr, marking a row cleared in its details moves it; the edit
+// that follows must open the same transaction, not what took its row.
+void TestRegisterScreen::detailsThenEditFollowsTheTransaction()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_fixture->addTransaction(m_checking, "2024-03-03", "Gamma", -300, QString(), true);
+    m_screen->refresh();
+    view()->sortByColumn(RegisterModel::ColCleared, Qt::AscendingOrder);
+    view()->setCurrentIndex(model()->index(rowOf("Alpha"), RegisterModel::ColPayee));
+    const int before = rowOf("Alpha");
+    DialogDriver::whenShown<TransactionDetailsDialog>([](TransactionDetailsDialog* d) {
+        d->findChild<QPushButton*>("toggleClearedButton")->click();
+        d->findChild<QPushButton*>("editButton")->click();
+    });
+    QString editedPayee;
+    DialogDriver::whenShown<TransactionFormDialog>([&editedPayee](TransactionFormDialog* d) {
+        editedPayee = d->findChild<QLineEdit*>("payeeEdit")->text();
+        d->reject();
+    });
+    key(Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY(!editedPayee.isEmpty());
+    QCOMPARE(editedPayee, QStringLiteral("Alpha"));
+    QVERIFY(rowOf("Alpha") != before);
+}
+
+void TestRegisterScreen::contextEntryAfterAReloadFollowsTheTransaction()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    const QString gamma = m_fixture->addTransaction(m_checking, "2024-03-03", "Gamma", -300);
+    m_screen->refresh();
+    const QPoint pos = view()->visualRect(model()->index(rowOf("Gamma"), RegisterModel::ColPayee)).center();
+    DialogDriver::whenShown<QMenu>([this](QMenu* menu) {
+        // A sync lands an older row while the menu is open: Gamma moves down.
+        m_fixture->addTransaction(m_checking, "2024-01-01", "Synced", -1);
+        m_screen->refresh();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QLatin1String("Mark &Cleared"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    m_screen->onContextMenu(pos);
+    QVERIFY(m_state->transactions()->getById(gamma)->cleared);
+    for (const Transaction& t : stored(m_checking)) {
+        if (t.id != gamma)
+            QVERIFY2(!t.cleared, qPrintable(t.payee));
+    }
+}
+
+void TestRegisterScreen::resortWhileTypingSavesTheRightTransaction()
+{
+    const QString alpha = m_fixture->addTransaction(m_checking, "2024-03-01", "Zed", -100);
+    const QString beta = m_fixture->addTransaction(m_checking, "2024-03-02", "Able", -200);
+    m_screen->refresh();
+    const int row = rowOf("Zed");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QVERIFY(view()->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    // A click on the header while the memo editor is still open.
+    view()->sortByColumn(RegisterModel::ColPayee, Qt::AscendingOrder);
+    QVERIFY(rowOf("Zed") != row);
+    m_screen->commitCurrentRow();
+    QCOMPARE(m_state->transactions()->getById(alpha)->memo, QStringLiteral("typed"));
+    QCOMPARE(m_state->transactions()->getById(beta)->memo, QString());
+}
+
+void TestRegisterScreen::openingBalanceRowTakesNoCommand()
+{
+    setAccount([](Account& a) { a.startingBalance = 10000; });
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    setNewRow("Kept", "1.00");
+    const QModelIndex opening = model()->index(0, RegisterModel::ColPayee);
+    QVERIFY(model()->entryAt(0).transaction.id.isEmpty());
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(opening).center());
+    QVERIFY(!view()->isEditing());
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Kept"));
+    for (const int k : {int(Qt::Key_E), int(Qt::Key_D), int(Qt::Key_M)})
+        key(k, Qt::ControlModifier);
+    key(Qt::Key_Return, Qt::AltModifier);
+    view()->setCurrentIndex(model()->index(0, RegisterModel::ColCleared));
+    key(Qt::Key_Space);
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(MessageBox::shownBoxes().size(), 0);
+    QCOMPARE(stored(m_checking).size(), 2);
+    QCOMPARE(m_state->recurringRepo()->getAll().size(), 0);
+}
+
+void TestRegisterScreen::newTransactionDialog_data()
+{
+    QTest::addColumn<bool>("fromInlineRow");
+    QTest::newRow("form of its own (Ctrl+N)") << false;
+    QTest::newRow("the new row in the form (Ctrl+E)") << true;
+}
+
+// A form saved on its own leaves what the new row holds; one seeded from
+// the new row takes it over.
+void TestRegisterScreen::newTransactionDialog()
+{
+    QFETCH(bool, fromInlineRow);
+    setNewRow("Half typed", "7.00");
+    view()->setCurrentIndex(newCell(RegisterModel::ColPayee));
+    QString seededPayee;
+    DialogDriver::whenShown<TransactionFormDialog>([&seededPayee](TransactionFormDialog* form) {
+        seededPayee = TransactionFormParts::payee(form)->text();
+        TransactionFormParts::payee(form)->setText("From the form");
+        TransactionFormParts::amount(form)->setMinorUnits(2500);
+        form->accept();
+    });
+    key(fromInlineRow ? Qt::Key_E : Qt::Key_N, Qt::ControlModifier);
+    QTRY_COMPARE(stored(m_checking).size(), 1);
+    QCOMPARE(stored(m_checking).first().payee, QStringLiteral("From the form"));
+    QCOMPARE(seededPayee, fromInlineRow ? QStringLiteral("Half typed") : QString());
+    QVERIFY(rowOf("From the form") >= 0);
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), fromInlineRow ? QString() : QStringLiteral("Half typed"));
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), fromInlineRow ? QString() : QStringLiteral("7.00"));
+}
+
+// --- Menus and layout ---
+
+void TestRegisterScreen::contextMenu_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList always = {"&Insert New", "&New Transaction..."};
+    QTest::newRow("new row") << "new" << (always + QStringList{"&Edit in Dialog..."});
+    QTest::newRow("ordinary") << "Alpha"
+                              << (always + QStringList{"", "Show &Details...", "&Split Transaction...", "&Edit in Dialog...",
+                                                       "D&uplicate...", "Mark &Cleared", "&Delete"});
+    QTest::newRow("split cleared") << "Split"
+                                   << (always + QStringList{"", "Show &Details...", "Edit &Splits...", "&Edit in Dialog...",
+                                                            "D&uplicate...", "Mark &Uncleared", "&Delete"});
+    QTest::newRow("reconciled") << "Reconciled"
+                                << (always + QStringList{"", "Show &Details...", "&Split Transaction...",
+                                                         "&Edit in Dialog...", "D&uplicate...", "&Delete"});
+    QTest::newRow("opening balance") << "opening" << always;
+    QTest::newRow("below the last row") << "below" << always;
+}
+
+void TestRegisterScreen::contextMenu()
+{
+    QFETCH(QString, row);
+    QFETCH(QStringList, entries);
+    setAccount([](Account& a) { a.startingBalance = 10000; });
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    const QString split = m_fixture->addTransaction(m_checking, "2024-03-02", "Split", -200, QString(), true);
+    const QString reconciled = m_fixture->addTransaction(m_checking, "2024-03-03", "Reconciled", -300, QString(), true);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(split)));
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET reconciled = 1 WHERE id = '%1'").arg(reconciled)));
+    m_screen->refresh();
+    QPoint pos;
+    if (row == "new")
+        pos = view()->visualRect(newCell(RegisterModel::ColPayee)).center();
+    else if (row == "opening")
+        pos = view()->visualRect(model()->index(0, RegisterModel::ColPayee)).center();
+    else if (row == "below")
+        pos = view()->visualRect(newCell(RegisterModel::ColPayee)).center() + QPoint(0, 200);
+    else
+        pos = view()->visualRect(model()->index(rowOf(row), RegisterModel::ColPayee)).center();
+    QStringList seen;
+    QStringList keys;
+    DialogDriver::whenShown<QMenu>([&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            seen << (action->isSeparator() ? QString() : action->text());
+            keys << action->shortcut().toString();
+        }
+        menu->close();
+    });
+    m_screen->onContextMenu(pos);
+    QCOMPARE(seen, entries);
+    QCOMPARE(keys.first(), QStringLiteral("Ctrl+I"));
+    if (row == "Alpha") {
+        QCOMPARE(keys.at(3), QStringLiteral("Alt+Return"));
+        QCOMPARE(keys.at(5), QStringLiteral("Ctrl+E"));
+        QCOMPARE(keys.last(), QStringLiteral("Ctrl+D"));
+    }
+}
+
+void TestRegisterScreen::headerMenu()
+{
+    m_screen->showHeaderContextMenu(QPoint(10, 10));
+    auto* menu = m_screen->findChild<QMenu*>("registerHeaderMenu");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QList<QAction*> columns;
+    for (QAction* action : menu->actions()) {
+        if (action->isCheckable())
+            columns << action;
+    }
+    QCOMPARE(columns.size(), 9);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Show columns"));
+    QCOMPARE(columns.at(0)->text(), QStringLiteral("Date"));
+    QVERIFY(!columns.at(0)->isEnabled());
+    QVERIFY(columns.at(4)->isEnabled());
+    columns.at(1)->trigger();
+    QVERIFY(view()->isColumnHidden(RegisterModel::ColNum));
+    QCOMPARE(QSettings().value("register/colHidden/1").toBool(), true);
+    menu->close();
+
+    m_state->preferences()->setBool("registerTwoLine", true);
+    m_screen->refresh();
+    m_screen->showHeaderContextMenu(QPoint(10, 10));
+    QMenu* twoLine = nullptr;
+    for (QMenu* m : m_screen->findChildren<QMenu*>("registerHeaderMenu")) {
+        if (m->isVisible())
+            twoLine = m;
+    }
+    QVERIFY(twoLine);
+    QStringList texts;
+    for (QAction* action : twoLine->actions())
+        texts << action->text();
+    QVERIFY(texts.contains("Payee / Memo"));
+    QCOMPARE(texts.last(), QStringLiteral("Reset register layout"));
+    for (QAction* action : twoLine->actions()) {
+        if (action->text() == QLatin1String("Memo"))
+            QVERIFY(!action->isEnabled());
+    }
+    twoLine->close();
+}
+
+void TestRegisterScreen::defaultWidths_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("120 %") << 120 << QList<int>{156, 72, 300, 216, 216, 120, 120, 42, 132};
+    QTest::newRow("90 %") << 90 << QList<int>{130, 60, 250, 180, 180, 100, 100, 35, 110};
+}
+
+void TestRegisterScreen::defaultWidths()
+{
+    QFETCH(int, percent);
+    QFETCH(QList<int>, widths);
+    dropScreen();
+    Style::Font::setUserFontScalePercent(percent);
+    makeScreen();
+    for (int column = 0; column < 9; ++column)
+        QCOMPARE(view()->horizontalHeader()->sectionSize(column), widths.at(column));
+    // Applied widths are not the user's: nothing was written back.
+    for (int column = 0; column < 9; ++column)
+        QVERIFY(!QSettings().contains(QStringLiteral("register/colWidth/%1").arg(column)));
+    view()->horizontalHeader()->resizeSection(2, 280);
+    QCOMPARE(QSettings().value("register/colWidth/2").toInt(), 280);
+}
+
+void TestRegisterScreen::storedLayout()
+{
+    QSettings().setValue("register/colHidden/0", true);
+    m_screen->showHeaderContextMenu(QPoint(10, 10));
+    auto* menu = m_screen->findChild<QMenu*>("registerHeaderMenu");
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String("Chk #"))
+            action->trigger();
+    }
+    menu->close();
+    view()->horizontalHeader()->resizeSection(3, 222);
+    // The program ends and starts again.
+    dropScreen();
+    makeScreen();
+    QVERIFY(!view()->isColumnHidden(RegisterModel::ColDate));
+    QVERIFY(view()->isColumnHidden(RegisterModel::ColNum));
+    QCOMPARE(view()->horizontalHeader()->sectionSize(3), 222);
+    m_screen->resetColumnLayout();
+    QVERIFY(!view()->isColumnHidden(RegisterModel::ColNum));
+    QCOMPARE(view()->horizontalHeader()->sectionSize(3), 180);
+    QCOMPARE(view()->horizontalHeader()->sectionSize(1), 60);
+    QVERIFY(!QSettings().contains("register/colHidden/1"));
+}
+
+void TestRegisterScreen::balanceThroughItsPreference()
+{
+    m_screen->showHeaderContextMenu(QPoint(10, 10));
+    auto* menu = m_screen->findChild<QMenu*>("registerHeaderMenu");
+    QAction* balance = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String("Balance"))
+            balance = action;
+    }
+    QVERIFY(balance && balance->isChecked());
+    balance->trigger();
+    menu->close();
+    QCOMPARE(m_state->preferences()->getBool("registerShowBalance", true), false);
+    QVERIFY(!view()->isColumnHidden(RegisterModel::ColBalance));
+    m_screen->refresh();
+    QVERIFY(view()->isColumnHidden(RegisterModel::ColBalance));
+    m_screen->resetColumnLayout();
+    QVERIFY(view()->isColumnHidden(RegisterModel::ColBalance));
+}
+
+void TestRegisterScreen::newestFirst()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_state->preferences()->setBool("registerNewestFirst", true);
+    QSettings().clear();
+    dropScreen();
+    makeScreen();
+    QCOMPARE(model()->sortColumn(), int(RegisterModel::ColDate));
+    QCOMPARE(model()->sortOrder(), Qt::DescendingOrder);
+    QCOMPARE(model()->newRowIndex(), 0);
+
+    view()->sortByColumn(RegisterModel::ColPayee, Qt::AscendingOrder);
+    QCOMPARE(QSettings().value("register/sortColumn").toInt(), int(RegisterModel::ColPayee));
+    m_state->preferences()->setBool("registerNewestFirst", false);
+    QCOMPARE(model()->sortColumn(), int(RegisterModel::ColDate));
+    QCOMPARE(model()->sortOrder(), Qt::AscendingOrder);
+    m_state->preferences()->setBool("registerNewestFirst", true);
+    QCOMPARE(model()->sortOrder(), Qt::DescendingOrder);
+    QCOMPARE(QSettings().value("register/sortColumn").toInt(), int(RegisterModel::ColDate));
+    QCOMPARE(QSettings().value("register/sortOrder").toInt(), 1);
+}
+
+void TestRegisterScreen::pictures()
+{
+    setAccount([](Account& a) {
+        a.name = QStringLiteral("Everyday Checking");
+        a.institution = QStringLiteral("Riverbend Credit Union");
+        a.accountNumberLast4 = QStringLiteral("4821");
+        a.startingBalance = 184250;
+    });
+    const QString groceries = m_state->categories()->getByName("Groceries") ? m_state->categories()->getByName("Groceries")->id : QString();
+    const QString savings = m_fixture->addAccount("Savings");
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Payroll - Northwind Ltd", 245000, QString(), true);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Hillside Market", -6512, groceries, true);
+    m_fixture->addTransaction(m_checking, "2024-03-04", "City Water & Power", -8940);
+    m_fixture->addTransaction(m_checking, "2024-03-05", "Joe's Diner", -2275, QString(), false);
+    m_fixture->addTransaction(m_checking, "2024-03-08", "Landlord - March rent", -145000);
+    m_fixture->addTransaction(m_checking, "2024-03-09", "Transfer to Savings", -20000);
+    Q_UNUSED(savings);
+    m_state->preferences()->set(filterPrefKey(m_checking), R"({"dateFrom":"2024-01-01"})");
+    m_screen->setAccountId(m_checking);
+    setNewRow("Hardware Barn", "34.99");
+    m_screen->showStatusMessage("Fields cleared", 3000);
+    WindowShots::grabBoth(m_screen.get(), "register-page-one-line", m_state->themeManager());
+    m_state->preferences()->setBool("registerTwoLine", true);
+    model()->clearEditFields();
+    m_screen->refresh();
+    WindowShots::grabBoth(m_screen.get(), "register-page-two-line", m_state->themeManager());
+    QCOMPARE(view()->rowHeight(0), 52);
+}
+
+TALLIMOR_TEST_MAIN(TestRegisterScreen)
+#include "tst_registerscreen.moc"

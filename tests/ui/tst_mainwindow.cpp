@@ -1,0 +1,629 @@
+#include "app/AppState.h"
+#include "app/Application.h"
+#include "app/ThemeManager.h"
+#include "data/AccountRepository.h"
+#include "data/Database.h"
+#include "data/PreferencesRepository.h"
+#include "data/RecurringRepository.h"
+#include "models/RecurringTransaction.h"
+#include "services/RecurringService.h"
+#include "support/AppStateFixture.h"
+#include "support/TestDataService.h"
+#include "support/TestIdentityService.h"
+#include "support/TestMain.h"
+#include "support/WindowShots.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBox.h"
+#include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/PayeeScreen.h"
+#include "ui/screens/RegisterScreen.h"
+#include "ui/screens/SettingsScreen.h"
+#include "ui/screens/WelcomeScreen.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QuorAccount/Client.h>
+#include <QuorUpdate/WhatsNewDialog.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+
+// Menu entries as "text|shortcut|role", "-" for a separator line.
+QStringList entriesOf(QMenu* menu)
+{
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            entries << QStringLiteral("-");
+            continue;
+        }
+        QString role;
+        if (action->menuRole() == QAction::QuitRole)
+            role = QStringLiteral("quit");
+        else if (action->menuRole() == QAction::PreferencesRole)
+            role = QStringLiteral("preferences");
+        else if (action->menuRole() == QAction::AboutRole)
+            role = QStringLiteral("about");
+        entries << QStringLiteral("%1|%2|%3").arg(action->text(), action->shortcut().toString(), role);
+    }
+    return entries;
+}
+
+QMenu* menuNamed(MainWindow& window, const QString& title)
+{
+    for (QAction* action : window.menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+// Whether any label of the register page reads exactly `text`.
+bool registerShows(MainWindow& window, const QString& text)
+{
+    for (QLabel* label : window.registerPage()->findChildren<QLabel*>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
+// Renames the account behind the repositories' back: no signal tells the
+// window, so only a reload shows the new name.
+void renameQuietly(AppState* state, const QString& id, const QString& name)
+{
+    QSqlQuery query(state->database()->db());
+    query.prepare(QStringLiteral("UPDATE accounts SET name = ? WHERE id = ?"));
+    query.addBindValue(name);
+    query.addBindValue(id);
+    QVERIFY(query.exec());
+}
+
+RecurringTransaction dueToday(const QString& accountId, const QString& payee, qint64 amount, bool autoPost = true)
+{
+    RecurringTransaction item;
+    item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    item.accountId = accountId;
+    item.payee = payee;
+    item.amount = amount;
+    item.frequency = Frequency::Monthly;
+    item.startDate = QDate::currentDate();
+    item.nextDueDate = QDate::currentDate();
+    item.autoPost = autoPost;
+    item.createdAt = QDateTime::currentDateTimeUtc();
+    item.updatedAt = item.createdAt;
+    return item;
+}
+
+QWidgetList visibleTopLevels()
+{
+    QWidgetList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            shown << widget;
+    return shown;
+}
+
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartSignedOutShowsWelcome();
+    void firstStartSignedInShowsEmptyPage();
+    void initialSelection_data();
+    void initialSelection();
+    void commandsNeedingAnAccount_data();
+    void commandsNeedingAnAccount();
+    void registerPreferences_data();
+    void registerPreferences();
+    void menuTable();
+    void helpMenuEnd_data();
+    void helpMenuEnd();
+    void sampleDataTwice();
+    void autoPostAtStart();
+    void nothingDueGivesNoMessage();
+    void hourlyAutoPost();
+    void categoriesWindow();
+    void payeesWindowRefreshesRegister();
+    void preferencesWindowRestoresIntoSidebar();
+    void geometryAndSplitterKept();
+    void keyboardShortcutsBox();
+    void aboutBox();
+    void updateLibraryReportsInStatusBar();
+    void pictures();
+
+private:
+    void signIn();
+
+    std::unique_ptr<AppStateFixture> m_fixture;
+    std::unique_ptr<TestIdentityService> m_identity;
+    std::unique_ptr<TestDataService> m_data;
+};
+
+void TestMainWindow::init()
+{
+    QSettings().clear();
+    MessageBox::clearShown();
+    m_fixture = std::make_unique<AppStateFixture>();
+    QVERIFY(m_fixture->isValid());
+}
+
+void TestMainWindow::cleanup()
+{
+    m_fixture.reset();
+    m_data.reset();
+    m_identity.reset();
+    for (const char* name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "AUTH_CLIENT_ID", "SYNC_API_URL", "TALLIMOR_DEV"})
+        qunsetenv(name);
+}
+
+// Signs the fixture's user in against the test identity service, with
+// sync pointed at the test data service (nothing leaves this computer).
+void TestMainWindow::signIn()
+{
+    m_fixture.reset();
+    m_identity = std::make_unique<TestIdentityService>();
+    QVERIFY(m_identity->start());
+    m_data = std::make_unique<TestDataService>();
+    m_data->setIdentityService(m_identity.get());
+    QVERIFY(m_data->start());
+    qputenv("AUTH_BASE_URL", m_identity->baseUrl().toString().toUtf8());
+    qputenv("ACCOUNT_API_URL", m_identity->accountApiUrl().toString().toUtf8());
+    qputenv("AUTH_CLIENT_ID", TestIdentityService::kClientId);
+    qputenv("SYNC_API_URL", m_data->baseUrl().toString().toUtf8());
+    m_fixture = std::make_unique<AppStateFixture>();
+    QVERIFY(m_fixture->isValid());
+    QVERIFY(m_identity->signIn(m_fixture->state()->quorAccount()->auth()));
+    QVERIFY(m_fixture->state()->quorAccount()->isAuthenticated());
+}
+
+void TestMainWindow::firstStartSignedOutShowsWelcome()
+{
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvine Tallimor"));
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+    QCOMPARE(window.pages()->indexOf(window.welcomePage()), 0);
+    QCOMPARE(window.pages()->indexOf(window.registerPage()), 1);
+    QCOMPARE(window.pages()->indexOf(window.emptyPage()), 2);
+    QCOMPARE(window.statusBarWidget()->accountCountLabel()->text(), QStringLiteral("0 account(s)"));
+    QCOMPARE(window.statusBarWidget()->syncLabel()->text(), QStringLiteral("Not signed in"));
+    QVERIFY(!action(window, "signOutAction")->isVisible());
+    QCOMPARE(action(window, "quorvineAccountAction")->statusTip(), QStringLiteral("Sign in or sign up"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("No accounts"));
+    QVERIFY(m_fixture->state()->currentAccountId().isEmpty());
+}
+
+void TestMainWindow::firstStartSignedInShowsEmptyPage()
+{
+    signIn();
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.emptyPage());
+    QVERIFY(action(window, "signOutAction")->isVisible());
+    QCOMPARE(action(window, "quorvineAccountAction")->statusTip(), QStringLiteral("Manage your account"));
+    QVERIFY(window.statusBarWidget()->syncLabel()->text() != QStringLiteral("Not signed in"));
+}
+
+void TestMainWindow::initialSelection_data()
+{
+    QTest::addColumn<QString>("lastViewed");
+    QTest::addColumn<QString>("expected");
+    // "Zeta" sorts first by its sort order, "Alpha" after it.
+    QTest::newRow("stored account exists") << QStringLiteral("alpha") << QStringLiteral("Alpha");
+    QTest::newRow("stored account deleted") << QStringLiteral("gone") << QStringLiteral("Zeta");
+    QTest::newRow("stored id unknown") << QStringLiteral("unknown") << QStringLiteral("Zeta");
+    QTest::newRow("nothing stored") << QString() << QStringLiteral("Zeta");
+}
+
+void TestMainWindow::initialSelection()
+{
+    QFETCH(QString, lastViewed);
+    QFETCH(QString, expected);
+    AppState* state = m_fixture->state();
+    const QString gone = m_fixture->addAccount(QStringLiteral("Gone"));
+    const QString zeta = m_fixture->addAccount(QStringLiteral("Zeta"));
+    const QString alpha = m_fixture->addAccount(QStringLiteral("Alpha"));
+    QVERIFY(state->accounts()->softDelete(gone));
+    const QHash<QString, QString> ids{{QStringLiteral("alpha"), alpha}, {QStringLiteral("gone"), gone},
+                                      {QStringLiteral("unknown"), QStringLiteral("no-such-account")}};
+    // What start-up copies from the stored last viewed account.
+    state->setCurrentAccountId(ids.value(lastViewed));
+
+    MainWindow window(state);
+    window.show();
+    const QString expectedId = expected == QLatin1String("Alpha") ? alpha : zeta;
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(state->currentAccountId(), expectedId);
+    QCOMPARE(window.registerPage()->accountId(), expectedId);
+    QCOMPARE(state->preferences()->get(QStringLiteral("lastViewedAccountId"), QString()), expectedId);
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->currentItem()->data(Qt::UserRole).toString(), expectedId);
+    QVERIFY(registerShows(window, expected));
+}
+
+void TestMainWindow::commandsNeedingAnAccount_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+R") << QStringLiteral("keys");
+    QTest::newRow("Reconcile...") << QStringLiteral("reconcileAction");
+    QTest::newRow("Reconciliation History...") << QStringLiteral("reconciliationHistoryAction");
+    QTest::newRow("Edit...") << QStringLiteral("editAccountAction");
+    QTest::newRow("Delete") << QStringLiteral("deleteAccountAction");
+    QTest::newRow("Share...") << QStringLiteral("shareAction");
+}
+
+void TestMainWindow::commandsNeedingAnAccount()
+{
+    QFETCH(QString, how);
+    MainWindow window(m_fixture->state());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWidgetList before = visibleTopLevels();
+    if (how == QLatin1String("keys"))
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    else
+        window.findChild<QAction*>(how)->trigger();
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Select an account first"));
+    QCOMPARE(visibleTopLevels(), before);
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+}
+
+void TestMainWindow::registerPreferences_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("refreshes");
+    QTest::newRow("registerShowBalance") << QStringLiteral("registerShowBalance") << true;
+    QTest::newRow("registerTwoLine") << QStringLiteral("registerTwoLine") << true;
+    QTest::newRow("registerNewestFirst") << QStringLiteral("registerNewestFirst") << true;
+    QTest::newRow("weekStartDay") << QStringLiteral("weekStartDay") << true;
+    QTest::newRow("theme") << QStringLiteral("theme") << true;
+    QTest::newRow("accentColor") << QStringLiteral("accentColor") << false;
+    QTest::newRow("fontScale") << QStringLiteral("fontScale") << false;
+    QTest::newRow("a longer key") << QStringLiteral("registerShowBalanceX") << false;
+}
+
+void TestMainWindow::registerPreferences()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, refreshes);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    QVERIFY(registerShows(window, QStringLiteral("Checking")));
+    renameQuietly(m_fixture->state(), id, QStringLiteral("Household Checking"));
+    QVERIFY(m_fixture->state()->preferences()->set(key, QStringLiteral("1")));
+    QCOMPARE(registerShows(window, QStringLiteral("Household Checking")), refreshes);
+}
+
+void TestMainWindow::menuTable()
+{
+    MainWindow window(m_fixture->state());
+    QStringList titles;
+    for (QAction* top : window.menuBar()->actions())
+        titles << top->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Account", "&View", "&Help"}));
+    const QString quit = QKeySequence(QKeySequence::Quit).toString();
+    const QString find = QKeySequence(QKeySequence::Find).toString();
+    QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&File"))),
+             (QStringList{"&New Transaction|Ctrl+N|", "New &Account|Ctrl+Shift+N|", "-", "&Import...||", "-",
+                          "Quorvine &Account...||", "-", "Sign &Out||", "-", "&Quit|" + quit + "|quit"}));
+    QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&Edit"))),
+             (QStringList{"&Find...|" + find + "|", "-", "&Preferences...||preferences"}));
+    QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&Account"))),
+             (QStringList{"&Edit...||", "&Reconcile...|Ctrl+R|", "Reconciliation &History...||",
+                          "Rename &Payees...||", "-", "&Share...||", "-", "&Delete||"}));
+    QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&View"))),
+             (QStringList{"&Reports|Ctrl+2|", "Re&curring Transactions|Ctrl+3|", "C&ategories|Ctrl+4|"}));
+    QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&Help"))),
+             (QStringList{"&About Quorvine Tallimor||about", "What's &New...||", "Check for &Updates...||",
+                          "Send &Feedback...||", "-", "&Keyboard Shortcuts||"}));
+
+    // Quit closes the window.
+    window.show();
+    action(window, "quitAction")->trigger();
+    QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::helpMenuEnd_data()
+{
+    QTest::addColumn<QByteArray>("dev");
+    QTest::addColumn<bool>("sampleEntries");
+    QTest::newRow("unset") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("set") << QByteArray("1") << true;
+}
+
+void TestMainWindow::helpMenuEnd()
+{
+    QFETCH(QByteArray, dev);
+    QFETCH(bool, sampleEntries);
+    if (dev.isNull())
+        qunsetenv("TALLIMOR_DEV");
+    else
+        qputenv("TALLIMOR_DEV", dev);
+    MainWindow window(m_fixture->state());
+    const QStringList entries = entriesOf(menuNamed(window, QStringLiteral("&Help")));
+    if (sampleEntries)
+        QCOMPARE(entries.mid(4), (QStringList{"-", "&Keyboard Shortcuts||", "-", "Load &Sample Data||",
+                                              "&Clear Sample Data||"}));
+    else
+        QCOMPARE(entries.constLast(), QStringLiteral("&Keyboard Shortcuts||"));
+    // Read once: setting it later changes nothing in this window.
+    qputenv("TALLIMOR_DEV", "1");
+    QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&Help"))), entries);
+}
+
+void TestMainWindow::sampleDataTwice()
+{
+    qputenv("TALLIMOR_DEV", "1");
+    MainWindow window(m_fixture->state());
+    window.show();
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QCOMPARE(list->count(), 0);
+
+    action(window, "loadSampleDataAction")->trigger();
+    const int accounts = list->count();
+    QVERIFY(accounts > 0);
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Sample data loaded"));
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+    const int stored = m_fixture->state()->accounts()->getAll().size();
+
+    action(window, "loadSampleDataAction")->trigger();
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Sample Data"));
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("Sample data is already loaded."));
+    QCOMPARE(m_fixture->state()->accounts()->getAll().size(), stored);
+    QCOMPARE(list->count(), accounts);
+
+    // Clearing shows the page for no account even while the register shows one.
+    window.selectAccount(list->item(0)->data(Qt::UserRole).toString());
+    action(window, "clearSampleDataAction")->trigger();
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Sample data cleared"));
+    action(window, "clearSampleDataAction")->trigger();
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("No sample data to clear."));
+}
+
+void TestMainWindow::autoPostAtStart()
+{
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 100000);
+    QVERIFY(state->recurringRepo()->insert(dueToday(id, QStringLiteral("Rent"), -120000)));
+    QVERIFY(state->recurringRepo()->insert(dueToday(id, QStringLiteral("Salary"), 250000)));
+    QVERIFY(state->recurringRepo()->insert(dueToday(id, QStringLiteral("Gym"), -4500)));
+    // Waits for the user, so it is neither posted nor counted as posted.
+    QVERIFY(state->recurringRepo()->insert(dueToday(id, QStringLiteral("Water bill"), -3000, false)));
+
+    MainWindow window(state);
+    window.show();
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Auto-posted 3 recurring transaction(s)"));
+    // 1,000.00 - 1,200.00 + 2,500.00 - 45.00
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: $2,255.00"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QVERIFY(list->item(0)->text().contains(QLatin1String("$2,255.00")));
+}
+
+void TestMainWindow::nothingDueGivesNoMessage()
+{
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 100000);
+    RecurringTransaction later = dueToday(id, QStringLiteral("Rent"), -120000);
+    later.nextDueDate = QDate::currentDate().addDays(20);
+    QVERIFY(state->recurringRepo()->insert(later));
+    MainWindow window(state);
+    window.show();
+    QVERIFY(window.statusBarWidget()->currentMessage().isEmpty());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: $1,000.00"));
+}
+
+void TestMainWindow::hourlyAutoPost()
+{
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(state);
+    window.show();
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("autoPostTimer"));
+    QVERIFY(timer->isActive());
+    QVERIFY(!timer->isSingleShot());
+    QCOMPARE(timer->interval(), 3600000);
+    QVERIFY(window.statusBarWidget()->currentMessage().isEmpty());
+
+    QVERIFY(state->recurringRepo()->insert(dueToday(id, QStringLiteral("Rent"), -120000)));
+    // An hour that strikes while an import holds the database posts nothing;
+    // the next one posts what is due.
+    state->recurringService()->setHeld(true);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+    QVERIFY(window.statusBarWidget()->currentMessage().isEmpty());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: $0.00"));
+    state->recurringService()->setHeld(false);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Auto-posted 1 recurring transaction(s)"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: -$1,200.00"));
+}
+
+void TestMainWindow::categoriesWindow()
+{
+    MainWindow window(m_fixture->state());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier);
+    auto* categories = window.findChild<CategoriesScreen*>();
+    QVERIFY(categories);
+    QVERIFY(categories->isVisible());
+    QVERIFY(categories->isWindow());
+    QCOMPARE(categories->windowTitle(), QStringLiteral("Categories"));
+    QCOMPARE(categories->size(), QSize(600, 500));
+    categories->resize(700, 560);
+    categories->close();
+    action(window, "categoriesAction")->trigger();
+    QCOMPARE(window.findChildren<CategoriesScreen*>().size(), 1);
+    QVERIFY(categories->isVisible());
+    QCOMPARE(categories->size(), QSize(700, 560));
+}
+
+void TestMainWindow::payeesWindowRefreshesRegister()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "payeesAction")->trigger();
+    auto* payees = window.findChild<PayeeScreen*>();
+    QVERIFY(payees);
+    QVERIFY(payees->isVisible());
+    QCOMPARE(payees->windowTitle(), QStringLiteral("Payee Management"));
+    QCOMPARE(payees->size(), QSize(550, 500));
+    renameQuietly(m_fixture->state(), id, QStringLiteral("Household Checking"));
+    emit payees->payeesChanged();
+    QVERIFY(registerShows(window, QStringLiteral("Household Checking")));
+}
+
+void TestMainWindow::preferencesWindowRestoresIntoSidebar()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Old Savings"));
+    QVERIFY(m_fixture->state()->accounts()->softDelete(id));
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "preferencesAction")->trigger();
+    auto* settings = window.findChild<SettingsScreen*>();
+    QVERIFY(settings);
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->windowTitle(), QStringLiteral("Preferences"));
+    // 500 wide at most: the window's own minimum width may ask for more.
+    QCOMPARE(settings->height(), 550);
+    QCOMPARE(settings->width(), qMax(500, settings->minimumSizeHint().width()));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QCOMPARE(list->count(), 0);
+    // A restore writes with its own statements; only the window's signal tells.
+    QSqlQuery query(m_fixture->state()->database()->db());
+    QVERIFY(query.exec(QStringLiteral("UPDATE accounts SET deleted_at = NULL")));
+    emit settings->deletedAccountRestored();
+    QCOMPARE(list->count(), 1);
+}
+
+void TestMainWindow::geometryAndSplitterKept()
+{
+    {
+        MainWindow window(m_fixture->state());
+        QCOMPARE(window.size(), QSize(1280, 900));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(1000, 700);
+        auto* splitter = window.findChild<QSplitter*>(QStringLiteral("mainSplitter"));
+        splitter->setSizes({340, 600});
+        QCoreApplication::processEvents();
+        window.close();
+    }
+    QVERIFY(QSettings().contains(QStringLiteral("mainwindow/geometry")));
+    QVERIFY(QSettings().contains(QStringLiteral("mainwindow/splitter")));
+    MainWindow again(m_fixture->state());
+    QCOMPARE(again.size(), QSize(1000, 700));
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.findChild<QSplitter*>(QStringLiteral("mainSplitter"))->sizes().constFirst(), 340);
+}
+
+void TestMainWindow::keyboardShortcutsBox()
+{
+    MainWindow window(m_fixture->state());
+    action(window, "keyboardShortcutsAction")->trigger();
+    const MessageBox::Shown box = MessageBox::lastShown();
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.title, QStringLiteral("Keyboard Shortcuts"));
+    for (const char* key : {"Ctrl+Return", "Ctrl+I", "Ctrl+D", "Ctrl+Shift+N", "Ctrl+R", "Ctrl+F", "Ctrl+2",
+                            "Ctrl+3"}) {
+        const QString native = QKeySequence(QLatin1String(key)).toString(QKeySequence::NativeText);
+        QVERIFY2(box.text.contains(QStringLiteral("<b>%1</b>").arg(native.toHtmlEscaped())), key);
+    }
+    QVERIFY(box.text.contains(QStringLiteral("<b>Ctrl+4</b></td><td>Categories")));
+    QVERIFY(box.text.contains(QStringLiteral("<b>Alt+1 &ndash; Alt+9</b>")));
+    QVERIFY(box.text.contains(QStringLiteral("<b>Alt+0</b></td><td>Switch to account 10")));
+    QVERIFY2(!box.text.contains(QLatin1Char('%')), "every marker is filled");
+    QCOMPARE(box.text.count(QStringLiteral("<h3>")), 4);
+    QCOMPARE(box.text.count(QStringLiteral("<table cellspacing=\"6\">")), 4);
+}
+
+void TestMainWindow::aboutBox()
+{
+    MainWindow window(m_fixture->state());
+    action(window, "aboutAction")->trigger();
+    const MessageBox::Shown box = MessageBox::lastShown();
+    QCOMPARE(box.title, QStringLiteral("About Quorvine Tallimor"));
+    QVERIFY(box.text.startsWith(QStringLiteral("<h3>Quorvine Tallimor</h3>")));
+    QVERIFY(box.text.contains(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion())));
+    QVERIFY(box.text.contains(QStringLiteral("A digital tallimor register for tracking household finances.")));
+    QVERIFY(box.text.contains(QStringLiteral("https://www.quorvine.com")));
+    QVERIFY(box.text.contains(QStringLiteral("LGPL")) || box.text.contains(QStringLiteral("Lesser General")));
+}
+
+void TestMainWindow::updateLibraryReportsInStatusBar()
+{
+    // Nothing listens there: the check fails at once, on this computer.
+    Application::setUpdateFeedOverride(QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    MainWindow window(m_fixture->state());
+    window.show();
+    StatusBar* bar = window.statusBarWidget();
+
+    action(window, "whatsNewAction")->trigger();
+    auto* notes = window.findChild<QuorUpdate::WhatsNewDialog*>();
+    QVERIFY(notes);
+    QVERIFY(notes->isVisible());
+    notes->close();
+
+    action(window, "checkUpdatesAction")->trigger();
+    QVERIFY(bar->busyLabel()->isVisible());
+    QVERIFY(!bar->busyLabel()->text().isEmpty());
+    QTRY_VERIFY(!bar->busyLabel()->isVisible());
+    QVERIFY(!bar->progressBar()->isVisible());
+    QVERIFY2(bar->currentMessage().startsWith(QLatin1String("Could not check for updates")),
+             qPrintable(bar->currentMessage()));
+    Application::setUpdateFeedOverride(QUrl());
+}
+
+void TestMainWindow::pictures()
+{
+    AppState* state = m_fixture->state();
+    ThemeManager* themes = state->themeManager();
+    for (const auto& [theme, name] : {std::pair{ThemeManager::Light, "light"}, std::pair{ThemeManager::Dark, "dark"}}) {
+        themes->applyTheme(theme);
+        MainWindow window(state);
+        window.resize(1100, 720);
+        WindowShots::grab(&window, QStringLiteral("main-welcome-%1").arg(QLatin1String(name)));
+        window.pages()->setCurrentWidget(window.emptyPage());
+        WindowShots::grab(&window, QStringLiteral("main-empty-%1").arg(QLatin1String(name)));
+    }
+    const QString checking = m_fixture->addAccount(QStringLiteral("Everyday Checking"), 254312);
+    m_fixture->addAccount(QStringLiteral("Rainy Day Savings"), 1200000);
+    m_fixture->addAccount(QStringLiteral("Visa & Rewards Card"), -84233);
+    m_fixture->addTransaction(checking, QDate::currentDate().toString(Qt::ISODate), QStringLiteral("Green Grocer"), -6420);
+    QVERIFY(state->recurringRepo()->insert(dueToday(checking, QStringLiteral("Water bill"), -3000, false)));
+    MainWindow window(state);
+    window.resize(1100, 720);
+    window.selectAccount(checking);
+    WindowShots::grabBoth(&window, QStringLiteral("main-register"), themes);
+    themes->applyTheme(ThemeManager::System);
+}
+
+TALLIMOR_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
