@@ -1,9 +1,14 @@
 #include "app/Application.h"
 #include "support/AppStateFixture.h"
 #include "support/TestMain.h"
+#include "ui/MainWindow.h"
 #include "ui/screens/SettingsScreen.h"
+#include "ui/widgets/StatusBar.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QSettings>
 #include <QTranslator>
@@ -51,8 +56,8 @@ private slots:
     void translatorsLoad();
     void qtTextsFollowTheLanguage_data();
     void qtTextsFollowTheLanguage();
-    void menuAndPlurals_data();
-    void menuAndPlurals();
+    void mainWindow_data();
+    void mainWindow();
     void preferencesWindow_data();
     void preferencesWindow();
 };
@@ -93,32 +98,47 @@ void TestLanguages::qtTextsFollowTheLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
-void TestLanguages::menuAndPlurals_data()
+void TestLanguages::mainWindow_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("oneAccount");
     QTest::addColumn<QString>("twoAccounts");
+    // English shows the source texts and has no plural forms of its own.
+    QTest::newRow("en") << "en" << "&File" << QString() << QString();
     QTest::newRow("es") << "es" << "&Archivo" << "1 cuenta" << "2 cuentas";
     QTest::newRow("de") << "de" << "&Datei" << "1 Konto" << "2 Konten";
     QTest::newRow("fr") << "fr" << "&Fichier" << "1 compte" << "2 comptes";
     QTest::newRow("ja") << "ja" << QStringLiteral("ファイル(&F)") << QStringLiteral("1 口座") << QStringLiteral("2 口座");
 }
 
-void TestLanguages::menuAndPlurals()
+void TestLanguages::mainWindow()
 {
     QFETCH(QString, language);
     QFETCH(QString, fileMenu);
     QFETCH(QString, oneAccount);
     QFETCH(QString, twoAccounts);
     const auto app = startIn(language);
-    if (!catalogueFilled(*app))
+    if (language != QLatin1String("en") && !catalogueFilled(*app))
         QSKIP("catalogues not filled yet");
+    {
+        AppStateFixture fixture;
+        QVERIFY(fixture.isValid());
+        fixture.addAccount(QStringLiteral("Checking"));
+        MainWindow window(fixture.state());
+        window.show();
 
-    QCOMPARE(QCoreApplication::translate("MainWindow", "&File"), fileMenu);
-    QCOMPARE(QCoreApplication::translate("StatusBar", "%n account(s)", nullptr, 1), oneAccount);
-    QCOMPARE(QCoreApplication::translate("StatusBar", "%n account(s)", nullptr, 2), twoAccounts);
-    QSKIP("the main window is not built yet; its menu bar and status bar are checked once it is");
+        const QList<QAction*> menus = window.menuBar()->actions();
+        QVERIFY(!menus.isEmpty());
+        QCOMPARE(menus.first()->text(), fileMenu);
+
+        if (oneAccount.isEmpty())
+            return;
+        QLabel* count = window.statusBarWidget()->accountCountLabel();
+        QCOMPARE(count->text(), oneAccount);
+        fixture.addAccount(QStringLiteral("Savings"));
+        QCOMPARE(count->text(), twoAccounts);
+    }
 }
 
 void TestLanguages::preferencesWindow_data()

@@ -22,11 +22,11 @@ ShotRunner::ShotRunner(const ShotScene& scene, const QString& outDir, const QStr
     m_out.mkpath(QStringLiteral("."));
 }
 
-int ShotRunner::run(const QList<WindowShot>& shots, const QString& only)
+int ShotRunner::run(const QList<WindowShot>& shots, bool emptyLedger, const QString& only)
 {
     int failed = 0;
     for (const WindowShot& shot : shots) {
-        if (!only.isEmpty() && !shot.name.contains(only))
+        if (shot.emptyLedger != emptyLedger || (!only.isEmpty() && !shot.name.contains(only)))
             continue;
         for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
             if (!draw(shot, theme))

@@ -14,9 +14,11 @@ class ShotRunner
 public:
     ShotRunner(const ShotScene& scene, const QString& outDir, const QString& language);
 
-    // Draws every window whose name contains `only` (all when empty) and
-    // returns how many pictures failed (blank, or not written).
-    int run(const QList<WindowShot>& shots, const QString& only = QString());
+    // Draws every window of the table that is drawn over an empty ledger
+    // (or, with emptyLedger false, over the sample data) and whose name
+    // contains `only` (all when empty); returns how many pictures failed
+    // (blank, or not written).
+    int run(const QList<WindowShot>& shots, bool emptyLedger, const QString& only = QString());
 
 private:
     bool draw(const WindowShot& shot, const QString& theme);

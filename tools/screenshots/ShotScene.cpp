@@ -49,15 +49,20 @@ ShotScene::ShotScene(AppState* state, const QString& workDir)
     : m_state(state)
     , m_sharing(std::make_unique<SampleSharing>())
 {
-    const QList<Account> accounts = state->accounts()->getAll();
-    if (!accounts.isEmpty())
-        m_account = accounts.first();
-    state->setCurrentAccountId(m_account.id);
-    pickPayment();
+    reload();
     writeQif(workDir);
 }
 
 ShotScene::~ShotScene() = default;
+
+void ShotScene::reload()
+{
+    const QList<Account> accounts = m_state->accounts()->getAll();
+    m_account = accounts.isEmpty() ? Account() : accounts.first();
+    m_state->setCurrentAccountId(m_account.id);
+    m_payment = Transaction();
+    pickPayment();
+}
 
 void ShotScene::pickPayment()
 {

@@ -24,6 +24,9 @@ public:
     ShotScene(AppState* state, const QString& workDir);
     ~ShotScene();
 
+    // Picks the account and records again, after the ledger was filled.
+    void reload();
+
     AppState* state() const { return m_state; }
     Account firstAccount() const { return m_account; }
     // A categorised payment of the first account, the newest there is.

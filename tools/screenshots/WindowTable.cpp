@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "data/CategoryRepository.h"
+#include "ui/MainWindow.h"
 #include "ui/dialogs/AccountFormDialog.h"
 #include "ui/dialogs/CategoryFormDialog.h"
 #include "ui/dialogs/RegisterFilterDialog.h"
@@ -14,6 +15,8 @@
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterFilter.h"
+#include "ui/screens/RegisterScreen.h"
+#include "ui/screens/WelcomeScreen.h"
 #include "ui/screens/SettingsScreen.h"
 
 #include <QuorAccount/AccountScreen.h>
@@ -25,10 +28,30 @@
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QStackedWidget>
 
 namespace {
 
 const QString kProductName = QStringLiteral("Quorvine Tallimor");
+
+// The size the main window first opens at.
+const QSize kMainWindowSize(1280, 900);
+
+// The main window with one of its pages in front; `page` picks it.
+QWidget* mainWindowOn(const ShotScene& scene, const std::function<QWidget*(MainWindow*)>& page)
+{
+    auto* window = new MainWindow(scene.state());
+    window->pages()->setCurrentWidget(page(window));
+    return window;
+}
+
+QWidget* registerIn(const ShotScene& scene, bool twoLines)
+{
+    auto* window = new MainWindow(scene.state());
+    window->selectAccount(scene.firstAccount().id);
+    window->registerPage()->setTwoLineMode(twoLines);
+    return window;
+}
 
 QWidget* settingsPage(const ShotScene& scene, int page)
 {
@@ -86,6 +109,17 @@ QuorUpdate::Artifact newerVersion()
 QList<WindowShot> windowShots()
 {
     return {
+        // The main window and its pages.
+        {QStringLiteral("main-welcome"),
+         [](const ShotScene& s) { return mainWindowOn(s, [](MainWindow* w) { return w->welcomePage(); }); },
+         kMainWindowSize, true},
+        {QStringLiteral("main-empty"),
+         [](const ShotScene& s) { return mainWindowOn(s, [](MainWindow* w) { return w->emptyPage(); }); },
+         kMainWindowSize, true},
+        {QStringLiteral("register"), [](const ShotScene& s) { return registerIn(s, false); }, kMainWindowSize},
+        {QStringLiteral("register-two-line"), [](const ShotScene& s) { return registerIn(s, true); },
+         kMainWindowSize},
+
         // Register dialogs.
         {QStringLiteral("transaction-form"),
          [](const ShotScene& s) { return new TransactionFormDialog(s.state(), s.samplePayment()); }, QSize()},

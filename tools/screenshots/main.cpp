@@ -95,9 +95,14 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "screenshots: could not open the database\n";
         return 1;
     }
+    // The first-start pages come before the sample data, as a new user sees them.
+    ShotScene scene(state, root.path());
+    ShotRunner runner(scene, outDir, language);
+    const QList<WindowShot> shots = windowShots();
+    int failed = runner.run(shots, true, only);
     SampleDataService(state->database()).loadSampleData();
-    const ShotScene scene(state, root.path());
-    const int failed = ShotRunner(scene, outDir, language).run(windowShots(), only);
+    scene.reload();
+    failed += runner.run(shots, false, only);
     if (failed > 0)
         QTextStream(stderr) << "screenshots: " << failed << " picture(s) failed\n";
     return failed > 0 ? 1 : 0;
