@@ -18,6 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (TextImport::isValidUtf8(bytes) && !bytes.startsWith("\xEF\xBB\xBF")
         && QString::fromUtf8(bytes).toUtf8() != bytes)
         abort();
+    // Whatever the bytes, the text is Unicode: no surrogate without its pair.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            abort();
+    }
     // The code page never drops or merges bytes.
     if (TextImport::decodeCp1252(bytes).size() != bytes.size())
         abort();

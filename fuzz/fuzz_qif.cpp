@@ -21,6 +21,11 @@ void check(const QifParseResult& result)
     for (const QifTransaction& txn : result.transactions) {
         if (!txn.date.isValid())
             abort();
+        // A record with a longer field is skipped, never kept.
+        for (const QString* field : {&txn.payee, &txn.memo, &txn.category, &txn.number, &txn.security}) {
+            if (field->size() > 65536)
+                abort();
+        }
         if (!txn.account.isEmpty() && !seen.contains(txn.account.toLower()))
             abort();
     }
@@ -36,8 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString text = QifParser::decodeBytes(bytes);
-    for (const QifDateHint hint : {QifDateHint::Auto, QifDateHint::MonthFirst, QifDateHint::DayFirst})
-        check(QifParser::parse(text, hint));
+    for (const QifDateHint hint : {QifDateHint::Auto, QifDateHint::MonthFirst, QifDateHint::DayFirst}) {
+        const QifParseResult collected = QifParser::parse(text, hint);
+        check(collected);
+        // Handed over one by one, the same records in the same order.
+        qsizetype handed = 0;
+        QifParser::parse(text, hint, [&](QifTransaction&& txn) {
+            if (handed >= collected.transactions.size() || txn.amount != collected.transactions.at(handed).amount
+                || txn.payee != collected.transactions.at(handed).payee)
+                abort();
+            ++handed;
+        });
+        if (handed != collected.transactions.size())
+            abort();
+    }
     // The single-value readers on the raw text as well.
     QifParser::parseAmount(text);
     QifParser::parseDate(text, QifDateHint::Auto);

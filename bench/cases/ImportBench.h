@@ -33,4 +33,14 @@ int importCsv(LedgerSession& session, const QString& csvPath);
 // Whether a run imported as many rows as expected; says so on stderr when not.
 bool importedAll(const BenchContext& context, int imported, int expected);
 
+// The QIF import: two files of 25,000 records, a checking and a savings
+// account with 5,000 transfers between them, into accounts 0 and 1.
+constexpr int kQifRecordsPerFile = 25000;
+constexpr int kQifTransfers = 5000;
+QList<QString> qifFiles(const BenchContext& context);
+// The base with two empty accounts and the two files.
+bool prepareQif(const BenchContext& context);
+// As the import dialog does it: inspect, map each source to its account, import.
+ImportResult importQif(LedgerSession& session, const BenchContext& context);
+
 }

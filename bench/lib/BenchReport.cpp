@@ -4,13 +4,18 @@
 
 namespace BenchReport {
 
-void comparison(const QString& name, double oursMs, double floorMs)
+void comparison(const QString& name, double oursMs, double floorMs, const Runs& runs)
 {
     if (floorMs > 0.0)
-        std::printf("BENCH %s ours_ms=%.2f floor_ms=%.2f ratio=%.2f\n", qPrintable(name), oursMs, floorMs,
+        std::printf("BENCH %s ours_ms=%.2f floor_ms=%.2f ratio=%.2f", qPrintable(name), oursMs, floorMs,
                     oursMs / floorMs);
     else
-        std::printf("BENCH %s ours_ms=%.2f floor_ms=%.2f ratio=inf\n", qPrintable(name), oursMs, floorMs);
+        std::printf("BENCH %s ours_ms=%.2f floor_ms=%.2f ratio=inf", qPrintable(name), oursMs, floorMs);
+    if (runs.ours < runs.asked)
+        std::printf(" ours_runs=%d", runs.ours);
+    if (runs.floor < runs.asked)
+        std::printf(" floor_runs=%d", runs.floor);
+    std::printf("\n");
     std::fflush(stdout);
 }
 

@@ -15,6 +15,7 @@ bool TimedCase::run(const BenchContext& context)
     const std::optional<QList<double>> floorTimes = Timing::measure(floor(context), context);
     if (!oursTimes || !floorTimes)
         return false;
-    BenchReport::comparison(context.caseName, Timing::median(*oursTimes), Timing::median(*floorTimes));
+    BenchReport::comparison(context.caseName, Timing::median(*oursTimes), Timing::median(*floorTimes),
+                            {int(oursTimes->size()), int(floorTimes->size()), context.runs});
     return true;
 }

@@ -20,6 +20,12 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// A call whose warm-up takes longer than this is timed kSlowRuns times
+// instead: a run of minutes repeated seven times would make the whole
+// bench too long, and its median over three is steady enough.
+constexpr double kSlowWarmUpMs = 10000.0;
+constexpr int kSlowRuns = 3;
+
 QList<double> measureCall(const Measure& measure, int runs)
 {
     QList<double> times;
@@ -29,6 +35,8 @@ QList<double> measureCall(const Measure& measure, int runs)
         const Clock::time_point start = Clock::now();
         measure.call();
         const double elapsed = millisecondsSince(start);
+        if (run == 0 && elapsed > kSlowWarmUpMs)
+            runs = std::min(runs, kSlowRuns);
         if (run > 0)
             times.append(elapsed);
     }

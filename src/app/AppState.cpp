@@ -29,6 +29,7 @@
 #include <QDebug>
 #include <QSettings>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -166,13 +167,22 @@ void AppState::connectSignIn()
 // another run, and a pull that keeps failing would repeat itself forever.
 void AppState::connectSyncRequests()
 {
-    const auto requestForLocalChange = [this] {
-        if (!m_syncEngine->isWriting())
-            m_syncEngine->requestSync();
-    };
-    connect(m_accounts, &AccountRepository::accountsChanged, this, requestForLocalChange);
-    connect(m_transactions, &TransactionRepository::transactionsChanged, this, requestForLocalChange);
-    connect(m_categories, &CategoryRepository::categoriesChanged, this, requestForLocalChange);
+    connect(m_accounts, &AccountRepository::accountsChanged, this, &AppState::requestSyncForChange);
+    connect(m_transactions, &TransactionRepository::transactionsChanged, this, &AppState::requestSyncForChange);
+    connect(m_categories, &CategoryRepository::categoriesChanged, this, &AppState::requestSyncForChange);
+}
+
+// An import's thousands of writes ask for one sync once it has ended, not
+// for a debounce each that would start a second run after the first.
+void AppState::requestSyncForChange()
+{
+    if (m_syncEngine->isWriting())
+        return;
+    if (m_importService->isImporting()) {
+        m_syncWantedAfterImport = true;
+        return;
+    }
+    m_syncEngine->requestSync();
 }
 
 // The import re-enters the event loop while its database transaction is
@@ -185,7 +195,13 @@ void AppState::holdWritersDuringImports()
     });
     connect(m_importService, &ImportService::importFinished, this, [this] {
         m_recurringService->setHeld(false);
+        const bool wasSyncing = m_syncEngine->state() == SyncEngine::Syncing;
         m_syncEngine->release();
+        // A run that the release started reads what the import committed;
+        // otherwise the import's changes ask for one.
+        const bool freshRun = !wasSyncing && m_syncEngine->state() == SyncEngine::Syncing;
+        if (std::exchange(m_syncWantedAfterImport, false) && !freshRun)
+            m_syncEngine->requestSync();
     });
 }
 

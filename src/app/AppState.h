@@ -71,6 +71,7 @@ private:
     void connectSignIn();
     void connectSyncRequests();
     void holdWritersDuringImports();
+    void requestSyncForChange();
     void onLoginSucceeded();
     void onStartupRefresh(bool ok);
 
@@ -92,4 +93,5 @@ private:
     SyncEngine* m_syncEngine = nullptr;
     ThemeManager* m_themeManager = nullptr;
     QString m_currentAccountId;
+    bool m_syncWantedAfterImport = false;
 };

@@ -1,6 +1,8 @@
 #include "data/AccountRepository.h"
 
 #include "data/Database.h"
+#include "data/SqlSavepoint.h"
+#include "data/SqlStatement.h"
 #include "data/SqlValue.h"
 
 #include <QSqlQuery>
@@ -36,162 +38,105 @@ QList<Account> AccountRepository::getDeleted() const
 
 std::optional<Account> AccountRepository::getById(const QString& id) const
 {
-    const QList<Account> rows = select(QStringLiteral("WHERE id = ?"), {id});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
+    return SqlStatement::firstOf(select(QStringLiteral("WHERE id = ?"), {id}));
 }
 
 bool AccountRepository::insert(const Account& account)
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral(
-        "INSERT INTO accounts (id, name, account_type, currency, institution, account_number_last4, "
-        "starting_balance, sort_order, is_shared, version, sync_status, server_id, created_at, updated_at) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(account.id);
-    query.addBindValue(account.name);
-    query.addBindValue(accountTypeToString(account.type));
-    query.addBindValue(currencyToString(account.currency));
-    query.addBindValue(account.institution);
-    query.addBindValue(account.accountNumberLast4);
-    query.addBindValue(account.startingBalance);
-    query.addBindValue(account.sortOrder);
-    query.addBindValue(SqlValue::boolean(account.isShared));
-    query.addBindValue(account.version);
-    query.addBindValue(syncStatusToString(account.syncStatus));
-    query.addBindValue(account.serverId);
-    query.addBindValue(SqlValue::timestamp(account.createdAt));
-    query.addBindValue(SqlValue::timestamp(account.updatedAt));
-    if (!query.exec()) {
-        SqlValue::warnFailed("AccountRepository::insert", query);
-        return false;
-    }
-    emit accountsChanged();
-    return true;
+    return write("AccountRepository::insert",
+                 QStringLiteral("INSERT INTO accounts (id, name, account_type, currency, institution, "
+                                "account_number_last4, starting_balance, sort_order, is_shared, version, sync_status, "
+                                "server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {account.id, account.name, accountTypeToString(account.type), currencyToString(account.currency),
+                  account.institution, account.accountNumberLast4, account.startingBalance, account.sortOrder,
+                  SqlValue::boolean(account.isShared), account.version, syncStatusToString(account.syncStatus),
+                  account.serverId, SqlValue::timestamp(account.createdAt), SqlValue::timestamp(account.updatedAt)});
 }
 
 bool AccountRepository::update(const Account& account)
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral(
-        "UPDATE accounts SET name = ?, account_type = ?, currency = ?, institution = ?, "
-        "account_number_last4 = ?, starting_balance = ?, sort_order = ?, is_shared = ?, version = ?, "
-        "sync_status = ?, server_id = ?, updated_at = ? WHERE id = ?"));
-    query.addBindValue(account.name);
-    query.addBindValue(accountTypeToString(account.type));
-    query.addBindValue(currencyToString(account.currency));
-    query.addBindValue(account.institution);
-    query.addBindValue(account.accountNumberLast4);
-    query.addBindValue(account.startingBalance);
-    query.addBindValue(account.sortOrder);
-    query.addBindValue(SqlValue::boolean(account.isShared));
-    query.addBindValue(account.version);
-    query.addBindValue(syncStatusToString(account.syncStatus));
-    query.addBindValue(account.serverId);
-    query.addBindValue(SqlValue::timestamp(account.updatedAt));
-    query.addBindValue(account.id);
-    if (!query.exec()) {
-        SqlValue::warnFailed("AccountRepository::update", query);
-        return false;
-    }
-    emit accountsChanged();
-    return true;
+    return write("AccountRepository::update",
+                 QStringLiteral("UPDATE accounts SET name = ?, account_type = ?, currency = ?, institution = ?, "
+                                "account_number_last4 = ?, starting_balance = ?, sort_order = ?, is_shared = ?, "
+                                "version = ?, sync_status = ?, server_id = ?, updated_at = ? WHERE id = ?"),
+                 {account.name, accountTypeToString(account.type), currencyToString(account.currency),
+                  account.institution, account.accountNumberLast4, account.startingBalance, account.sortOrder,
+                  SqlValue::boolean(account.isShared), account.version, syncStatusToString(account.syncStatus),
+                  account.serverId, SqlValue::timestamp(account.updatedAt), account.id});
 }
 
 bool AccountRepository::softDelete(const QString& id)
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral(
-        "UPDATE accounts SET deleted_at = ?, sync_status = 'pending', updated_at = ? WHERE id = ?"));
     const QString now = SqlValue::nowText();
-    query.addBindValue(now);
-    query.addBindValue(now);
-    query.addBindValue(id);
-    if (!query.exec()) {
-        SqlValue::warnFailed("AccountRepository::softDelete", query);
-        return false;
-    }
-    emit accountsChanged();
-    return true;
+    return write("AccountRepository::softDelete",
+                 QStringLiteral("UPDATE accounts SET deleted_at = ?, sync_status = 'pending', updated_at = ? "
+                                "WHERE id = ?"),
+                 {now, now, id});
 }
 
 bool AccountRepository::restore(const QString& id)
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral(
-        "UPDATE accounts SET deleted_at = NULL, sync_status = 'pending', updated_at = ? WHERE id = ?"));
-    query.addBindValue(SqlValue::nowText());
-    query.addBindValue(id);
-    if (!query.exec()) {
-        SqlValue::warnFailed("AccountRepository::restore", query);
-        return false;
-    }
-    emit accountsChanged();
-    return true;
+    return write("AccountRepository::restore",
+                 QStringLiteral("UPDATE accounts SET deleted_at = NULL, sync_status = 'pending', updated_at = ? "
+                                "WHERE id = ?"),
+                 {SqlValue::nowText(), id});
 }
 
 bool AccountRepository::updateSortOrder(const QList<std::pair<QString, int>>& orders)
 {
-    QSqlDatabase& db = m_database->db();
-    if (!db.transaction())
+    // Joins a transaction the caller holds; stands alone when there is none.
+    SqlSavepoint savepoint(m_database->db(), "account_sort_order");
+    if (!savepoint.isActive())
         return false;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE accounts SET sort_order = ?, updated_at = ? WHERE id = ?"));
+    const QString now = SqlValue::nowText();
     for (const auto& [id, order] : orders) {
-        query.addBindValue(order);
-        query.addBindValue(SqlValue::nowText());
-        query.addBindValue(id);
-        if (!query.exec()) {
-            db.rollback();
+        if (SqlStatement::runCounting(m_database->db(),
+                                      QStringLiteral("UPDATE accounts SET sort_order = ?, updated_at = ? WHERE id = ?"),
+                                      {order, now, id}, "AccountRepository::updateSortOrder")
+            < 0)
             return false;
-        }
     }
-    // A failed commit would otherwise report a reordering that never landed.
-    if (!db.commit()) {
-        db.rollback();
+    // A failed release would otherwise report a reordering that never landed.
+    if (!savepoint.release())
         return false;
-    }
     emit accountsChanged();
     return true;
 }
 
 bool AccountRepository::markSynced(const QString& id, const QString& serverId)
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral("UPDATE accounts SET sync_status = 'synced', server_id = ? WHERE id = ?"));
-    query.addBindValue(serverId);
-    query.addBindValue(id);
-    return query.exec();
+    return SqlStatement::runCounting(m_database->db(),
+                                     QStringLiteral("UPDATE accounts SET sync_status = 'synced', server_id = ? "
+                                                    "WHERE id = ?"),
+                                     {serverId, id}, nullptr)
+        >= 0;
 }
 
 int AccountRepository::markAllPendingForResync()
 {
-    QSqlQuery query(m_database->db());
-    if (!query.exec(QStringLiteral("UPDATE accounts SET sync_status = 'pending' "
-                                   "WHERE deleted_at IS NULL AND sync_status != 'pending'"))) {
-        SqlValue::warnFailed("AccountRepository::markAllPendingForResync", query);
+    const int count = SqlStatement::runCounting(m_database->db(),
+                                                QStringLiteral("UPDATE accounts SET sync_status = 'pending' "
+                                                               "WHERE deleted_at IS NULL AND sync_status != 'pending'"),
+                                                {}, "AccountRepository::markAllPendingForResync");
+    if (count <= 0)
         return 0;
-    }
-    const int count = query.numRowsAffected();
-    if (count > 0)
-        emit accountsChanged();
+    emit accountsChanged();
     return count;
+}
+
+bool AccountRepository::write(const char* operation, const QString& sql, const QVariantList& values)
+{
+    if (SqlStatement::runCounting(m_database->db(), sql, values, operation) < 0)
+        return false;
+    emit accountsChanged();
+    return true;
 }
 
 QList<Account> AccountRepository::select(const QString& whereAndOrder, const QVariantList& values) const
 {
-    QList<Account> accounts;
-    QSqlQuery query(m_database->db());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM accounts ").arg(QLatin1String(SELECT_COLS)) + whereAndOrder);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return accounts;
-    while (query.next())
-        accounts.append(readRow(query));
-    return accounts;
+    return SqlStatement::collect<Account>(
+        m_database->db(), QStringLiteral("SELECT %1 FROM accounts ").arg(QLatin1String(SELECT_COLS)) + whereAndOrder,
+        values, [this](const QSqlQuery& query) { return readRow(query); });
 }
 
 Account AccountRepository::readRow(const QSqlQuery& query) const

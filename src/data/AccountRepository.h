@@ -39,6 +39,8 @@ signals:
     void accountsChanged();
 
 private:
+    // Runs one write and announces it; false after a logged failure.
+    bool write(const char* operation, const QString& sql, const QVariantList& values);
     QList<Account> select(const QString& whereAndOrder, const QVariantList& values = {}) const;
     Account readRow(const QSqlQuery& query) const;
 

@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/SqlScript.h"
+#include "data/SqlStatement.h"
 
 #include <QDebug>
 #include <QFile>
@@ -59,6 +60,8 @@ void Database::close()
     if (!m_db.isValid())
         return;
     const QString name = m_db.connectionName();
+    // Kept statements would outlive the connection they were prepared on.
+    SqlStatement::releaseKept(name);
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();

@@ -27,16 +27,14 @@ bool SplitLineRepository::insert(const SplitLine& line)
 {
     // The category goes in as it stands: an empty one is refused by the
     // foreign key, as a split line must name a category.
-    QSqlQuery query(m_database->db());
-    const bool ok = SqlStatement::run(
-        query,
-        QStringLiteral("INSERT INTO split_lines (id, transaction_id, category_id, amount, memo, created_at, "
-                       "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {line.id, line.transactionId, line.categoryId, line.amount, line.memo,
-         SqlValue::timestamp(line.createdAt), SqlValue::timestamp(line.updatedAt)});
-    if (!ok)
-        SqlValue::warnFailed("SplitLineRepository::insert", query);
-    return ok;
+    return SqlStatement::runCounting(
+               m_database->db(),
+               QStringLiteral("INSERT INTO split_lines (id, transaction_id, category_id, amount, memo, created_at, "
+                              "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {line.id, line.transactionId, line.categoryId, line.amount, line.memo,
+                SqlValue::timestamp(line.createdAt), SqlValue::timestamp(line.updatedAt)},
+               "SplitLineRepository::insert")
+        >= 0;
 }
 
 bool SplitLineRepository::deleteByTransaction(const QString& transactionId)

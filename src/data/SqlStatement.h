@@ -17,7 +17,15 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
 
 // A write of any number of rows: the number of rows it changed, or -1 when
 // it failed, after a warning "operation failed:" with the error text.
+// The statement stays prepared on its connection for the next run, so a
+// write repeated once per row (an import's inserts) is prepared only once;
+// sql must therefore be a constant text, never one built from data. A
+// null operation leaves the warning to the caller (markSynced stays quiet).
 int runCounting(QSqlDatabase& db, const QString& sql, const QVariantList& values, const char* operation);
+
+// Finalises the statements runCounting keeps for the connection; the
+// connection's owner calls it before closing it.
+void releaseKept(const QString& connectionName);
 
 // The integer of the first column of the first row (a count), or 0 when
 // the statement fails or gives no row.

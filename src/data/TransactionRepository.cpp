@@ -1,7 +1,9 @@
 #include "data/TransactionRepository.h"
 
 #include "data/Database.h"
+#include "data/SqlStatement.h"
 #include "data/SqlValue.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -78,10 +80,7 @@ TransactionRepository::TransactionRepository(Database* database, QObject* parent
 
 std::optional<Transaction> TransactionRepository::getById(const QString& id) const
 {
-    const QList<Transaction> rows = select(QStringLiteral("WHERE t.id = ?"), {id});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
+    return SqlStatement::firstOf(select(QStringLiteral("WHERE t.id = ?"), {id}));
 }
 
 QList<Transaction> TransactionRepository::getByAccount(const QString& accountId) const
@@ -107,70 +106,36 @@ bool TransactionRepository::insert(const Transaction& transaction)
 {
     // A plain INSERT: a REPLACE would delete the old row without firing the
     // delete trigger and leave the full-text index corrupt.
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral(
-        "INSERT INTO transactions (id, account_id, date, payee, memo, amount, category_id, check_number, "
-        "cleared, reconciled, transfer_link_id, transfer_dest_account_id, is_split, recurring_id, version, "
-        "sync_status, server_id, created_at, updated_at) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(transaction.id);
-    query.addBindValue(transaction.accountId);
-    query.addBindValue(SqlValue::date(transaction.date));
-    query.addBindValue(transaction.payee);
-    query.addBindValue(transaction.memo);
-    query.addBindValue(transaction.amount);
-    query.addBindValue(SqlValue::nullableText(transaction.categoryId));
-    query.addBindValue(transaction.checkNumber);
-    query.addBindValue(SqlValue::boolean(transaction.cleared));
-    query.addBindValue(SqlValue::boolean(transaction.reconciled));
-    query.addBindValue(transaction.transferLinkId);
-    query.addBindValue(transaction.transferDestAccountId);
-    query.addBindValue(SqlValue::boolean(transaction.isSplit));
-    query.addBindValue(transaction.recurringId);
-    query.addBindValue(transaction.version);
-    query.addBindValue(syncStatusToString(transaction.syncStatus));
-    query.addBindValue(transaction.serverId);
-    query.addBindValue(SqlValue::timestamp(transaction.createdAt));
-    query.addBindValue(SqlValue::timestamp(transaction.updatedAt));
-    if (!query.exec()) {
-        SqlValue::warnFailed("TransactionRepository::insert", query);
-        return false;
-    }
-    emit transactionsChanged(transaction.accountId);
-    return true;
+    return write("TransactionRepository::insert",
+                 QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, category_id, "
+                                "check_number, cleared, reconciled, transfer_link_id, transfer_dest_account_id, "
+                                "is_split, recurring_id, version, sync_status, server_id, created_at, updated_at) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {transaction.id, transaction.accountId, SqlValue::date(transaction.date), transaction.payee,
+                  transaction.memo, transaction.amount, SqlValue::nullableText(transaction.categoryId),
+                  transaction.checkNumber, SqlValue::boolean(transaction.cleared),
+                  SqlValue::boolean(transaction.reconciled), transaction.transferLinkId,
+                  transaction.transferDestAccountId, SqlValue::boolean(transaction.isSplit), transaction.recurringId,
+                  transaction.version, syncStatusToString(transaction.syncStatus), transaction.serverId,
+                  SqlValue::timestamp(transaction.createdAt), SqlValue::timestamp(transaction.updatedAt)},
+                 transaction.accountId);
 }
 
 bool TransactionRepository::update(const Transaction& transaction)
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral(
-        "UPDATE transactions SET date = ?, payee = ?, memo = ?, amount = ?, category_id = ?, "
-        "check_number = ?, cleared = ?, reconciled = ?, transfer_link_id = ?, transfer_dest_account_id = ?, "
-        "is_split = ?, recurring_id = ?, version = ?, sync_status = ?, server_id = ?, updated_at = ? "
-        "WHERE id = ?"));
-    query.addBindValue(SqlValue::date(transaction.date));
-    query.addBindValue(transaction.payee);
-    query.addBindValue(transaction.memo);
-    query.addBindValue(transaction.amount);
-    query.addBindValue(SqlValue::nullableText(transaction.categoryId));
-    query.addBindValue(transaction.checkNumber);
-    query.addBindValue(SqlValue::boolean(transaction.cleared));
-    query.addBindValue(SqlValue::boolean(transaction.reconciled));
-    query.addBindValue(transaction.transferLinkId);
-    query.addBindValue(transaction.transferDestAccountId);
-    query.addBindValue(SqlValue::boolean(transaction.isSplit));
-    query.addBindValue(transaction.recurringId);
-    query.addBindValue(transaction.version);
-    query.addBindValue(syncStatusToString(transaction.syncStatus));
-    query.addBindValue(transaction.serverId);
-    query.addBindValue(SqlValue::timestamp(transaction.updatedAt));
-    query.addBindValue(transaction.id);
-    if (!query.exec()) {
-        SqlValue::warnFailed("TransactionRepository::update", query);
-        return false;
-    }
-    emit transactionsChanged(transaction.accountId);
-    return true;
+    return write("TransactionRepository::update",
+                 QStringLiteral("UPDATE transactions SET date = ?, payee = ?, memo = ?, amount = ?, category_id = ?, "
+                                "check_number = ?, cleared = ?, reconciled = ?, transfer_link_id = ?, "
+                                "transfer_dest_account_id = ?, is_split = ?, recurring_id = ?, version = ?, "
+                                "sync_status = ?, server_id = ?, updated_at = ? WHERE id = ?"),
+                 {SqlValue::date(transaction.date), transaction.payee, transaction.memo, transaction.amount,
+                  SqlValue::nullableText(transaction.categoryId), transaction.checkNumber,
+                  SqlValue::boolean(transaction.cleared), SqlValue::boolean(transaction.reconciled),
+                  transaction.transferLinkId, transaction.transferDestAccountId,
+                  SqlValue::boolean(transaction.isSplit), transaction.recurringId, transaction.version,
+                  syncStatusToString(transaction.syncStatus), transaction.serverId,
+                  SqlValue::timestamp(transaction.updatedAt), transaction.id},
+                 transaction.accountId);
 }
 
 bool TransactionRepository::softDelete(const QString& id)
@@ -179,19 +144,11 @@ bool TransactionRepository::softDelete(const QString& id)
     const std::optional<Transaction> stored = getById(id);
     if (!stored)
         return false;
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral(
-        "UPDATE transactions SET deleted_at = ?, updated_at = ?, sync_status = 'pending' WHERE id = ?"));
     const QString now = SqlValue::nowText();
-    query.addBindValue(now);
-    query.addBindValue(now);
-    query.addBindValue(id);
-    if (!query.exec()) {
-        SqlValue::warnFailed("TransactionRepository::softDelete", query);
-        return false;
-    }
-    emit transactionsChanged(stored->accountId);
-    return true;
+    return write("TransactionRepository::softDelete",
+                 QStringLiteral("UPDATE transactions SET deleted_at = ?, updated_at = ?, sync_status = 'pending' "
+                                "WHERE id = ?"),
+                 {now, now, id}, stored->accountId);
 }
 
 int TransactionRepository::softDeleteByAccount(const QString& accountId)
@@ -213,11 +170,11 @@ int TransactionRepository::restoreByAccount(const QString& accountId, const QStr
 
 bool TransactionRepository::markSynced(const QString& id, const QString& serverId)
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral("UPDATE transactions SET sync_status = 'synced', server_id = ? WHERE id = ?"));
-    query.addBindValue(serverId);
-    query.addBindValue(id);
-    return query.exec();
+    return SqlStatement::runCounting(
+               m_database->db(),
+               QStringLiteral("UPDATE transactions SET sync_status = 'synced', server_id = ? WHERE id = ?"),
+               {serverId, id}, nullptr)
+        >= 0;
 }
 
 int TransactionRepository::markAllPendingForResync()
@@ -235,11 +192,11 @@ QList<RegisterEntry> TransactionRepository::getRegister(const QString& accountId
     query.setForwardOnly(true);
     // rowid settles rows equal in date and created time (whole seconds), so
     // every load gives the same order and the same running balances.
-    query.prepare(entrySelect() + QLatin1String(CATEGORY_JOINS)
-                  + QLatin1String("WHERE t.account_id = ? AND t.deleted_at IS NULL "
-                                  "ORDER BY t.date, t.created_at, t.rowid"));
-    query.addBindValue(accountId);
-    if (!query.exec())
+    if (!SqlStatement::run(query,
+                           entrySelect() + QLatin1String(CATEGORY_JOINS)
+                               + QLatin1String("WHERE t.account_id = ? AND t.deleted_at IS NULL "
+                                               "ORDER BY t.date, t.created_at, t.rowid"),
+                           {accountId}))
         return {};
     return selectEntries(query, opening);
 }
@@ -292,22 +249,12 @@ QList<RegisterEntry> TransactionRepository::search(const QString& text, const Se
     }
     sql += QStringLiteral(" ORDER BY t.date DESC, t.created_at DESC, t.rowid DESC LIMIT %1").arg(kSearchLimit);
 
-    QSqlQuery query(m_database->db());
-    query.setForwardOnly(true);
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return {};
-    QList<RegisterEntry> entries;
-    entries.reserve(kSearchLimit);
-    while (query.next()) {
+    return SqlStatement::collect<RegisterEntry>(m_database->db(), sql, values, [this](const QSqlQuery& query) {
         RegisterEntry entry;
         entry.transaction = readRow(query);
         entry.categoryName = SqlValue::readText(query.value(kCategoryNameColumn));
-        entries.append(std::move(entry));
-    }
-    return entries;
+        return entry;
+    });
 }
 
 QStringList TransactionRepository::distinctPayees(const QString& accountId) const
@@ -318,38 +265,30 @@ QStringList TransactionRepository::distinctPayees(const QString& accountId) cons
 
 QStringList TransactionRepository::allDistinctPayees() const
 {
-    QStringList payees;
-    QSqlQuery query(m_database->db());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT DISTINCT payee FROM transactions "
-                                   "WHERE deleted_at IS NULL AND payee != '' ORDER BY payee")))
-        return payees;
-    while (query.next())
-        payees.append(query.value(0).toString());
-    return payees;
+    return SqlStatement::collect<QString>(m_database->db(),
+                                          QStringLiteral("SELECT DISTINCT payee FROM transactions "
+                                                         "WHERE deleted_at IS NULL AND payee != '' ORDER BY payee"),
+                                          {}, [](const QSqlQuery& query) { return query.value(0).toString(); });
 }
 
 std::optional<Transaction> TransactionRepository::mostRecentByPayee(const QString& payee,
                                                                     const QString& accountId) const
 {
-    const QList<Transaction> rows =
-        select(QStringLiteral("WHERE t.payee = ? AND t.account_id = ? AND t.deleted_at IS NULL "
-                              "ORDER BY t.date DESC, t.created_at DESC LIMIT 1"),
-               {payee, accountId});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
+    return SqlStatement::firstOf(select(QStringLiteral("WHERE t.payee = ? AND t.account_id = ? AND t.deleted_at IS NULL "
+                                                       "ORDER BY t.date DESC, t.created_at DESC LIMIT 1"),
+                                        {payee, accountId}));
 }
 
 std::optional<QString> TransactionRepository::nextCheckNumber(const QString& accountId) const
 {
     QSqlQuery query(m_database->db());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT check_number FROM transactions "
-                                 "WHERE account_id = ? AND deleted_at IS NULL AND check_number != '' "
-                                 "ORDER BY CAST(check_number AS INTEGER) DESC LIMIT 1"));
-    query.addBindValue(accountId);
-    if (!query.exec() || !query.next())
+    if (!SqlStatement::run(query,
+                           QStringLiteral("SELECT check_number FROM transactions "
+                                          "WHERE account_id = ? AND deleted_at IS NULL AND check_number != '' "
+                                          "ORDER BY CAST(check_number AS INTEGER) DESC LIMIT 1"),
+                           {accountId})
+        || !query.next())
         return std::nullopt;
     bool ok = false;
     const int highest = query.value(0).toString().trimmed().toInt(&ok, 10);
@@ -361,17 +300,9 @@ std::optional<QString> TransactionRepository::nextCheckNumber(const QString& acc
 
 QList<Transaction> TransactionRepository::select(const QString& whereAndOrder, const QVariantList& values) const
 {
-    QList<Transaction> rows;
-    QSqlQuery query(m_database->db());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM transactions t ").arg(QLatin1String(TXN_COLS)) + whereAndOrder);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return rows;
-    while (query.next())
-        rows.append(readRow(query));
-    return rows;
+    return SqlStatement::collect<Transaction>(
+        m_database->db(), QStringLiteral("SELECT %1 FROM transactions t ").arg(QLatin1String(TXN_COLS)) + whereAndOrder,
+        values, [this](const QSqlQuery& query) { return readRow(query); });
 }
 
 QList<RegisterEntry> TransactionRepository::selectEntries(QSqlQuery& query, qint64 openingBalance) const
@@ -386,7 +317,7 @@ QList<RegisterEntry> TransactionRepository::selectEntries(QSqlQuery& query, qint
         if (first && openingBalance != 0)
             entries.append(openingBalanceEntry(openingBalance, entry.transaction.date));
         first = false;
-        balance += entry.transaction.amount;
+        balance = Money::saturatingAdd(balance, entry.transaction.amount);
         entry.runningBalance = balance;
         entries.append(std::move(entry));
     }
@@ -399,9 +330,8 @@ qint64 TransactionRepository::startingBalance(const QString& accountId) const
 {
     QSqlQuery query(m_database->db());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT starting_balance FROM accounts WHERE id = ?"));
-    query.addBindValue(accountId);
-    if (!query.exec() || !query.next())
+    if (!SqlStatement::run(query, QStringLiteral("SELECT starting_balance FROM accounts WHERE id = ?"), {accountId})
+        || !query.next())
         return 0;
     return query.value(0).toLongLong();
 }
@@ -409,18 +339,20 @@ qint64 TransactionRepository::startingBalance(const QString& accountId) const
 int TransactionRepository::updateAccountRows(const char* operation, const QString& sql, const QVariantList& values,
                                              const QString& accountId)
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        SqlValue::warnFailed(operation, query);
+    const int count = SqlStatement::runCounting(m_database->db(), sql, values, operation);
+    if (count <= 0)
         return 0;
-    }
-    const int count = query.numRowsAffected();
-    if (count > 0)
-        emit transactionsChanged(accountId);
+    emit transactionsChanged(accountId);
     return count;
+}
+
+bool TransactionRepository::write(const char* operation, const QString& sql, const QVariantList& values,
+                                  const QString& accountId)
+{
+    if (SqlStatement::runCounting(m_database->db(), sql, values, operation) < 0)
+        return false;
+    emit transactionsChanged(accountId);
+    return true;
 }
 
 Transaction TransactionRepository::readRow(const QSqlQuery& query) const

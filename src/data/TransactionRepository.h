@@ -64,8 +64,11 @@ private:
     QList<Transaction> select(const QString& whereAndOrder, const QVariantList& values) const;
     QList<RegisterEntry> selectEntries(QSqlQuery& query, qint64 startingBalance) const;
     qint64 startingBalance(const QString& accountId) const;
+    // Bulk writes of an account's rows: the count changed, 0 after a logged failure.
     int updateAccountRows(const char* operation, const QString& sql, const QVariantList& values,
                           const QString& accountId);
+    // Runs one write and announces it for the account; false after a logged failure.
+    bool write(const char* operation, const QString& sql, const QVariantList& values, const QString& accountId);
     Transaction readRow(const QSqlQuery& query) const;
 
     Database* m_database;

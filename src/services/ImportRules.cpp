@@ -128,11 +128,6 @@ bool commasGroupThousands(const QString& number)
 
 namespace ImportRules {
 
-QString dedupKey(const QDate& date, qint64 amount, const QString& payee)
-{
-    return date.toString(Qt::ISODate) + u'|' + QString::number(amount) + u'|' + payee;
-}
-
 QDate parseDate(const QString& text, const QString& format)
 {
     if (!hasTwoDigitYear(format))

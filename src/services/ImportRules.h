@@ -7,9 +7,6 @@
 // The rules both import paths share.
 namespace ImportRules {
 
-// "yyyy-MM-dd|amount|payee": records with equal keys are duplicates.
-QString dedupKey(const QDate& date, qint64 amount, const QString& payee);
-
 // A Qt date format; a two-digit year reads as 1970 to 2069.
 QDate parseDate(const QString& text, const QString& format);
 // The fixed list of common forms, month first before day first.

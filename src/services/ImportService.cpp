@@ -3,6 +3,7 @@
 #include "data/SqlValue.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportCategoryMap.h"
+#include "services/ImportDuplicates.h"
 #include "services/ImportRules.h"
 #include "services/QifImportRun.h"
 #include "util/CsvParser.h"
@@ -10,11 +11,11 @@
 #include "util/TextImport.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +46,12 @@ AccountType mapQifType(QifAccountType type, const QString& accountName)
     return AccountType::Other;
 }
 
+bool hasOverlongField(const QStringList& row)
+{
+    return std::any_of(row.cbegin(), row.cend(),
+                       [](const QString& field) { return field.size() > TextImport::kMaxFieldLength; });
+}
+
 QString field(const QStringList& row, int column)
 {
     return column >= 0 && column < row.size() ? row.at(column) : QString();
@@ -64,16 +71,15 @@ ImportService::ImportService(TransactionRepository* transactions, CategoryReposi
 ImportResult ImportService::importCsv(const QString& filePath, const QString& accountId,
                                       const CsvMapping& mapping)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = TextImport::readFile(filePath);
+    if (!bytes)
         return ImportResult();
-    const QList<QStringList> rows = CsvParser::parse(TextImport::decodeBytes(file.readAll()));
-    file.close();
+    const QList<QStringList> rows = CsvParser::parse(TextImport::decodeBytes(*bytes));
 
     const int firstRow = mapping.hasHeader ? 1 : 0;
-    QSet<QString> knownKeys;
+    ImportDuplicates duplicates;
     for (const Transaction& stored : m_transactions->getByAccount(accountId))
-        knownKeys.insert(ImportRules::dedupKey(stored.date, stored.amount, stored.payee));
+        duplicates.addHeld(stored.date, stored.amount, stored.payee);
     ImportCategoryMap categories(m_categories);
 
     const int total = qMax(0, int(rows.size()) - firstRow);
@@ -86,7 +92,8 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
         countRecord(counter, total);
         const QStringList& row = rows.at(r);
         const int needed = qMax(mapping.dateColumn, qMax(mapping.payeeColumn, mapping.amountColumn));
-        if (mapping.dateColumn < 0 || mapping.payeeColumn < 0 || mapping.amountColumn < 0 || needed >= row.size()) {
+        if (mapping.dateColumn < 0 || mapping.payeeColumn < 0 || mapping.amountColumn < 0 || needed >= row.size()
+            || hasOverlongField(row)) {
             ++result.skipped;
             continue;
         }
@@ -102,8 +109,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
             continue;
         }
         const QString payee = ImportRules::nonNull(row.at(mapping.payeeColumn));
-        const QString key = ImportRules::dedupKey(date, *amount, payee);
-        if (knownKeys.contains(key)) {
+        if (duplicates.isDuplicate(0, date, *amount, payee)) {
             ++result.duplicates;
             continue;
         }
@@ -120,7 +126,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
         txn.categoryId = categories.idFor(field(row, mapping.categoryColumn));
         if (m_transactions->insert(txn)) {
             ++result.imported;
-            knownKeys.insert(key);
+            duplicates.addStored();
         }
     }
     return finish(result, Outcome::Completed, total);
@@ -131,12 +137,12 @@ QifInspection ImportService::inspectQifFiles(const QList<QString>& filePaths)
     QifInspection inspection;
     QSet<QString> seenNames;
     for (const QString& path : filePaths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> bytes = TextImport::readFile(path);
+        if (!bytes)
             continue;
-        const QifParseResult parsed =
-            QifParser::parse(QifParser::decodeBytes(file.readAll()), QifDateHint::Auto);
-        inspection.transactionCount += int(parsed.transactions.size());
+        // Counted as they are read: the inspection keeps no transaction.
+        const QifParseResult parsed = QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto,
+                                                       [&inspection](QifTransaction&&) { ++inspection.transactionCount; });
         if (parsed.accounts.isEmpty()) {
             QifSource source;
             source.key = path;

@@ -3,9 +3,9 @@
 #include "data/SplitLineRepository.h"
 #include "data/SqlValue.h"
 #include "services/ImportRules.h"
+#include "util/TextImport.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QUuid>
 
 namespace {
@@ -13,6 +13,11 @@ namespace {
 QString newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString idText(const QifImportRun::WorkItem& element)
+{
+    return element.id.toString(QUuid::WithoutBraces);
 }
 
 QString prependTransferHint(const QString& memo, const QString& accountName)
@@ -58,31 +63,64 @@ QString QifImportRun::resolveAccountId(const QString& key) const
 void QifImportRun::readFiles(const QList<QString>& filePaths)
 {
     QSet<QString> queuedNames;
-    for (const QString& path : filePaths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QifParseResult parsed =
-            QifParser::parse(QifParser::decodeBytes(file.readAll()), QifDateHint::Auto);
-        m_result.skipped += parsed.skippedRecords;
-        m_result.metadataSkipped += parsed.metadataRecords;
-        for (const QifCategory& category : parsed.categories) {
-            if (!category.name.isEmpty() && !queuedNames.contains(category.name)) {
-                queuedNames.insert(category.name);
-                m_listCategories.append(category);
-            }
+    for (int fileIndex = 0; fileIndex < filePaths.size(); ++fileIndex)
+        readFile(fileIndex, filePaths.at(fileIndex), queuedNames);
+    pairLegs();
+    m_stored = QList<bool>(m_work.size(), false);
+}
+
+// The file's bytes are gone once decoded; its text stays for the writes.
+void QifImportRun::readFile(int fileIndex, const QString& path, QSet<QString>& queuedNames)
+{
+    QString text;
+    {
+        const std::optional<QByteArray> bytes = TextImport::readFile(path);
+        if (!bytes)
+            return;
+        text = QifParser::decodeBytes(*bytes);
+    }
+    const QifParseResult parsed = QifParser::parse(text, QifDateHint::Auto, [&](QifTransaction&& txn) {
+        WorkItem item;
+        item.id = QUuid::createUuid();
+        item.accountId = resolveAccountId(txn.account.isEmpty() ? path : txn.account);
+        item.file = fileIndex;
+        if (!txn.transferAccount.isEmpty()) {
+            item.leg = int(m_legs.size());
+            m_legs.append({std::move(txn), item.accountId, -1});
         }
-        for (const QifTransaction& txn : parsed.transactions) {
-            PendingTxn element;
-            element.txn = txn;
-            element.accountId = resolveAccountId(txn.account.isEmpty() ? path : txn.account);
-            element.id = newId();
-            m_work.append(element);
+        m_work.append(std::move(item));
+    });
+    m_texts.append(std::move(text));
+    m_result.skipped += parsed.skippedRecords;
+    m_result.metadataSkipped += parsed.metadataRecords;
+    for (const QifCategory& category : parsed.categories) {
+        if (!category.name.isEmpty() && !queuedNames.contains(category.name)) {
+            queuedNames.insert(category.name);
+            m_listCategories.append(category);
         }
     }
-    // Pairs are counted when both legs are stored, not here.
-    QifTransferPairer::pair(m_work);
-    m_stored = QList<bool>(m_work.size(), false);
+}
+
+// Only records that name a transfer account can pair, and the pairing
+// looks at the legs in list order, so pairing them alone pairs the same.
+// Pairs are counted when both legs are stored, not here.
+void QifImportRun::pairLegs()
+{
+    QList<QifPairCandidate*> legs;
+    legs.reserve(m_legs.size());
+    QList<int> workIndex(m_legs.size(), -1);
+    for (int k = 0; k < int(m_work.size()); ++k) {
+        if (m_work.at(k).leg >= 0)
+            workIndex[m_work.at(k).leg] = k;
+    }
+    for (QifPairCandidate& leg : m_legs)
+        legs.append(&leg);
+    QifTransferPairer::pairLegs(legs);
+    for (int leg = 0; leg < int(m_legs.size()); ++leg) {
+        const int partner = m_legs.at(leg).partnerIndex;
+        if (partner >= 0)
+            m_work[workIndex.at(leg)].partnerIndex = workIndex.at(partner);
+    }
 }
 
 QifImportRun::AccountCache& QifImportRun::ensureAccountCache(const QString& accountId)
@@ -93,7 +131,7 @@ QifImportRun::AccountCache& QifImportRun::ensureAccountCache(const QString& acco
     AccountCache& cache = m_caches[accountId];
     // Newest first: among equal waiting legs, the one created last wins.
     for (const Transaction& stored : m_transactions->getByAccount(accountId)) {
-        cache.dedupKeys.insert(ImportRules::dedupKey(stored.date, stored.amount, stored.payee));
+        cache.duplicates.addHeld(stored.date, stored.amount, stored.payee);
         if (!stored.transferLinkId.isEmpty())
             continue;
         if (const auto hint = QifTransferPairer::parseTransferHint(stored.memo)) {
@@ -111,35 +149,42 @@ bool QifImportRun::write(const std::function<void()>& tick)
         if (!m_categories.contains(listed.name))
             m_categories.idFor(listed.name, listed.isIncome ? CategoryType::Income : CategoryType::Expense);
     }
-    for (int k = 0; k < m_work.size(); ++k) {
-        tick();
-        if (!writeElement(k))
+    // The same texts parse to the same records in the same order.
+    int k = 0;
+    bool writing = true;
+    for (const QString& text : std::as_const(m_texts)) {
+        QifParser::parse(text, QifDateHint::Auto, [&](QifTransaction&& source) {
+            if (!writing || k >= int(m_work.size()))
+                return;
+            tick();
+            writing = writeElement(k, source);
+            ++k;
+        });
+        if (!writing)
             return false;
     }
     return true;
 }
 
-bool QifImportRun::writeElement(int k)
+bool QifImportRun::writeElement(int k, const QifTransaction& source)
 {
-    const PendingTxn& element = m_work.at(k);
+    const WorkItem& element = m_work.at(k);
     if (element.accountId.isEmpty()) {
         ++m_result.unmapped;
         return true;
     }
     AccountCache& cache = ensureAccountCache(element.accountId);
-    const QifTransaction& source = element.txn;
     const QString payee = choosePayee(source);
-    const QString key = ImportRules::dedupKey(source.date, source.amount, payee);
     const int partner = element.partnerIndex;
     const bool partnerStored = partner >= 0 && partner < k && m_stored.at(partner);
 
-    if (cache.dedupKeys.contains(key)) {
+    if (cache.duplicates.isDuplicate(element.file, source.date, source.amount, payee)) {
         ++m_result.duplicates;
         return !partnerStored || unlinkStoredLeg(partner);
     }
 
     Transaction txn;
-    txn.id = element.id;
+    txn.id = idText(element);
     txn.accountId = element.accountId;
     txn.date = source.date;
     txn.payee = payee;
@@ -157,10 +202,10 @@ bool QifImportRun::writeElement(int k)
     if (partner > k || partnerStored) {
         // A first leg links ahead; should its partner not be stored, the
         // link is taken back (unlinkStoredLeg).
-        txn.transferLinkId = m_work.at(partner).id;
+        txn.transferLinkId = idText(m_work.at(partner));
         txn.transferDestAccountId = m_work.at(partner).accountId;
     } else {
-        retro = linkOrHint(element, txn);
+        retro = linkOrHint(source, element.accountId, txn);
     }
 
     if (!m_transactions->insert(txn)) {
@@ -170,30 +215,26 @@ bool QifImportRun::writeElement(int k)
         return !partnerStored || unlinkStoredLeg(partner);
     }
     m_stored[k] = true;
-    if (partnerStored) {
-        m_linkedFirstLegs.remove(partner);
+    if (partnerStored)
         ++m_result.transfersLinked;
-    } else if (partner > k) {
-        m_linkedFirstLegs.insert(k, txn);
-    }
     if (retro && !completeRetroLink(*retro))
         return false;
 
     writeSplits(source, txn);
     ++m_result.imported;
-    cache.dedupKeys.insert(key);
+    cache.duplicates.addStored();
     return true;
 }
 
-std::optional<QifImportRun::RetroLink> QifImportRun::linkOrHint(const PendingTxn& element, Transaction& txn)
+std::optional<QifImportRun::RetroLink> QifImportRun::linkOrHint(const QifTransaction& source,
+                                                                const QString& accountId, Transaction& txn)
 {
-    const QifTransaction& source = element.txn;
     if (source.transferAccount.isEmpty() || QifTransferPairer::isSelfTransfer(source))
         return std::nullopt;
     // The counterpart is known only when a source of that name is mapped
     // in this same import.
     const QString counterpartId = resolveAccountId(source.transferAccount);
-    if (!counterpartId.isEmpty() && counterpartId != element.accountId) {
+    if (!counterpartId.isEmpty() && counterpartId != accountId) {
         AccountCache& counterpart = ensureAccountCache(counterpartId);
         const int position = QifTransferPairer::findRetroactivePartner(source.account, source.date,
                                                                        source.amount, counterpart.index);
@@ -236,10 +277,19 @@ bool QifImportRun::completeRetroLink(const RetroLink& link)
 // a waiting leg of an earlier import, or else to its hint.
 bool QifImportRun::unlinkStoredLeg(int k)
 {
-    Transaction txn = m_linkedFirstLegs.take(k);
+    // Read back inside the import's transaction, rather than every first
+    // leg kept in memory for the few whose partner is not stored.
+    const std::optional<Transaction> stored = m_transactions->getById(idText(m_work.at(k)));
+    if (!stored) {
+        qWarning() << "QIF import aborted:" << "failed to read transfer leg";
+        return false;
+    }
+    Transaction txn = *stored;
     txn.transferLinkId.clear();
     txn.transferDestAccountId.clear();
-    const std::optional<RetroLink> retro = linkOrHint(m_work.at(k), txn);
+    // A paired leg is a transfer leg, so its whole record was kept.
+    const WorkItem& item = m_work.at(k);
+    const std::optional<RetroLink> retro = linkOrHint(m_legs.at(item.leg).txn, item.accountId, txn);
     if (!m_transactions->update(txn)) {
         qWarning() << "QIF import aborted:" << "failed to update transfer leg";
         return false;

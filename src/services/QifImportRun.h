@@ -3,6 +3,7 @@
 #include "data/TransactionRepository.h"
 #include "models/Transaction.h"
 #include "services/ImportCategoryMap.h"
+#include "services/ImportDuplicates.h"
 #include "services/ImportRecords.h"
 #include "util/QifParser.h"
 #include "util/QifTransferPairer.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QUuid>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,11 +24,21 @@ class SplitLineRepository;
 // transaction. Legs paired within the import are linked only when both are
 // stored; a leg whose partner is not stored looks for a waiting leg of an
 // earlier import and otherwise gets a transfer hint.
+//
+// The decoded texts are read twice: once for the work list, which keeps
+// whole records only of the transfer legs (pairing needs those), and once
+// more while writing, record by record. So an import holds its files' text
+// and a few dozen bytes per record, not every record at once.
 class QifImportRun
 {
 public:
-    struct PendingTxn : QifPairCandidate {
-        QString id;
+    // A record in the work list; its whole text comes back while writing.
+    struct WorkItem {
+        QUuid id;            // as text only once written: 16 bytes instead of a string each
+        QString accountId;   // ledger account; empty when the source is not mapped
+        int partnerIndex = -1; // work-list index of its paired leg
+        int leg = -1;        // index in the transfer legs, or -1
+        int file = 0;        // position of its file in the import, for the duplicate count
     };
 
     QifImportRun(TransactionRepository* transactions, CategoryRepository* categories,
@@ -44,7 +56,7 @@ public:
 
 private:
     struct AccountCache {
-        QSet<QString> dedupKeys;
+        ImportDuplicates duplicates;
         QList<ExistingLegCandidate> candidates;
         CandidateIndex index;
         QHash<QString, Transaction> transactionsById;
@@ -56,10 +68,12 @@ private:
         int position = -1;
     };
 
+    void readFile(int fileIndex, const QString& path, QSet<QString>& queuedNames);
+    void pairLegs();
     QString resolveAccountId(const QString& key) const;
     AccountCache& ensureAccountCache(const QString& accountId);
-    bool writeElement(int k);
-    std::optional<RetroLink> linkOrHint(const PendingTxn& element, Transaction& txn);
+    bool writeElement(int k, const QifTransaction& source);
+    std::optional<RetroLink> linkOrHint(const QifTransaction& source, const QString& accountId, Transaction& txn);
     bool completeRetroLink(const RetroLink& link);
     bool unlinkStoredLeg(int k);
     void writeSplits(const QifTransaction& source, const Transaction& txn);
@@ -69,9 +83,10 @@ private:
     QHash<QString, QString> m_mapping; // lower-cased keys
     ImportCategoryMap m_categories;
     QList<QifCategory> m_listCategories;
-    QList<PendingTxn> m_work;
+    QList<QString> m_texts; // of the files read, in import order
+    QList<WorkItem> m_work;
+    QList<QifPairCandidate> m_legs; // the records that name a transfer account
     std::map<QString, AccountCache> m_caches; // stable references
     QList<bool> m_stored;
-    QHash<int, Transaction> m_linkedFirstLegs; // stored before their partner
     ImportResult m_result;
 };

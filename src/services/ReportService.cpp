@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/SqlValue.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -158,7 +159,7 @@ QList<IncomeExpenseRow> ReportService::getIncomeExpense(QDate from, QDate to, co
     while (query.next()) {
         const qint64 income = query.value(1).toLongLong();
         const qint64 expenses = query.value(2).toLongLong();
-        rows.append({query.value(0).toString(), income, expenses, income + expenses});
+        rows.append({query.value(0).toString(), income, expenses, Money::saturatingAdd(income, expenses)});
     }
     return rows;
 }
@@ -172,7 +173,7 @@ QList<CashFlowRow> ReportService::getCashFlow(QDate from, QDate to, const QStrin
     while (query.next()) {
         const qint64 inflows = query.value(1).toLongLong();
         const qint64 outflows = query.value(2).toLongLong();
-        rows.append({query.value(0).toString(), inflows, outflows, inflows + outflows});
+        rows.append({query.value(0).toString(), inflows, outflows, Money::saturatingAdd(inflows, outflows)});
     }
     return rows;
 }
@@ -229,7 +230,7 @@ QList<YearOverYearRow> ReportService::getYearOverYear(QDate period1Start, QDate 
     QList<YearOverYearRow> rows;
     rows.reserve(merged.size());
     for (YearOverYearRow row : merged) {
-        row.difference = row.period2 - row.period1;
+        row.difference = Money::saturatingSubtract(row.period2, row.period1);
         rows.append(row);
     }
     return rows;
@@ -247,9 +248,9 @@ QList<AccountSummaryRow> ReportService::getAccountSummary()
         AccountSummaryRow row;
         row.name = query.value(0).toString();
         row.accountType = query.value(1).toString();
-        row.clearedBalance = starting + query.value(3).toLongLong();
+        row.clearedBalance = Money::saturatingAdd(starting, query.value(3).toLongLong());
         row.unclearedAmount = query.value(4).toLongLong();
-        row.balance = starting + query.value(5).toLongLong();
+        row.balance = Money::saturatingAdd(starting, query.value(5).toLongLong());
         rows.append(row);
     }
     return rows;

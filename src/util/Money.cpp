@@ -1,6 +1,7 @@
 #include "util/Money.h"
 
 #include <QLocale>
+#include <QtNumeric>
 
 #include <cmath>
 #include <limits>
@@ -122,6 +123,22 @@ std::optional<qint64> tryParseImplied(const QString& text, Currency)
         return std::nullopt;
     const qint64 signedValue = static_cast<qint64>(value);
     return negative ? -signedValue : signedValue;
+}
+
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (!qAddOverflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 saturatingSubtract(qint64 a, qint64 b)
+{
+    qint64 difference = 0;
+    if (!qSubOverflow(a, b, &difference))
+        return difference;
+    return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
 qint64 abs(qint64 amount)

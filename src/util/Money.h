@@ -33,6 +33,11 @@ std::optional<qint64> tryParseImplied(const QString& text, Currency currency);
 // Magnitude; the most negative value saturates to the largest positive one.
 qint64 abs(qint64 amount);
 
+// Sums and differences that stop at the 64-bit bounds instead of wrapping
+// (a wrapped balance would show a fortune as a debt).
+qint64 saturatingAdd(qint64 a, qint64 b);
+qint64 saturatingSubtract(qint64 a, qint64 b);
+
 bool autoDecimalEnabled();
 void setAutoDecimalEnabled(bool enabled);
 

@@ -4,7 +4,7 @@
 
 #include <QSet>
 #include <QStringList>
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,12 +57,28 @@ QifSection classifySection(const QString& header, QifAccountType& type)
     return QifSection::None;
 }
 
-QString stripLine(const QString& line)
+QString stripLine(QStringView line)
 {
     qsizetype start = 0;
     while (start < line.size() && (line.at(start) == QChar(0xFEFF) || line.at(start) == u'\r'))
         ++start;
-    return line.mid(start).trimmed();
+    return line.sliced(start).trimmed().toString();
+}
+
+// Calls f with every line of the text, in order, without copying the text
+// or holding all its lines at once. CR, LF and CR LF all end a line; the
+// empty lines this makes of CR LF carry nothing, as every blank line.
+template <typename F>
+void forEachLine(QStringView text, F f)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n' || text.at(i) == u'\r') {
+            f(text.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    f(text.sliced(start));
 }
 
 // The numbers of a date text: separators unified, blanks removed, empty
@@ -80,23 +96,25 @@ QStringList datePieces(const QString& text)
     return normal.split(u'/', Qt::SkipEmptyParts);
 }
 
-QifDateHint autodetectDateHint(const QStringList& lines)
+QifDateHint autodetectDateHint(QStringView text)
 {
-    for (const QString& raw : lines) {
+    bool dayFirst = false;
+    forEachLine(text, [&dayFirst](QStringView raw) {
+        if (dayFirst)
+            return;
         const QString line = stripLine(raw);
         if (line.size() <= 1 || line.at(0) != u'D')
-            continue;
+            return;
         const QStringList pieces = datePieces(line.mid(1).trimmed());
         if (pieces.size() < 3 || pieces.at(0).size() == 4)
-            continue;
+            return;
         bool firstOk = false;
         bool thirdOk = false;
         const int first = pieces.at(0).toInt(&firstOk, 10);
         pieces.at(2).toInt(&thirdOk, 10);
-        if (firstOk && thirdOk && first >= 13)
-            return QifDateHint::DayFirst;
-    }
-    return QifDateHint::MonthFirst;
+        dayFirst = firstOk && thirdOk && first >= 13;
+    });
+    return dayFirst ? QifDateHint::DayFirst : QifDateHint::MonthFirst;
 }
 
 // An L or S value: "[Account]" is a transfer, anything after "/" a class.
@@ -162,9 +180,39 @@ bool decideMarks(const QString& text, QChar& decimal, QChar& grouping)
     return true;
 }
 
-// The largest magnitude of cents kept; beyond it a value would not fit in
-// 64 bits (and could not be negated safely).
-constexpr double kMaxCents = 9.0e18;
+// Digits with at most one point, as cents: exact (no binary fractions),
+// rounded half away from zero at the third decimal. Nothing when the
+// magnitude does not fit in 64 bits, the bound Money::parse keeps too (the
+// most negative value is left out, as it could not be negated).
+std::optional<qint64> exactCents(const QString& number)
+{
+    const qsizetype point = number.indexOf(u'.');
+    const QStringView whole = point < 0 ? QStringView(number) : QStringView(number).left(point);
+    const QStringView fraction = point < 0 ? QStringView() : QStringView(number).mid(point + 1);
+    if (fraction.contains(u'.'))
+        return std::nullopt;
+    quint64 cents = 0;
+    const auto append = [&cents](int digit) {
+        if (cents > (quint64(std::numeric_limits<qint64>::max()) - quint64(digit)) / 10)
+            return false;
+        cents = cents * 10 + quint64(digit);
+        return true;
+    };
+    for (const QChar digit : whole) {
+        if (!append(digit.digitValue()))
+            return std::nullopt;
+    }
+    for (qsizetype place = 0; place < 2; ++place) {
+        if (!append(place < fraction.size() ? fraction.at(place).digitValue() : 0))
+            return std::nullopt;
+    }
+    if (fraction.size() > 2 && fraction.at(2).digitValue() >= 5) {
+        if (cents == quint64(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        ++cents;
+    }
+    return qint64(cents);
+}
 
 }
 
@@ -250,15 +298,10 @@ std::optional<qint64> parseAmount(const QString& input)
     }
     if (number.isEmpty() || number == QLatin1String("."))
         return std::nullopt;
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok)
+    const std::optional<qint64> amount = exactCents(number);
+    if (!amount)
         return std::nullopt;
-    const double cents = value * 100.0;
-    if (!(std::fabs(cents) < kMaxCents))
-        return std::nullopt;
-    const qint64 amount = std::llround(cents);
-    return negative ? -amount : amount;
+    return negative ? -*amount : *amount;
 }
 
 QString decodeBytes(const QByteArray& bytes)
@@ -266,16 +309,20 @@ QString decodeBytes(const QByteArray& bytes)
     return TextImport::decodeBytes(bytes);
 }
 
-QifParseResult parse(const QString& input, QifDateHint hint)
+QifParseResult parse(const QString& text, QifDateHint hint)
 {
-    QString text = input;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
-    const QStringList lines = text.split(u'\n');
+    QList<QifTransaction> transactions;
+    QifParseResult result =
+        parse(text, hint, [&transactions](QifTransaction&& txn) { transactions.append(std::move(txn)); });
+    result.transactions = std::move(transactions);
+    return result;
+}
 
+QifParseResult parse(const QString& text, QifDateHint hint, const std::function<void(QifTransaction&&)>& take)
+{
     QifParseResult result;
     if (hint == QifDateHint::Auto)
-        hint = autodetectDateHint(lines);
+        hint = autodetectDateHint(text);
     result.dateHint = hint;
 
     QifSection section = QifSection::None;
@@ -288,6 +335,7 @@ QifParseResult parse(const QString& input, QifDateHint hint)
     QifSplit split;
     QifCategory category;
     bool splitOpen = false;
+    bool overlong = false; // a field past TextImport::kMaxFieldLength
     bool hasFields = false;
     bool hasDate = false;
     bool hasAmount = false;
@@ -302,6 +350,23 @@ QifParseResult parse(const QString& input, QifDateHint hint)
 
     const auto finishRecord = [&] {
         flushSplit();
+        if (overlong && section != QifSection::Ignored) {
+            // No bank writes such a field: the record is counted, not used.
+            // The transactions after an unusable account block belong to
+            // no account rather than to the one named before it.
+            ++result.skippedRecords;
+            if (section == QifSection::AccountBlock) {
+                currentAccount.clear();
+                pendingAccount.clear();
+            }
+            category = QifCategory();
+            txn = QifTransaction();
+            overlong = false;
+            hasFields = false;
+            hasDate = false;
+            hasAmount = false;
+            return;
+        }
         switch (section) {
         case QifSection::AccountBlock:
             if (!pendingAccount.isEmpty()) {
@@ -327,7 +392,7 @@ QifParseResult parse(const QString& input, QifDateHint hint)
                 break;
             }
             txn.account = currentAccount;
-            result.transactions.append(txn);
+            take(std::move(txn));
             if (!currentAccount.isEmpty()) {
                 const QString folded = currentAccount.toLower();
                 if (!seenAccounts.contains(folded)) {
@@ -338,6 +403,7 @@ QifParseResult parse(const QString& input, QifDateHint hint)
             break;
         }
         txn = QifTransaction();
+        overlong = false;
         hasFields = false;
         hasDate = false;
         hasAmount = false;
@@ -389,20 +455,25 @@ QifParseResult parse(const QString& input, QifDateHint hint)
         hasFields = true;
     };
 
-    for (const QString& raw : lines) {
+    forEachLine(text, [&](QStringView raw) {
         const QString line = stripLine(raw);
         if (line.isEmpty())
-            continue;
+            return;
         const QChar code = line.at(0);
         const QString value = line.mid(1).trimmed();
         if (code == u'!') {
             finishRecord();
             section = classifySection(line, accountType);
-            continue;
+            return;
         }
         if (code == u'^') {
             finishRecord();
-            continue;
+            return;
+        }
+        if (value.size() > TextImport::kMaxFieldLength) {
+            overlong = true;
+            hasFields = true;
+            return;
         }
         switch (section) {
         case QifSection::AccountBlock:
@@ -429,7 +500,7 @@ QifParseResult parse(const QString& input, QifDateHint hint)
             readTransactionLine(code, value);
             break;
         }
-    }
+    });
     finishRecord();
     return result;
 }

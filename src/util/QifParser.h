@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 // How a date whose first part is not a four-digit year is read.
@@ -70,9 +71,14 @@ struct QifParseResult {
 namespace QifParser {
 
 QifParseResult parse(const QString& text, QifDateHint hint);
+// The same, handing each transaction to take as it is read instead of
+// collecting them in the result, for a caller that keeps them its own way
+// (a large file is then never held in two lists at once).
+QifParseResult parse(const QString& text, QifDateHint hint, const std::function<void(QifTransaction&&)>& take);
 std::optional<QDate> parseDate(const QString& text, QifDateHint hint);
 // Cents; accepts either decimal mark, grouping, currency signs and
-// parentheses for negatives.
+// parentheses for negatives. Exact to the cent (a third decimal rounds
+// half away from zero); nothing when the cents do not fit in 64 bits.
 std::optional<qint64> parseAmount(const QString& text);
 QString decodeBytes(const QByteArray& bytes);
 

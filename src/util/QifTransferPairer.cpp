@@ -1,5 +1,6 @@
 #include "util/QifTransferPairer.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -129,19 +130,28 @@ int pairLegs(const QList<QifPairCandidate*>& legs)
     // Free legs filed by date, amount and both names; within a key, one
     // queue per ledger account, in list order. A queue's head moves past
     // legs that lie behind the current one or are paired already, so each
-    // leg is passed over at most once per queue.
+    // leg is passed over at most once per queue. A key holds one or two
+    // accounts as a rule, so its queues are a short list, not a hash of
+    // their own (thousands of small hashes would cost megabytes).
     struct Queue {
+        QString accountId;
         QList<int> positions;
         qsizetype head = 0;
     };
-    QHash<QString, QHash<QString, Queue>> filed;
+    QHash<QString, QList<Queue>> filed;
     const auto eligible = [](const QifPairCandidate& leg) {
         return canPair(leg) && leg.txn.amount != std::numeric_limits<qint64>::min();
     };
     for (qsizetype j = 0; j < legs.size(); ++j) {
         const QifPairCandidate& leg = *legs.at(j);
-        if (eligible(leg))
-            filed[legKey(leg.txn)][leg.accountId].positions.append(int(j));
+        if (!eligible(leg))
+            continue;
+        QList<Queue>& queues = filed[legKey(leg.txn)];
+        auto queue = std::find_if(queues.begin(), queues.end(),
+                                  [&leg](const Queue& q) { return q.accountId == leg.accountId; });
+        if (queue == queues.end())
+            queue = queues.insert(queues.end(), Queue{leg.accountId, {}, 0});
+        queue->positions.append(int(j));
     }
 
     int pairs = 0;
@@ -153,10 +163,9 @@ int pairLegs(const QList<QifPairCandidate*>& legs)
         if (bucket == filed.end())
             continue;
         int best = -1;
-        for (auto queue = bucket->begin(); queue != bucket->end(); ++queue) {
-            if (queue.key() == leg.accountId)
+        for (Queue& q : *bucket) {
+            if (q.accountId == leg.accountId)
                 continue;
-            Queue& q = queue.value();
             while (q.head < q.positions.size()
                    && (q.positions.at(q.head) <= i || legs.at(q.positions.at(q.head))->partnerIndex >= 0))
                 ++q.head;

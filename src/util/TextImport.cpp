@@ -1,5 +1,7 @@
 #include "util/TextImport.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -9,10 +11,42 @@ bool startsWith(const QByteArray& bytes, const char* prefix, int length)
     return bytes.size() >= length && std::equal(prefix, prefix + length, bytes.constData());
 }
 
+// Every surrogate that is not the first half of a pair followed by its
+// second half becomes U+FFFD, so a reversed pair gives two of them and no
+// text that is not Unicode gets any further.
+void replaceLoneSurrogates(QString& text)
+{
+    const qsizetype size = text.size();
+    QChar* data = text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!data[i].isSurrogate())
+            continue;
+        if (data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        data[i] = QChar::ReplacementCharacter;
+    }
+}
+
 QString decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
 {
     QStringDecoder decoder(encoding);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    // The decoder keeps a byte left over at the end for more input that
+    // never comes; it is a broken character all the same.
+    if (bytes.size() % 2 != 0)
+        text.append(QChar::ReplacementCharacter);
+    replaceLoneSurrogates(text);
+    return text;
+}
+
+constexpr qint64 kReadChunk = 1024 * 1024;
+
+std::nullopt_t refuseLarge(const QString& path)
+{
+    qWarning().noquote() << "Import: refused" << path << "as larger than 256 MiB";
+    return std::nullopt;
 }
 
 // Windows-1252 for 0x80..0x9F; the undefined bytes stay their C1 controls.
@@ -27,11 +61,37 @@ const char16_t kCp1252High[32] = {
 
 namespace TextImport {
 
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (!file.isSequential()) {
+        if (file.size() > kMaxFileBytes)
+            return refuseLarge(path);
+        return file.readAll();
+    }
+    // A pipe or device tells no size: read it up to the bound and no further.
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = file.read(kReadChunk);
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        if (bytes.size() > kMaxFileBytes)
+            return refuseLarge(path);
+    }
+    return bytes;
+}
+
 QString decodeBytes(const QByteArray& bytes)
 {
     const QByteArrayView view(bytes);
-    if (startsWith(bytes, "\xEF\xBB\xBF", 3))
-        return QString::fromUtf8(view.sliced(3));
+    if (startsWith(bytes, "\xEF\xBB\xBF", 3)) {
+        QString text = QString::fromUtf8(view.sliced(3));
+        replaceLoneSurrogates(text);
+        return text;
+    }
     if (startsWith(bytes, "\xFF\xFE", 2))
         return decodeUtf16(view.sliced(2), QStringConverter::Utf16LE);
     if (startsWith(bytes, "\xFE\xFF", 2))

@@ -2,12 +2,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
-// Turns the raw bytes of a bank file into text without asking the user:
-// a byte-order mark wins, then strict UTF-8, then Windows-1252. Never fails;
-// bad input gives odd text.
+// Reads bank files and turns their raw bytes into text without asking the
+// user: a byte-order mark wins, then strict UTF-8, then Windows-1252. Never
+// fails; bad input gives odd text, but always valid Unicode.
 namespace TextImport {
 
+// No bank statement comes near this; a larger file is refused unread.
+constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
+// No bank record's field is longer; a record with a longer one is skipped.
+constexpr qsizetype kMaxFieldLength = 65536;
+
+// The bytes of a bank file; nothing when it cannot be opened, or when it
+// is larger than kMaxFileBytes, which is refused before it is read and
+// logged.
+std::optional<QByteArray> readFile(const QString& path);
+
+// Invalid sequences (lone or reversed surrogates, a cut-off UTF-16 unit,
+// malformed UTF-8 after its mark) become U+FFFD.
 QString decodeBytes(const QByteArray& bytes);
 
 // Strict UTF-8: no over-long forms, no surrogates, nothing above U+10FFFF,

@@ -5,6 +5,7 @@
 #include "data/CategoryRepository.h"
 #include "data/Database.h"
 #include "data/PreferencesRepository.h"
+#include "data/RecurringRepository.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportService.h"
 #include "services/RecurringService.h"
@@ -140,6 +141,7 @@ private slots:
     void lookAndFeel();
     void currentAccount();
     void importHoldsSyncAndAutoPost();
+    void holdLastsThroughRealImport();
     void burstOfChangesGivesOneSync();
     void pulledWritesAskForNoRun();
 };
@@ -287,6 +289,77 @@ void TestAppState::importHoldsSyncAndAutoPost()
     QVERIFY(heldDuringImport);
     QVERIFY(!state.syncEngine()->isHeld());
     QVERIFY(!state.recurringService()->isHeld());
+}
+
+// Writers held off for a whole real import, with the event loop running in
+// it: the auto-post asked for posts nothing, the sync asked for waits and
+// then runs once, pushing what the import stored.
+void TestAppState::holdLastsThroughRealImport()
+{
+    SignedInState app;
+    QVERIFY(app.started);
+    AppState& state = app.state;
+    const auto pushes = [&app] { return int(app.data.requestsTo(QStringLiteral("/sync/push")).size()); };
+
+    QVERIFY(state.accounts()->insert(account(QStringLiteral("a1"))));
+    RecurringTransaction rent;
+    rent.id = QStringLiteral("rent");
+    rent.accountId = QStringLiteral("a1");
+    rent.payee = QStringLiteral("Rent");
+    rent.amount = -120000;
+    rent.autoPost = true;
+    rent.startDate = QDate::currentDate().addDays(-3);
+    rent.nextDueDate = rent.startDate;
+    rent.createdAt = QDateTime::currentDateTimeUtc();
+    rent.updatedAt = rent.createdAt;
+    QVERIFY(state.recurringRepo()->insert(rent));
+    QTRY_COMPARE_WITH_TIMEOUT(pushes(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(state.syncEngine()->state() == SyncEngine::Idle && !runRequested(app.engine()), 10000);
+    app.data.clearRequests();
+
+    QSignalSpy states(state.syncEngine(), &SyncEngine::stateChanged);
+    QTemporaryDir files;
+    QByteArray csv = "Date,Payee,Amount\n";
+    for (int row = 0; row < 250; ++row)
+        csv += "01/02/2025,Grocer " + QByteArray::number(row) + ",-12.50\n";
+    QFile file(files.filePath(QStringLiteral("bank.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(csv);
+    file.close();
+
+    int progressTurns = 0;
+    int postedDuringImport = -1;
+    int pushesDuringImport = -1;
+    connect(state.importService(), &ImportService::importProgress, this, [&](int current, int total) {
+        if (current == total)
+            return;
+        ++progressTurns;
+        // What the hourly auto-post and the automatic sync would do now;
+        // the import's own writes ask for a sync all along.
+        postedDuringImport = qMax(postedDuringImport, state.recurringService()->processAutoPost());
+        state.syncEngine()->syncNow();
+        QTest::qWait(50);
+        pushesDuringImport = qMax(pushesDuringImport, pushes() + int(states.size()));
+    });
+    const ImportResult result = state.importService()->importCsv(file.fileName(), QStringLiteral("a1"), CsvMapping());
+    QCOMPARE(result.imported, 250);
+    QCOMPARE(progressTurns, 2);
+    QCOMPARE(postedDuringImport, 0);
+    QCOMPARE(pushesDuringImport, 0);
+    QCOMPARE(state.transactions()->getByAccount(QStringLiteral("a1")).size(), 250);
+
+    // The sync asked for started as the import ended, and nothing asks
+    // for another: the import's writes armed no debounce of their own.
+    QCOMPARE(states.size(), 1);
+    QCOMPARE(state.syncEngine()->state(), SyncEngine::Syncing);
+    QVERIFY(!runRequested(app.engine()));
+    QTRY_COMPARE_WITH_TIMEOUT(state.syncEngine()->state(), SyncEngine::Idle, 10000);
+    QCOMPARE(pushes(), 1);
+    QVERIFY(QJsonDocument(app.data.requestsTo(QStringLiteral("/sync/push")).first().json())
+                .toJson()
+                .contains("Grocer 249"));
+    // Once the import is over, the auto-post does its work again.
+    QCOMPARE(state.recurringService()->processAutoPost(), 1);
 }
 
 void TestAppState::burstOfChangesGivesOneSync()

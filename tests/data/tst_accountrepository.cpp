@@ -92,6 +92,8 @@ private slots:
     void updateSortOrder();
     void updateSortOrderRollsBackOnFailedStatement();
     void updateSortOrderRollsBackOnFailedCommit();
+    void updateSortOrderJoinsCallersTransaction_data();
+    void updateSortOrderJoinsCallersTransaction();
     void markSyncedEmitsNothing();
     void markAllPendingForResyncCounts();
 };
@@ -442,6 +444,35 @@ void TestAccountRepository::updateSortOrderRollsBackOnFailedCommit()
     QCOMPARE(ledger.scalar(QStringLiteral("SELECT COUNT(*) FROM guard")).toInt(), 0);
     QVERIFY(ledger.database()->db().transaction());
     QVERIFY(ledger.database()->db().rollback());
+}
+
+void TestAccountRepository::updateSortOrderJoinsCallersTransaction_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("caller commits") << true;
+    QTest::newRow("caller rolls back") << false;
+}
+
+// Inside a transaction the caller holds, the reordering is part of it: it
+// succeeds, and the caller's commit or rollback decides what stays.
+void TestAccountRepository::updateSortOrderJoinsCallersTransaction()
+{
+    QFETCH(bool, commit);
+    TempLedger ledger;
+    AccountRepository repo(ledger.database());
+    QVERIFY(repo.insert(account(QStringLiteral("a"), QStringLiteral("First"))));
+    QVERIFY(repo.insert(account(QStringLiteral("b"), QStringLiteral("Second"))));
+    QSignalSpy changed(&repo, &AccountRepository::accountsChanged);
+    QSqlDatabase& db = ledger.database()->db();
+
+    QVERIFY(db.transaction());
+    QVERIFY(repo.updateSortOrder({{QStringLiteral("a"), 2}, {QStringLiteral("b"), 1}}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(names(repo.getAll()), (QStringList{"Second", "First"}));
+    QVERIFY(commit ? db.commit() : db.rollback());
+
+    QCOMPARE(repo.getById(QStringLiteral("a"))->sortOrder, commit ? 2 : 0);
+    QCOMPARE(repo.getById(QStringLiteral("b"))->sortOrder, commit ? 1 : 0);
 }
 
 void TestAccountRepository::markSyncedEmitsNothing()

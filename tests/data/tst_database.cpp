@@ -38,9 +38,10 @@ QStringList tableInfo(QSqlDatabase& db, const QString& table)
     return lines;
 }
 
-// Brings a fresh file to version 2 the way an older program did: scripts
-// 1 and 2 applied and recorded, nothing more.
-bool buildVersion2(const QString& path)
+// Brings a fresh file to an older version the way an older program did:
+// the scripts up to it applied and recorded, then the given statements
+// (the rows or traps of one test), nothing more.
+bool buildVersion(const QString& path, int version, const QStringList& extra = {})
 {
     Database database;
     if (!database.open(path))
@@ -50,7 +51,7 @@ bool buildVersion2(const QString& path)
                               "name TEXT NOT NULL, applied_at TEXT NOT NULL DEFAULT (datetime('now')))"));
     const QStringList scripts{QStringLiteral(":/sql/sql/migrations/001_initial.sql"),
                               QStringLiteral(":/sql/sql/migrations/002_recon_sync.sql")};
-    for (const QString& resource : scripts) {
+    for (const QString& resource : scripts.mid(0, version)) {
         QFile file(resource);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return false;
@@ -59,7 +60,15 @@ bool buildVersion2(const QString& path)
                 return false;
         }
     }
-    return query.exec(QStringLiteral("INSERT INTO schema_version (version, name) VALUES (1, 'initial'), (2, 'recon_sync')"));
+    if (!query.exec(version == 1 ? QStringLiteral("INSERT INTO schema_version (version, name) VALUES (1, 'initial')")
+                                 : QStringLiteral("INSERT INTO schema_version (version, name) VALUES (1, 'initial'), "
+                                                  "(2, 'recon_sync')")))
+        return false;
+    for (const QString& statement : extra) {
+        if (!query.exec(statement))
+            return false;
+    }
+    return true;
 }
 
 }
@@ -80,6 +89,8 @@ private slots:
     void reopenRunsNothing();
     void upgradeFromVersion2();
     void failingMigrationKeepsEarlierVersion();
+    void failedCommitKeepsEarlierVersion();
+    void upgradeFromVersion1DatesReconciliations();
     void openFailure();
     void beginFailureIsReported();
 };
@@ -328,16 +339,11 @@ void TestDatabase::upgradeFromVersion2()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tallimor.db"));
-    QVERIFY(buildVersion2(path));
-    {
-        Database database;
-        QVERIFY(database.open(path));
-        QSqlQuery query(database.db());
-        QVERIFY(query.exec(QStringLiteral("INSERT INTO accounts (id, name, created_at, updated_at) VALUES ('a1', 'A', 'x', 'x')")));
-        QVERIFY(query.exec(QStringLiteral(
-            "INSERT INTO recurring_transactions (id, account_id, payee, amount, start_date, next_due_date, created_at, updated_at) "
-            "VALUES ('r1', 'a1', 'Rent', -100000, '2025-01-01', '2025-02-01', 'x', 'x')")));
-    }
+    QVERIFY(buildVersion(path, 2,
+                         {QStringLiteral("INSERT INTO accounts (id, name, created_at, updated_at) VALUES ('a1', 'A', 'x', 'x')"),
+                          QStringLiteral("INSERT INTO recurring_transactions (id, account_id, payee, amount, start_date, "
+                                         "next_due_date, created_at, updated_at) VALUES ('r1', 'a1', 'Rent', -100000, "
+                                         "'2025-01-01', '2025-02-01', 'x', 'x')")}));
 
     Database database;
     QSignalSpy applied(&database, &Database::migrationApplied);
@@ -357,14 +363,8 @@ void TestDatabase::failingMigrationKeepsEarlierVersion()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tallimor.db"));
-    QVERIFY(buildVersion2(path));
-    {
-        // Migration 3 adds lead_days; a column of that name already there makes it fail.
-        Database database;
-        QVERIFY(database.open(path));
-        QSqlQuery query(database.db());
-        QVERIFY(query.exec(QStringLiteral("ALTER TABLE recurring_transactions ADD COLUMN lead_days INTEGER")));
-    }
+    // Migration 3 adds lead_days; a column of that name already there makes it fail.
+    QVERIFY(buildVersion(path, 2, {QStringLiteral("ALTER TABLE recurring_transactions ADD COLUMN lead_days INTEGER")}));
 
     Database database;
     QSignalSpy applied(&database, &Database::migrationApplied);
@@ -379,6 +379,61 @@ void TestDatabase::failingMigrationKeepsEarlierVersion()
     QCOMPARE(column(database.db(), QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringList{"2"});
     // 4 and 5 were not attempted.
     QVERIFY(!tableInfo(database.db(), QStringLiteral("recurring_transactions")).join(' ').contains("interval_count"));
+}
+
+void TestDatabase::failedCommitKeepsEarlierVersion()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tallimor.db"));
+    // Recording migration 3 leaves a deferred foreign key dangling, so
+    // every statement of it succeeds and only its commit fails.
+    QVERIFY(buildVersion(path, 2,
+                         {QStringLiteral("CREATE TABLE guard (account_id TEXT REFERENCES accounts(id) "
+                                         "DEFERRABLE INITIALLY DEFERRED)"),
+                          QStringLiteral("CREATE TRIGGER dangling AFTER INSERT ON schema_version "
+                                         "WHEN new.version = 3 BEGIN INSERT INTO guard VALUES ('none'); END")}));
+
+    Database database;
+    QSignalSpy applied(&database, &Database::migrationApplied);
+    QSignalSpy failed(&database, &Database::migrationError);
+    QVERIFY(database.open(path));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Migration 3 failed:.*FOREIGN KEY")));
+    QVERIFY(!database.runMigrations());
+    QCOMPARE(applied.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toInt(), 3);
+    // Rolled back whole: no record, no column, no guard row, no open transaction.
+    QCOMPARE(column(database.db(), QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringList{"2"});
+    QVERIFY(!tableInfo(database.db(), QStringLiteral("recurring_transactions")).join(' ').contains("lead_days"));
+    QCOMPARE(column(database.db(), QStringLiteral("SELECT COUNT(*) FROM guard")), QStringList{"0"});
+    QVERIFY(database.db().transaction());
+    QVERIFY(database.db().rollback());
+}
+
+// Reconciliations stored before they were synchronised rows carry their
+// completion time as created and updated time; the other columns default.
+void TestDatabase::upgradeFromVersion1DatesReconciliations()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tallimor.db"));
+    QVERIFY(buildVersion(path, 1,
+                         {QStringLiteral("INSERT INTO accounts (id, name, created_at, updated_at) VALUES ('a1', 'A', 'x', 'x')"),
+                          QStringLiteral("INSERT INTO reconciliations (id, account_id, statement_date, statement_balance, "
+                                         "reconciled_balance, completed_at) VALUES "
+                                         "('r1', 'a1', '2024-01-31', 100, 100, '2024-02-01T10:00:00Z'), "
+                                         "('r2', 'a1', '2024-02-29', 250, 250, '2024-03-02T08:30:00Z')")}));
+
+    Database database;
+    QSignalSpy applied(&database, &Database::migrationApplied);
+    QVERIFY(database.open(path));
+    QVERIFY(database.runMigrations());
+    QCOMPARE(applied.count(), 4);
+    QCOMPARE(applied.at(0).at(0).toInt(), 2);
+    QCOMPARE(column(database.db(),
+                    QStringLiteral("SELECT id || ' ' || created_at || ' ' || updated_at || ' ' || version || ' ' || "
+                                   "sync_status || ' ' || COALESCE(deleted_at, '-') FROM reconciliations ORDER BY id")),
+             (QStringList{"r1 2024-02-01T10:00:00Z 2024-02-01T10:00:00Z 1 pending -",
+                          "r2 2024-03-02T08:30:00Z 2024-03-02T08:30:00Z 1 pending -"}));
 }
 
 void TestDatabase::openFailure()

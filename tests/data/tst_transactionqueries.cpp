@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <limits>
 
 using LedgerFixtures::transaction;
 
@@ -81,6 +82,15 @@ void TestTransactionQueries::registerRunningBalances_data()
     QTest::newRow("negative balance") << qint64(-300) << QList<qint64>{100} << QList<qint64>{-300, -200};
     QTest::newRow("beyond 32 bits") << qint64(5000000000LL) << QList<qint64>{-1}
                                     << QList<qint64>{5000000000LL, 4999999999LL};
+    // Balances stop at the 64-bit bounds instead of wrapping to the other sign.
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const qint64 smallest = std::numeric_limits<qint64>::min();
+    QTest::newRow("two rows of the largest amount") << qint64(0) << QList<qint64>{largest, largest}
+                                                    << QList<qint64>{largest, largest};
+    QTest::newRow("two rows of the smallest amount") << qint64(0) << QList<qint64>{smallest, smallest}
+                                                     << QList<qint64>{smallest, smallest};
+    QTest::newRow("largest balance and a deposit") << largest << QList<qint64>{1, -1}
+                                                   << QList<qint64>{largest, largest, largest - 1};
 }
 
 void TestTransactionQueries::registerRunningBalances()
@@ -145,6 +155,10 @@ void TestTransactionQueries::registerOpeningBalanceRow()
 void TestTransactionQueries::registerOrdersTiesByInsertion()
 {
     Ledger ledger;
+    // Indexes that hand ties out by id, not in the order they were stored:
+    // only the rowid in the ORDER BY keeps insertion order.
+    QVERIFY(ledger.temp.exec(QStringLiteral("CREATE INDEX ties_by_id ON transactions (account_id, date, created_at, id)")));
+    QVERIFY(ledger.temp.exec(QStringLiteral("CREATE INDEX newest_by_id ON transactions (date, created_at, id)")));
     // Equal date and equal created time: the order of insertion settles it.
     const QStringList inserted{"m", "c", "x", "a", "q"};
     for (const QString& id : inserted)

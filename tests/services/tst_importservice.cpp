@@ -89,6 +89,13 @@ private slots:
     void csvRows_data();
     void csvRows();
     void csvDuplicatesAndCategories();
+    void identicalRecordsAreCounted_data();
+    void identicalRecordsAreCounted();
+    void overlappingQifFilesStoreSharedRecordsOnce();
+    void identicalTransfersWithoutPayee();
+    void overlongFieldSkipsRecord_data();
+    void overlongFieldSkipsRecord();
+    void oversizedFileIsRefusedUnread();
     void csvProgressSignals_data();
     void csvProgressSignals();
     void csvUnreadableFile();
@@ -227,14 +234,14 @@ void TestImportService::csvDuplicatesAndCategories()
                                 "Date,Payee,Amount,Category\n"
                                 "01/05/2024,Rent,-900.00,Housing\n" // already in the account
                                 "01/06/2024,Shop,-5,Food\n"
-                                "01/06/2024,Shop,-5,Food\n"         // repeated in the file
+                                "01/06/2024,Shop,-5,Food\n"         // a second purchase, also new
                                 "01/06/2024,SHOP,-5,food\n"         // other case: new
                                 "01/07/2024,Cafe,-3,food\n");
     const ImportResult r = f.service.importCsv(path, acc, mapping);
-    QCOMPARE(r.imported, 3);
-    QCOMPARE(r.duplicates, 2);
-    QCOMPARE(f.stored(acc).size(), 4);
-    QCOMPARE(f.count("SELECT COUNT(*) FROM transactions WHERE category_id = 'cat-food'"), 1);
+    QCOMPARE(r.imported, 4);
+    QCOMPARE(r.duplicates, 1);
+    QCOMPARE(f.stored(acc).size(), 5);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM transactions WHERE category_id = 'cat-food'"), 2);
     QCOMPARE(f.count("SELECT COUNT(*) FROM categories WHERE name = 'food' AND category_type = 'expense'"), 1);
     QCOMPARE(f.count("SELECT COUNT(*) FROM transactions t JOIN categories c ON c.id = t.category_id "
                      "WHERE c.name = 'food'"),
@@ -245,6 +252,155 @@ void TestImportService::csvDuplicatesAndCategories()
     const ImportResult again = f.service.importCsv(path, acc, mapping);
     QCOMPARE(again.imported, 0);
     QCOMPARE(again.duplicates, 5);
+}
+
+void TestImportService::identicalRecordsAreCounted_data()
+{
+    QTest::addColumn<bool>("qif");
+    QTest::addColumn<int>("held");   // identical rows in the account before
+    QTest::addColumn<int>("inFile"); // identical records in the statement
+    for (const bool qif : {false, true}) {
+        const char* path = qif ? "qif" : "csv";
+        QTest::addRow("%s, two coffees into an empty account", path) << qif << 0 << 2;
+        QTest::addRow("%s, three after two are stored", path) << qif << 2 << 3;
+        QTest::addRow("%s, one after two are stored", path) << qif << 2 << 1;
+    }
+}
+
+// Two real purchases of the same amount on the same day at the same place
+// are two rows; only rows the account already holds are duplicates.
+void TestImportService::identicalRecordsAreCounted()
+{
+    QFETCH(bool, qif);
+    QFETCH(int, held);
+    QFETCH(int, inFile);
+    Fixture f;
+    const QString acc = f.account("Checking");
+    for (int i = 0; i < held; ++i)
+        QVERIFY(f.transactions.insert(
+            LedgerFixtures::transaction(QStringLiteral("held-%1").arg(i), acc, QDate(2024, 3, 4), "Coffee", -500)));
+    QByteArray bytes = qif ? "!Type:Bank\n" : "Date,Payee,Amount\n";
+    bytes += qif ? "D3/3/2024\nT-2.00\nPBakery\n^\n" : "03/03/2024,Bakery,-2.00\n";
+    for (int i = 0; i < inFile; ++i)
+        bytes += qif ? "D3/4/2024\nT-5.00\nPCoffee\n^\n" : "03/04/2024,Coffee,-5.00\n";
+    const QString path = f.file(qif ? "statement.qif" : "statement.csv", bytes);
+    const auto import = [&] {
+        return qif ? f.service.importQifFiles({path}, {{path, acc}}) : f.service.importCsv(path, acc, CsvMapping());
+    };
+
+    const int expected = qMax(0, inFile - held);
+    ImportResult r = import();
+    QCOMPARE(r.imported, 1 + expected);
+    QCOMPARE(r.duplicates, inFile - expected);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM transactions WHERE payee = 'Coffee'"), qMax(held, inFile));
+
+    // The same statement again brings nothing new.
+    r = import();
+    QCOMPARE(r.imported, 0);
+    QCOMPARE(r.duplicates, 1 + inFile);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM transactions WHERE payee = 'Coffee'"), qMax(held, inFile));
+}
+
+// Two statements of one account that overlap, imported together: what
+// the first stored counts as held for the second.
+void TestImportService::overlappingQifFilesStoreSharedRecordsOnce()
+{
+    Fixture f;
+    const QString acc = f.account("Checking");
+    const QByteArray coffee = "D3/4/2024\nT-5.00\nPCoffee\n^\n";
+    const QString march = f.file("march.qif", "!Account\nNChecking\n^\n!Type:Bank\n" + coffee + coffee
+                                                  + "D3/9/2024\nT-7.00\nPLunch\n^\n");
+    const QString april = f.file("april.qif", "!Account\nNChecking\n^\n!Type:Bank\n" + coffee
+                                                  + "D3/9/2024\nT-7.00\nPLunch\n^\nD4/1/2024\nT-9.00\nPBooks\n^\n");
+    const ImportResult r = f.service.importQifFiles({march, april}, {{"Checking", acc}});
+    QCOMPARE(r.imported, 4);
+    QCOMPARE(r.duplicates, 2);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM transactions WHERE payee = 'Coffee'"), 2);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM transactions WHERE payee = 'Lunch'"), 1);
+}
+
+// Two transfers of the same amount on the same day without a payee share
+// one duplicate key; both legs of both come in and pair up.
+void TestImportService::identicalTransfersWithoutPayee()
+{
+    Fixture f;
+    const QString checking = f.account("Checking");
+    const QString savings = f.account("Savings");
+    const QByteArray out = "D6/1/2024\nT-20.00\nL[Savings]\n^\n";
+    const QByteArray in = "D6/1/2024\nT20.00\nL[Checking]\n^\n";
+    const QList<QString> files{f.file("c.qif", "!Account\nNChecking\n^\n!Type:Bank\n" + out + out),
+                               f.file("s.qif", "!Account\nNSavings\n^\n!Type:Bank\n" + in + in)};
+    const QHash<QString, QString> mapping{{"Checking", checking}, {"Savings", savings}};
+    ImportResult r = f.service.importQifFiles(files, mapping);
+    QCOMPARE(r.imported, 4);
+    QCOMPARE(r.duplicates, 0);
+    QCOMPARE(r.transfersLinked, 2);
+    QCOMPARE(f.stored(checking).size(), 2);
+    QCOMPARE(f.stored(savings).size(), 2);
+    QVERIFY(f.linksAreWhole());
+
+    r = f.service.importQifFiles(files, mapping);
+    QCOMPARE(r.imported, 0);
+    QCOMPARE(r.duplicates, 4);
+    QVERIFY(f.linksAreWhole());
+}
+
+void TestImportService::overlongFieldSkipsRecord_data()
+{
+    QTest::addColumn<bool>("qif");
+    QTest::addColumn<int>("length"); // of the payee
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("csv, longest field kept") << false << 65536 << 0;
+    QTest::newRow("csv, 70,000-character payee") << false << 70000 << 1;
+    QTest::newRow("qif, longest field kept") << true << 65536 << 0;
+    QTest::newRow("qif, 70,000-character payee") << true << 70000 << 1;
+}
+
+void TestImportService::overlongFieldSkipsRecord()
+{
+    QFETCH(bool, qif);
+    QFETCH(int, length);
+    QFETCH(int, skipped);
+    Fixture f;
+    const QString acc = f.account("Checking");
+    const QByteArray payee(length, 'x');
+    const QByteArray bytes = qif ? "!Type:Bank\nD1/2/2024\nT-1.00\nP" + payee + "\n^\nD1/3/2024\nT-2.00\nPShop\n^\n"
+                                 : "Date,Payee,Amount\n01/02/2024," + payee + ",-1.00\n01/03/2024,Shop,-2.00\n";
+    const QString path = f.file(qif ? "long.qif" : "long.csv", bytes);
+    const ImportResult r =
+        qif ? f.service.importQifFiles({path}, {{path, acc}}) : f.service.importCsv(path, acc, CsvMapping());
+    QCOMPARE(r.skipped, skipped);
+    QCOMPARE(r.imported, 2 - skipped);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM transactions WHERE payee = 'Shop'"), 1);
+    QCOMPARE(f.count("SELECT MAX(LENGTH(payee)) FROM transactions"), skipped ? 4 : length);
+}
+
+// A sparse file of 257 MiB: refused by its size, as an unreadable one is,
+// with a line in the log; nothing is read, imported or inspected.
+void TestImportService::oversizedFileIsRefusedUnread()
+{
+    Fixture f;
+    const QString acc = f.account("Checking");
+    const QString path = f.files.filePath("huge.csv");
+    QFile huge(path);
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.write("Date,Payee,Amount\n01/02/2024,Shop,-1.00\n") > 0);
+    QVERIFY(huge.resize(qint64(257) * 1024 * 1024));
+    huge.close();
+    QSignalSpy started(&f.service, &ImportService::importStarted);
+    const QRegularExpression refused(QStringLiteral("^Import: refused .*huge.csv as larger than 256 MiB$"));
+
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    const ImportResult csv = f.service.importCsv(path, acc, CsvMapping());
+    QCOMPARE(csv.imported + csv.duplicates + csv.skipped, 0);
+    QCOMPARE(started.count(), 0);
+
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(f.service.inspectQifFiles({path}).sources.isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    const ImportResult qif = f.service.importQifFiles({path}, {{path, acc}});
+    QCOMPARE(qif.imported + qif.skipped, 0);
+    QVERIFY(f.stored(acc).isEmpty());
 }
 
 void TestImportService::csvProgressSignals_data()

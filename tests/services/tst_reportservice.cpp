@@ -3,6 +3,8 @@
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
 
+#include <limits>
+
 using namespace LedgerSeed;
 
 namespace {
@@ -232,6 +234,26 @@ private slots:
                        }),
                  (QStringList{"Checking checking 5000 -14795 -9795", "Empty cash 500 0 500",
                               "Savings savings 2000 100 2100"}));
+    }
+
+    // Sums stop at the 64-bit bounds instead of wrapping to the other sign.
+    void sumsSaturate()
+    {
+        Database* db = m_ledger->database();
+        const qint64 largest = std::numeric_limits<qint64>::max();
+        QVERIFY(account(db, "rich", "Rich", {{"starting_balance", largest}, {"sort_order", 2}}));
+        QVERIFY(category(db, "windfall", "Windfall"));
+        QVERIFY(transaction(db, "r1", "rich", "2024-06-01", -5, {{"payee", "Fee"}, {"category_id", "windfall"}}));
+        QVERIFY(transaction(db, "r2", "rich", "2025-06-01", largest,
+                            {{"payee", "Lottery"}, {"category_id", "windfall"}, {"cleared", 1}}));
+        const QList<AccountSummaryRow> summary = m_reports->getAccountSummary();
+        QCOMPARE(summary.last().name, QStringLiteral("Rich"));
+        QCOMPARE(summary.last().clearedBalance, largest);
+        QCOMPARE(summary.last().balance, largest);
+        const QList<YearOverYearRow> years = m_reports->getYearOverYear(
+            day("2024-01-01"), day("2024-12-31"), day("2025-01-01"), day("2025-12-31"), "rich");
+        QCOMPARE(years.size(), 1);
+        QCOMPARE(years.first().difference, largest);
     }
 
     void exportCsv_data()

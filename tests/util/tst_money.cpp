@@ -23,6 +23,8 @@ private slots:
     void currencies_data();
     void currencies();
     void absAndFlag();
+    void saturatingSums_data();
+    void saturatingSums();
 };
 
 void TestMoney::format_data()
@@ -250,6 +252,33 @@ void TestMoney::absAndFlag()
     QVERIFY(Money::autoDecimalEnabled());
     Money::setAutoDecimalEnabled(false);
     QVERIFY(!Money::autoDecimalEnabled());
+}
+
+void TestMoney::saturatingSums_data()
+{
+    QTest::addColumn<qint64>("a");
+    QTest::addColumn<qint64>("b");
+    QTest::addColumn<qint64>("sum");
+    QTest::addColumn<qint64>("difference");
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const qint64 smallest = std::numeric_limits<qint64>::min();
+    QTest::newRow("small") << qint64(5) << qint64(-7) << qint64(-2) << qint64(12);
+    QTest::newRow("largest twice") << largest << largest << largest << qint64(0);
+    QTest::newRow("smallest twice") << smallest << smallest << smallest << qint64(0);
+    QTest::newRow("largest and smallest") << largest << smallest << qint64(-1) << largest;
+    QTest::newRow("smallest and largest") << smallest << largest << qint64(-1) << smallest;
+    QTest::newRow("one past the top") << largest << qint64(1) << largest << largest - 1;
+    QTest::newRow("one past the bottom") << smallest << qint64(-1) << smallest << smallest + 1;
+}
+
+void TestMoney::saturatingSums()
+{
+    QFETCH(qint64, a);
+    QFETCH(qint64, b);
+    QFETCH(qint64, sum);
+    QFETCH(qint64, difference);
+    QCOMPARE(Money::saturatingAdd(a, b), sum);
+    QCOMPARE(Money::saturatingSubtract(a, b), difference);
 }
 
 TALLIMOR_TEST_GUILESS_MAIN(TestMoney)

@@ -2,6 +2,7 @@
 #include "util/QifParser.h"
 
 #include <QtTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(QifDateHint)
 
@@ -98,6 +99,14 @@ void TestQifParser::parseAmount_data()
     QTest::newRow("exponent") << "1e5" << false << qint64(0);
     QTest::newRow("empty parentheses") << "()" << false << qint64(0);
     QTest::newRow("too large for 64 bits") << "999999999999999999999" << false << qint64(0);
+    // The bound is the real one of 64 bits, and amounts near it stay exact.
+    QTest::newRow("past 9.0e18 cents") << "92233720368547744" << true << qint64(9223372036854774400LL);
+    QTest::newRow("largest") << "92,233,720,368,547,758.07" << true << std::numeric_limits<qint64>::max();
+    QTest::newRow("largest, negative") << "-92233720368547758.07" << true << -std::numeric_limits<qint64>::max();
+    QTest::newRow("one cent past largest") << "92233720368547758.08" << false << qint64(0);
+    QTest::newRow("rounds past largest") << "92233720368547758.075" << false << qint64(0);
+    QTest::newRow("third decimal rounds up") << "1.0050" << true << qint64(101);
+    QTest::newRow("third decimal rounds down") << "-1.0049" << true << qint64(-100);
 }
 
 void TestQifParser::parseAmount()

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "util/TextImport.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestTextImport : public QObject
@@ -13,6 +14,7 @@ private slots:
     void isValidUtf8_data();
     void isValidUtf8();
     void cp1252CoversEveryByte();
+    void readFileBounds();
 };
 
 void TestTextImport::decodeBytes_data()
@@ -38,6 +40,25 @@ void TestTextImport::decodeBytes_data()
         << QByteArray("\xED\xA0\x80") << QStringLiteral("\u00ED\u00A0\u20AC");
     QTest::newRow("over-long falls back") << QByteArray("\xC0\x80") << QStringLiteral("\u00C0\u20AC");
     QTest::newRow("line ends kept") << QByteArray("a\r\nb\r") << QStringLiteral("a\r\nb\r");
+
+    // Broken UTF-16 never reaches the ledger as anything but U+FFFD.
+    const QString clef = QStringLiteral("\U0001D11E");
+    QTest::newRow("utf16le pair kept") << QByteArray("\xFF\xFE" "\x34\xD8\x1E\xDD", 6) << clef;
+    QTest::newRow("utf16le lone high surrogate")
+        << QByteArray("\xFF\xFE" "a\0\x34\xD8" "b\0", 8) << QStringLiteral("a\uFFFDb");
+    QTest::newRow("utf16le lone high surrogate at the end")
+        << QByteArray("\xFF\xFE" "a\0\x34\xD8", 6) << QStringLiteral("a\uFFFD");
+    QTest::newRow("utf16le lone low surrogate")
+        << QByteArray("\xFF\xFE" "a\0\x1E\xDD" "b\0", 8) << QStringLiteral("a\uFFFDb");
+    QTest::newRow("utf16le reversed pair")
+        << QByteArray("\xFF\xFE" "\x1E\xDD\x34\xD8", 6) << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("utf16be lone high surrogate")
+        << QByteArray("\xFE\xFF" "\0a\xD8\x34\0b", 8) << QStringLiteral("a\uFFFDb");
+    QTest::newRow("utf16be reversed pair")
+        << QByteArray("\xFE\xFF" "\xDD\x1E\xD8\x34", 6) << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("utf16be odd last byte") << QByteArray("\xFE\xFF" "\0a\0", 5) << QStringLiteral("a\uFFFD");
+    QTest::newRow("utf8 mark, encoded surrogate")
+        << QByteArray("\xEF\xBB\xBF" "a\xED\xA0\x80", 7) << QStringLiteral("a\uFFFD\uFFFD\uFFFD");
 }
 
 void TestTextImport::decodeBytes()
@@ -94,6 +115,27 @@ void TestTextImport::cp1252CoversEveryByte()
     QCOMPARE(text.at(0x9F).unicode(), char16_t(0x0178));
     for (int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
         QCOMPARE(text.at(undefined).unicode(), char16_t(undefined));
+}
+
+
+// A file past 256 MiB is refused by its size, unread (this one is sparse);
+// one within the bound comes back whole.
+void TestTextImport::readFileBounds()
+{
+    QTemporaryDir dir;
+    QFile small(dir.filePath("small.csv"));
+    QVERIFY(small.open(QIODevice::WriteOnly));
+    small.write("Date,Payee\n");
+    small.close();
+    QCOMPARE(TextImport::readFile(small.fileName()), std::optional<QByteArray>("Date,Payee\n"));
+    QCOMPARE(TextImport::readFile(dir.filePath("missing.csv")), std::nullopt);
+
+    QFile huge(dir.filePath("huge.qif"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(TextImport::kMaxFileBytes + 1));
+    huge.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Import: refused .*huge.qif as larger than 256 MiB$"));
+    QCOMPARE(TextImport::readFile(huge.fileName()), std::nullopt);
 }
 
 TALLIMOR_TEST_GUILESS_MAIN(TestTextImport)
