@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/Transaction.h"
+
 #include <QString>
 
 // The statements of TransactionRepository's register and search, written
@@ -11,5 +13,12 @@ namespace TransactionSql {
 QString entrySelect();
 // The left joins of the category and its parent.
 QString categoryJoins();
+
+// "SELECT <the twenty columns> FROM transactions t ", as getById,
+// getByAccount and getUnreconciled read rows.
+QString rowSelect();
+
+// TransactionRepository::update of the row, as one statement.
+QString update(const Transaction& transaction);
 
 }

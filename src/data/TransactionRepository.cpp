@@ -5,7 +5,11 @@
 #include "data/SqlValue.h"
 #include "util/Money.h"
 
+#include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
+
+#include <limits>
 
 namespace {
 
@@ -206,11 +210,35 @@ QHash<QString, qint64> TransactionRepository::liveAmountSums() const
     QHash<QString, qint64> sums;
     QSqlQuery query(m_database->db());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions "
-                                   "WHERE deleted_at IS NULL GROUP BY account_id")))
+    if (query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions "
+                                  "WHERE deleted_at IS NULL GROUP BY account_id"))) {
+        while (query.next())
+            sums.insert(query.value(0).toString(), query.value(1).toLongLong());
         return sums;
+    }
+    // SQLite's SUM refuses a total beyond 64 bits; add the rows here then,
+    // exactly, and give the total clamped to the 64-bit bounds.
+    return clampedLiveAmountSums();
+}
+
+QHash<QString, qint64> TransactionRepository::clampedLiveAmountSums() const
+{
+    QHash<QString, __int128> exact;
+    QSqlQuery query(m_database->db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT account_id, amount FROM transactions WHERE deleted_at IS NULL"))) {
+        qWarning() << "TransactionRepository::liveAmountSums failed:" << query.lastError().text();
+        return {};
+    }
     while (query.next())
-        sums.insert(query.value(0).toString(), query.value(1).toLongLong());
+        exact[query.value(0).toString()] += query.value(1).toLongLong();
+    QHash<QString, qint64> sums;
+    for (auto it = exact.cbegin(); it != exact.cend(); ++it) {
+        const __int128 value = it.value();
+        sums.insert(it.key(), value > std::numeric_limits<qint64>::max()   ? std::numeric_limits<qint64>::max()
+                              : value < std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::min()
+                                                                           : qint64(value));
+    }
     return sums;
 }
 

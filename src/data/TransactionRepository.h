@@ -61,6 +61,7 @@ signals:
     void transactionsChanged(const QString& accountId);
 
 private:
+    QHash<QString, qint64> clampedLiveAmountSums() const;
     QList<Transaction> select(const QString& whereAndOrder, const QVariantList& values) const;
     QList<RegisterEntry> selectEntries(QSqlQuery& query, qint64 startingBalance) const;
     qint64 startingBalance(const QString& accountId) const;

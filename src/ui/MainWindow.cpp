@@ -16,6 +16,9 @@
 #include "ui/SecondaryWindows.h"
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/PayeeScreen.h"
+#include "ui/screens/ReconciliationHistoryScreen.h"
+#include "ui/screens/ReconciliationScreen.h"
+#include "ui/screens/RecurringScreen.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/WelcomeScreen.h"
@@ -395,12 +398,12 @@ void MainWindow::refreshAccountList()
     const QHash<QString, qint64> sums = m_state->transactions()->liveAmountSums();
     qint64 total = 0;
     for (const Account& account : accounts) {
-        const qint64 balance = account.startingBalance + sums.value(account.id);
+        const qint64 balance = Money::saturatingAdd(account.startingBalance, sums.value(account.id));
         auto* item = new QListWidgetItem(
             QStringLiteral("%1    %2").arg(account.name, Money::format(balance, account.currency)), m_accountList);
         item->setData(Qt::UserRole, account.id);
         item->setToolTip(account.name);
-        total += balance;
+        total = Money::saturatingAdd(total, balance);
     }
     m_statusBar->setAccountCount(int(accounts.size()));
     m_totalLabel->setText(accounts.isEmpty() ? tr("No accounts")
@@ -473,6 +476,15 @@ void MainWindow::showReportsWindow()
 
 void MainWindow::showRecurringWindow()
 {
+    // The window follows the recurring items itself while it is shown,
+    // reading them once per burst of changes (a catch-up posts hundreds).
+    SecondaryWindows::showSingle<RecurringScreen>(
+        m_state, tr("Recurring Transactions"), QSize(700, 500), this, [this](RecurringScreen* window) {
+            connect(window, &RecurringScreen::transactionsChanged, this, [this] {
+                m_registerPage->refresh();
+                refreshAccountList();
+            });
+        });
 }
 
 void MainWindow::showSearchWindow()
@@ -510,12 +522,23 @@ void MainWindow::showReconciliationWindow()
 {
     if (!requireCurrentAccount())
         return;
+    const QString accountId = m_state->currentAccountId();
+    const std::optional<Account> account = m_state->accounts()->getById(accountId);
+    SecondaryWindows::openReconciliation<ReconciliationScreen>(
+        m_state, accountId, tr("Reconcile — %1").arg(account ? account->name : QString()), this, [this] {
+            m_registerPage->refresh();
+            refreshAccountList();
+        });
 }
 
 void MainWindow::showReconciliationHistoryWindow()
 {
     if (!requireCurrentAccount())
         return;
+    const QString accountId = m_state->currentAccountId();
+    SecondaryWindows::showSingle<ReconciliationHistoryScreen>(
+        m_state, tr("Reconciliation History"), QSize(750, 500), this, {},
+        [accountId](ReconciliationHistoryScreen* window) { window->setAccountId(accountId); });
 }
 
 bool MainWindow::requireCurrentAccount()

@@ -1,5 +1,6 @@
 #include "data/AccountRepository.h"
 #include "data/TransactionRepository.h"
+#include "util/Money.h"
 #include "support/LedgerFixtures.h"
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
@@ -116,8 +117,20 @@ void TestTransactionQueries::registerRunningBalances()
         QCOMPARE(entries[i + synthetic].transaction.id, QStringLiteral("t%1").arg(i));
 
     // The sums of all accounts at once end where each register ends.
+    // Where no running balance had to stop at a bound, that is the same
+    // number; otherwise the sums give the exact total, clamped.
     const QHash<QString, qint64> sums = ledger.repo.liveAmountSums();
-    QCOMPARE(startingBalance + sums.value(QStringLiteral("a")), balances.isEmpty() ? startingBalance : balances.last());
+    __int128 exact = startingBalance;
+    bool clamped = false;
+    for (qint64 amount : amounts) {
+        exact += amount;
+        clamped = clamped || exact > std::numeric_limits<qint64>::max() || exact < std::numeric_limits<qint64>::min();
+    }
+    const qint64 total = Money::saturatingAdd(startingBalance, sums.value(QStringLiteral("a")));
+    if (!clamped)
+        QCOMPARE(total, balances.isEmpty() ? startingBalance : balances.last());
+    else
+        QCOMPARE(total, exact > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min());
     QCOMPARE(sums.value(QStringLiteral("b")), qint64(777));
     QCOMPARE(sums.contains(QStringLiteral("a")), !amounts.isEmpty());
 }

@@ -17,17 +17,13 @@
 #include "ui/widgets/DateShortcuts.h"
 #include "util/Money.h"
 
-// The memorize form comes with the recurring screens; until they are part
-// of the build the command has no form to open and does nothing.
-#if __has_include("ui/dialogs/RecurringFormDialog.h")
 #include "ui/dialogs/RecurringFormDialog.h"
-#define TALLIMOR_HAVE_RECURRING_FORM 1
-#endif
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QUuid>
+#include <memory>
 
 namespace {
 
@@ -59,19 +55,10 @@ std::optional<qint64> readAmount(const QString& text, Currency currency)
 std::optional<RecurringTransaction> runMemorizeForm(AppState* state, const RecurringTransaction& seed,
                                                     QWidget* parent)
 {
-#ifdef TALLIMOR_HAVE_RECURRING_FORM
-    RecurringFormDialog* dialog = RecurringFormDialog::createFromSeed(state, seed, parent);
-    std::optional<RecurringTransaction> item;
-    if (dialog->exec() == QDialog::Accepted)
-        item = dialog->recurring();
-    dialog->deleteLater();
-    return item;
-#else
-    Q_UNUSED(state);
-    Q_UNUSED(seed);
-    Q_UNUSED(parent);
-    return std::nullopt;
-#endif
+    const std::unique_ptr<RecurringFormDialog> dialog(RecurringFormDialog::createFromSeed(state, seed, parent));
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog->recurring();
 }
 
 RegisterScreen::MemorizeDialog& memorizeDialog()

@@ -15,6 +15,7 @@
 #include "models/Category.h"
 #include "models/RegisterEntry.h"
 #include "ui/MessageBox.h"
+#include "ui/dialogs/RecurringFormDialog.h"
 #include "ui/dialogs/RegisterFilterDialog.h"
 #include "ui/dialogs/TransactionDetailsDialog.h"
 #include "ui/dialogs/TransactionFormDialog.h"
@@ -99,6 +100,7 @@ private slots:
 
     void memorize_data();
     void memorize();
+    void memorizeThroughTheForm();
     void detailsThenEditFollowsTheTransaction();
     void contextEntryAfterAReloadFollowsTheTransaction();
     void resortWhileTypingSavesTheRightTransaction();
@@ -871,6 +873,36 @@ void TestRegisterScreen::memorize()
     QCOMPARE(seen->transferDestAccountId, savings);
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first().updatedAt, items.first().createdAt);
+    QCOMPARE(status(), QStringLiteral("Transaction memorized as recurring"));
+}
+
+// The command opens the real memorize form: a transfer row stays a
+// recurring transfer, and the accepted item is stored.
+void TestRegisterScreen::memorizeThroughTheForm()
+{
+    const QString savings = m_fixture->addAccount("Savings");
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-15", "Landlord", -90000);
+    Transaction t = *m_state->transactions()->getById(id);
+    t.transferDestAccountId = savings;
+    QVERIFY(m_state->transactions()->update(t));
+    m_screen->refresh();
+    QString title;
+    DialogDriver::whenShown<RecurringFormDialog>([&title](RecurringFormDialog* d) {
+        title = d->windowTitle();
+        d->findChild<QLineEdit*>("memoEdit")->setText("flat 4");
+        d->accept();
+    });
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColPayee));
+    key(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(title, QStringLiteral("Memorize Transaction"));
+    const QList<RecurringTransaction> items = m_state->recurringRepo()->getAll();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().payee, QStringLiteral("Landlord"));
+    QCOMPARE(items.first().memo, QStringLiteral("flat 4"));
+    QCOMPARE(items.first().amount, qint64(-90000));
+    QCOMPARE(items.first().transferDestAccountId, savings);
+    QCOMPARE(items.first().nextDueDate, QDate(2024, 3, 15));
+    QCOMPARE(items.first().version, 1);
     QCOMPARE(status(), QStringLiteral("Transaction memorized as recurring"));
 }
 

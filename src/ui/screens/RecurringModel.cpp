@@ -1,0 +1,206 @@
+#include "ui/screens/RecurringModel.h"
+
+#include "app/Style.h"
+#include "data/AccountRepository.h"
+#include "util/Money.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+
+QString translate(const char* text)
+{
+    return QCoreApplication::translate("RecurringModel", text);
+}
+
+}
+
+QString semiMonthlyDayLabel(int day)
+{
+    if (day < 1 || day > 31)
+        return translate("last day");
+    const char* suffix = "th";
+    const int lastTwo = day % 100;
+    if (lastTwo < 11 || lastTwo > 13) {
+        switch (day % 10) {
+        case 1: suffix = "st"; break;
+        case 2: suffix = "nd"; break;
+        case 3: suffix = "rd"; break;
+        default: break;
+        }
+    }
+    return QString::number(day) + QLatin1String(suffix);
+}
+
+QString recurringFrequencyLabel(Frequency frequency, int interval, int day1, int day2)
+{
+    if (frequency == Frequency::SemiMonthly)
+        return translate("Semi-monthly (%1 & %2)").arg(semiMonthlyDayLabel(day1), semiMonthlyDayLabel(day2));
+    if (interval <= 1)
+        return frequencyToString(frequency);
+    switch (frequency) {
+    case Frequency::Daily: return translate("Every %1 days").arg(interval);
+    case Frequency::Weekly: return translate("Every %1 weeks").arg(interval);
+    case Frequency::Monthly: return translate("Every %1 months").arg(interval);
+    case Frequency::Annual: return translate("Every %1 years").arg(interval);
+    default: return translate("%1 (×%2)").arg(frequencyToString(frequency)).arg(interval);
+    }
+}
+
+RecurringModel::RecurringModel(AccountRepository* accounts, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_accounts(accounts)
+{
+}
+
+void RecurringModel::setEntries(const QList<RecurringTransaction>& entries)
+{
+    beginResetModel();
+    m_entries = entries;
+    m_accountCache.clear();
+    sortEntries();
+    endResetModel();
+}
+
+const RecurringTransaction& RecurringModel::entryAt(int row) const
+{
+    return m_entries.at(row);
+}
+
+int RecurringModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+int RecurringModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(ColumnCount);
+}
+
+QVariant RecurringModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size() || index.column() >= ColumnCount)
+        return {};
+    const RecurringTransaction& entry = m_entries.at(index.row());
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(entry, column);
+    case Qt::TextAlignmentRole:
+        if (column == AmountColumn)
+            return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
+        return {};
+    case Qt::ForegroundRole:
+        if (column == AmountColumn && entry.amount < 0)
+            return Style::Color::negative();
+        if (column == NextDueColumn && entry.isDue())
+            return QColor(0, 136, 0);
+        if (column == StatusColumn && !entry.isActive)
+            return QColor(Qt::gray);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant RecurringModel::displayText(const RecurringTransaction& entry, int column) const
+{
+    switch (column) {
+    case AccountColumn: return accountName(entry.accountId);
+    case PayeeColumn: return entry.payee;
+    case AmountColumn: return Money::format(entry.amount, accountCurrency(entry.accountId));
+    case FrequencyColumn:
+        return recurringFrequencyLabel(entry.frequency, entry.intervalCount, entry.semimonthlyDay1,
+                                       entry.semimonthlyDay2);
+    case NextDueColumn: return entry.nextDueDate.toString(QStringLiteral("M/d/yyyy"));
+    case AutoColumn: return entry.autoPost ? translate("Yes") : translate("No");
+    case StatusColumn: return entry.isActive ? translate("Active") : translate("Inactive");
+    default: return {};
+    }
+}
+
+QVariant RecurringModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case AccountColumn: return translate("Account");
+    case PayeeColumn: return translate("Payee");
+    case AmountColumn: return translate("Amount");
+    case FrequencyColumn: return translate("Frequency");
+    case NextDueColumn: return translate("Next Due");
+    case AutoColumn: return translate("Auto");
+    case StatusColumn: return translate("Status");
+    default: return {};
+    }
+}
+
+void RecurringModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    beginResetModel();
+    m_sortColumn = column;
+    m_sortOrder = order;
+    sortEntries();
+    endResetModel();
+}
+
+const RecurringModel::AccountInfo& RecurringModel::accountInfo(const QString& accountId) const
+{
+    auto cached = m_accountCache.constFind(accountId);
+    if (cached != m_accountCache.constEnd())
+        return *cached;
+    AccountInfo info;
+    if (!accountId.isEmpty() && m_accounts) {
+        // getById reads deleted accounts too, so their items keep a name.
+        if (const std::optional<Account> account = m_accounts->getById(accountId)) {
+            info.name = account->name;
+            info.currency = account->currency;
+        }
+    }
+    return *m_accountCache.insert(accountId, info);
+}
+
+QString RecurringModel::accountName(const QString& accountId) const
+{
+    if (accountId.isEmpty())
+        return QString();
+    return accountInfo(accountId).name;
+}
+
+Currency RecurringModel::accountCurrency(const QString& accountId) const
+{
+    return accountInfo(accountId).currency;
+}
+
+bool RecurringModel::lessThan(const RecurringTransaction& a, const RecurringTransaction& b) const
+{
+    switch (m_sortColumn) {
+    case AccountColumn:
+        return accountName(a.accountId).compare(accountName(b.accountId), Qt::CaseInsensitive) < 0;
+    case PayeeColumn: return a.payee.compare(b.payee, Qt::CaseInsensitive) < 0;
+    case AmountColumn: return a.amount < b.amount;
+    case FrequencyColumn: return int(a.frequency) < int(b.frequency);
+    case NextDueColumn:
+        // An unset date sorts before every date.
+        if (!a.nextDueDate.isValid() || !b.nextDueDate.isValid())
+            return !a.nextDueDate.isValid() && b.nextDueDate.isValid();
+        return a.nextDueDate < b.nextDueDate;
+    case AutoColumn: return !a.autoPost && b.autoPost;
+    case StatusColumn: return !a.isActive && b.isActive;
+    default: return false;
+    }
+}
+
+void RecurringModel::sortEntries()
+{
+    // Equal keys keep the store's order ascending; descending is the exact
+    // reverse, ties included.
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [this](const RecurringTransaction& a, const RecurringTransaction& b) { return lessThan(a, b); });
+    if (m_sortOrder == Qt::DescendingOrder)
+        std::reverse(m_entries.begin(), m_entries.end());
+}
