@@ -3,7 +3,9 @@
 #include "app/AppState.h"
 #include "data/AccountRepository.h"
 #include "data/CategoryRepository.h"
+#include "data/ReconciliationRepository.h"
 #include "data/TransactionRepository.h"
+#include "models/Reconciliation.h"
 
 #include <QuorAccount/SharingBackend.h>
 
@@ -62,6 +64,23 @@ void ShotScene::reload()
     m_state->setCurrentAccountId(m_account.id);
     m_payment = Transaction();
     pickPayment();
+    addPastReconciliation();
+}
+
+void ShotScene::addPastReconciliation()
+{
+    if (m_account.id.isEmpty() || !m_state->reconciliationRepo()->getByAccount(m_account.id).isEmpty())
+        return;
+    Reconciliation done;
+    done.id = QStringLiteral("shot-reconciliation-1");
+    done.accountId = m_account.id;
+    done.statementDate = QDate::currentDate().addMonths(-1);
+    done.statementBalance = m_account.startingBalance;
+    done.reconciledBalance = m_account.startingBalance;
+    done.completedAt = QDateTime::currentDateTimeUtc().addMonths(-1);
+    done.createdAt = done.completedAt;
+    done.updatedAt = done.completedAt;
+    m_state->reconciliationRepo()->insert(done);
 }
 
 void ShotScene::pickPayment()

@@ -17,7 +17,8 @@ class SharingBackend;
 
 // What the windows are drawn from: the application state over the sample
 // ledger, its first account made current (windows that need an account get
-// that one) and a few records picked from it.
+// that one) and a few records picked from it; the first account gets a
+// reconciliation of last month, so its history has a row to show.
 class ShotScene
 {
 public:
@@ -40,6 +41,7 @@ public:
 
 private:
     void pickPayment();
+    void addPastReconciliation();
     void writeQif(const QString& workDir);
 
     AppState* m_state;

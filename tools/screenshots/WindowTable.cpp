@@ -5,15 +5,20 @@
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "data/CategoryRepository.h"
+#include "data/RecurringRepository.h"
 #include "ui/MainWindow.h"
 #include "ui/dialogs/AccountFormDialog.h"
 #include "ui/dialogs/CategoryFormDialog.h"
+#include "ui/dialogs/RecurringFormDialog.h"
 #include "ui/dialogs/RegisterFilterDialog.h"
 #include "ui/dialogs/SplitEditorDialog.h"
 #include "ui/dialogs/TransactionDetailsDialog.h"
 #include "ui/dialogs/TransactionFormDialog.h"
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/PayeeScreen.h"
+#include "ui/screens/ReconciliationHistoryScreen.h"
+#include "ui/screens/ReconciliationScreen.h"
+#include "ui/screens/RecurringScreen.h"
 #include "ui/screens/RegisterFilter.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/WelcomeScreen.h"
@@ -50,6 +55,37 @@ QWidget* registerIn(const ShotScene& scene, bool twoLines)
     auto* window = new MainWindow(scene.state());
     window->selectAccount(scene.firstAccount().id);
     window->registerPage()->setTwoLineMode(twoLines);
+    return window;
+}
+
+// A secondary window as the main window shows it: made, then refreshed.
+template <class Screen>
+QWidget* refreshed(const ShotScene& scene)
+{
+    auto* window = new Screen(scene.state());
+    window->refresh();
+    return window;
+}
+
+QWidget* recurringForm(const ShotScene& scene)
+{
+    const QList<RecurringTransaction> items = scene.state()->recurringRepo()->getAll();
+    if (items.isEmpty())
+        return new RecurringFormDialog(scene.state());
+    return new RecurringFormDialog(scene.state(), items.first());
+}
+
+QWidget* reconciliation(const ShotScene& scene)
+{
+    auto* window = new ReconciliationScreen(scene.state());
+    window->startReconciliation(scene.firstAccount().id);
+    return window;
+}
+
+QWidget* reconciliationHistory(const ShotScene& scene)
+{
+    auto* window = new ReconciliationHistoryScreen(scene.state());
+    window->setAccountId(scene.firstAccount().id);
     return window;
 }
 
@@ -137,9 +173,11 @@ QList<WindowShot> windowShots()
          [](const ShotScene& s) { return new RegisterFilterDialog(s.state(), RegisterFilter()); }, QSize()},
 
         // Secondary windows, at the sizes the main window opens them with.
-        {QStringLiteral("categories"), [](const ShotScene& s) { return new CategoriesScreen(s.state()); },
-         QSize(600, 500)},
-        {QStringLiteral("payees"), [](const ShotScene& s) { return new PayeeScreen(s.state()); }, QSize(550, 500)},
+        {QStringLiteral("categories"), refreshed<CategoriesScreen>, QSize(600, 500)},
+        {QStringLiteral("payees"), refreshed<PayeeScreen>, QSize(550, 500)},
+        {QStringLiteral("recurring"), refreshed<RecurringScreen>, QSize(700, 500)},
+        {QStringLiteral("reconciliation"), reconciliation, QSize(1100, 720)},
+        {QStringLiteral("reconciliation-history"), reconciliationHistory, QSize(750, 500)},
         {QStringLiteral("preferences-general"), [](const ShotScene& s) { return settingsPage(s, 0); },
          QSize(500, 550)},
         {QStringLiteral("preferences-register"), [](const ShotScene& s) { return settingsPage(s, 1); },
@@ -154,6 +192,9 @@ QList<WindowShot> windowShots()
         {QStringLiteral("account-form-edit"),
          [](const ShotScene& s) { return new AccountFormDialog(s.firstAccount()); }, QSize()},
         {QStringLiteral("category-form"), categoryForm, QSize()},
+        {QStringLiteral("recurring-form"), recurringForm, QSize()},
+        {QStringLiteral("recurring-form-new"), [](const ShotScene& s) { return new RecurringFormDialog(s.state()); },
+         QSize()},
 
         // The windows of the maker's libraries.
         {QStringLiteral("quoraccount-account"),
