@@ -98,7 +98,8 @@ int importCsv(LedgerSession& session, const QString& csvPath)
     CsvMapping mapping;
     mapping.memoColumn = 3;
     mapping.categoryColumn = 4;
-    ImportService service(&session.transactions(), &session.categories(), &session.splitLines());
+    ImportService service(&session.transactions(), &session.categories(), &session.splitLines(),
+                          &session.accounts());
     const ImportResult result = service.importCsv(csvPath, accountId(0), mapping);
     return result.aborted ? -1 : result.imported;
 }
@@ -137,7 +138,8 @@ bool prepareQif(const BenchContext& context)
 
 ImportResult importQif(LedgerSession& session, const BenchContext& context)
 {
-    ImportService service(&session.transactions(), &session.categories(), &session.splitLines());
+    ImportService service(&session.transactions(), &session.categories(), &session.splitLines(),
+                          &session.accounts());
     const QList<QString> files = qifFiles(context);
     const QifInspection inspection = service.inspectQifFiles(files);
     QHash<QString, QString> mapping;

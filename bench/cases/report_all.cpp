@@ -17,7 +17,7 @@ const QDate kTo(9999, 12, 31);
 
 QString transactionListSelect()
 {
-    return QStringLiteral("SELECT t.date, a.name, t.payee, COALESCE(c.name, ''), COALESCE(t.memo, ''), t.amount "
+    return QStringLiteral("SELECT t.date, a.name, t.payee, COALESCE(c.name, ''), COALESCE(t.memo, ''), t.amount, a.currency "
                           "FROM transactions t LEFT JOIN accounts a ON t.account_id = a.id "
                           "LEFT JOIN categories c ON t.category_id = c.id WHERE t.deleted_at IS NULL "
                           "AND t.date >= %1 AND t.date <= %2 ORDER BY t.date, t.payee")
@@ -56,7 +56,7 @@ QString floorScript()
         + QStringLiteral(
             "SELECT a.name, a.account_type, a.starting_balance, "
             "COALESCE(SUM(CASE WHEN t.cleared = 1 THEN t.amount ELSE 0 END), 0), "
-            "COALESCE(SUM(CASE WHEN t.cleared = 0 THEN t.amount ELSE 0 END), 0), COALESCE(SUM(t.amount), 0) "
+            "COALESCE(SUM(CASE WHEN t.cleared = 0 THEN t.amount ELSE 0 END), 0), COALESCE(SUM(t.amount), 0), a.currency "
             "FROM accounts a LEFT JOIN transactions t ON t.account_id = a.id AND t.deleted_at IS NULL "
             "WHERE a.deleted_at IS NULL GROUP BY a.id ORDER BY a.sort_order, a.name;");
 }

@@ -182,4 +182,15 @@ QString nonNull(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+qint64 toWholeUnits(qint64 hundredths)
+{
+    qint64 whole = hundredths / 100;
+    const qint64 rest = hundredths % 100;
+    if (rest >= 50)
+        ++whole;
+    else if (rest <= -50)
+        --whole;
+    return whole;
+}
+
 }

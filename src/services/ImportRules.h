@@ -17,6 +17,10 @@ QDate parseDateLenient(const QString& text);
 // amount would be a wrong balance).
 std::optional<qint64> parseCsvAmount(const QString& text);
 
+// Bank files write every amount with two decimals; an account kept in whole
+// units (yen) stores them divided by 100, halves rounded away from zero.
+qint64 toWholeUnits(qint64 hundredths);
+
 // Payee, memo and the like must never be stored as NULL.
 QString nonNull(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "services/ImportService.h"
 
+#include "data/AccountRepository.h"
 #include "data/SqlValue.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportCategoryMap.h"
@@ -7,6 +8,7 @@
 #include "services/ImportRules.h"
 #include "services/QifImportRun.h"
 #include "util/CsvParser.h"
+#include "util/Money.h"
 #include "util/QifParser.h"
 #include "util/TextImport.h"
 
@@ -60,12 +62,21 @@ QString field(const QStringList& row, int column)
 }
 
 ImportService::ImportService(TransactionRepository* transactions, CategoryRepository* categories,
-                             SplitLineRepository* splitLines, QObject* parent)
+                             SplitLineRepository* splitLines, AccountRepository* accounts, QObject* parent)
     : QObject(parent)
     , m_transactions(transactions)
     , m_categories(categories)
     , m_splitLines(splitLines)
+    , m_accounts(accounts)
 {
+}
+
+bool ImportService::inWholeUnits(const QString& accountId) const
+{
+    if (!m_accounts || accountId.isEmpty())
+        return false;
+    const std::optional<Account> account = m_accounts->getById(accountId);
+    return account && Money::isZeroDecimal(account->currency);
 }
 
 ImportResult ImportService::importCsv(const QString& filePath, const QString& accountId,
@@ -81,6 +92,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
     for (const Transaction& stored : m_transactions->getByAccount(accountId))
         duplicates.addHeld(stored.date, stored.amount, stored.payee);
     ImportCategoryMap categories(m_categories);
+    const bool wholeUnits = inWholeUnits(accountId);
 
     const int total = qMax(0, int(rows.size()) - firstRow);
     ImportResult result;
@@ -103,7 +115,9 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
             date = ImportRules::parseDate(dateText, mapping.dateFormat);
         if (!date.isValid())
             date = ImportRules::parseDateLenient(dateText);
-        const std::optional<qint64> amount = ImportRules::parseCsvAmount(row.at(mapping.amountColumn));
+        std::optional<qint64> amount = ImportRules::parseCsvAmount(row.at(mapping.amountColumn));
+        if (amount && wholeUnits)
+            amount = ImportRules::toWholeUnits(*amount);
         if (!date.isValid() || !amount) {
             ++result.skipped;
             continue;
@@ -167,6 +181,12 @@ ImportResult ImportService::importQifFiles(const QList<QString>& filePaths,
                                            const QHash<QString, QString>& accountMapping)
 {
     QifImportRun run(m_transactions, m_categories, m_splitLines, accountMapping);
+    QSet<QString> wholeUnitAccounts;
+    for (const QString& id : accountMapping) {
+        if (inWholeUnits(id))
+            wholeUnitAccounts.insert(id);
+    }
+    run.setWholeUnitAccounts(wholeUnitAccounts);
     run.readFiles(filePaths);
     const int total = run.total();
     if (!start(total))

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class AccountRepository;
 class CategoryRepository;
 class SplitLineRepository;
 class TransactionRepository;
@@ -23,8 +24,9 @@ class ImportService : public QObject
     Q_OBJECT
 
 public:
+    // The accounts tell which targets keep whole units (yen).
     ImportService(TransactionRepository* transactions, CategoryRepository* categories,
-                  SplitLineRepository* splitLines, QObject* parent = nullptr);
+                  SplitLineRepository* splitLines, AccountRepository* accounts, QObject* parent = nullptr);
 
     ImportResult importCsv(const QString& filePath, const QString& accountId, const CsvMapping& mapping);
     QifInspection inspectQifFiles(const QList<QString>& filePaths);
@@ -49,6 +51,8 @@ private:
     ImportResult finish(ImportResult result, Outcome outcome, int total);
     void countRecord(int& counter, int total);
 
+    bool inWholeUnits(const QString& accountId) const;
+
     bool beginDbTransaction();
     bool commitDbTransaction();
     void rollbackDbTransaction();
@@ -56,5 +60,6 @@ private:
     TransactionRepository* m_transactions;
     CategoryRepository* m_categories;
     SplitLineRepository* m_splitLines;
+    AccountRepository* m_accounts;
     bool m_importing = false;
 };

@@ -166,13 +166,33 @@ bool QifImportRun::write(const std::function<void()>& tick)
     return true;
 }
 
-bool QifImportRun::writeElement(int k, const QifTransaction& source)
+bool QifImportRun::writeElement(int k, const QifTransaction& read)
 {
     const WorkItem& element = m_work.at(k);
     if (element.accountId.isEmpty()) {
         ++m_result.unmapped;
         return true;
     }
+    // Amounts in whole units before the duplicate key, the insert and the
+    // split lines. Lines rounded one by one can drift from their rounded
+    // sum (two halves); the last line takes the drift, so the lines add up
+    // as they did in the file.
+    QifTransaction scaled;
+    const bool wholeUnits = m_wholeUnitAccounts.contains(element.accountId);
+    if (wholeUnits) {
+        scaled = read;
+        scaled.amount = ImportRules::toWholeUnits(read.amount);
+        qint64 fileSum = 0;
+        qint64 roundedSum = 0;
+        for (QifSplit& split : scaled.splits) {
+            fileSum += split.amount;
+            split.amount = ImportRules::toWholeUnits(split.amount);
+            roundedSum += split.amount;
+        }
+        if (!scaled.splits.isEmpty())
+            scaled.splits.last().amount -= roundedSum - ImportRules::toWholeUnits(fileSum);
+    }
+    const QifTransaction& source = wholeUnits ? scaled : read;
     AccountCache& cache = ensureAccountCache(element.accountId);
     const QString payee = choosePayee(source);
     const int partner = element.partnerIndex;

@@ -44,6 +44,10 @@ public:
     QifImportRun(TransactionRepository* transactions, CategoryRepository* categories,
                  SplitLineRepository* splitLines, const QHash<QString, QString>& accountMapping);
 
+    // Targets kept in whole units (yen): their amounts are stored divided
+    // by 100, split lines too.
+    void setWholeUnitAccounts(const QSet<QString>& accountIds) { m_wholeUnitAccounts = accountIds; }
+
     // Reads, parses and pairs the files; nothing is written yet.
     void readFiles(const QList<QString>& filePaths);
     int total() const { return int(m_work.size()); }
@@ -81,6 +85,7 @@ private:
     TransactionRepository* m_transactions;
     SplitLineRepository* m_splitLines;
     QHash<QString, QString> m_mapping; // lower-cased keys
+    QSet<QString> m_wholeUnitAccounts;
     ImportCategoryMap m_categories;
     QList<QifCategory> m_listCategories;
     QList<QString> m_texts; // of the files read, in import order

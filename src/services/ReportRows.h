@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Currency.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -45,6 +47,7 @@ struct TransactionListRow {
     QString categoryName;
     QString memo;
     qint64 amount = 0;
+    Currency currency = Currency::USD; // of the row's account
 };
 
 struct YearOverYearRow {
@@ -60,4 +63,5 @@ struct AccountSummaryRow {
     qint64 clearedBalance = 0;
     qint64 unclearedAmount = 0;
     qint64 balance = 0;
+    Currency currency = Currency::USD;
 };

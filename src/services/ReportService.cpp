@@ -45,7 +45,7 @@ const char kMonthTail[] = " GROUP BY month ORDER BY month";
 
 const char kTransactionListHead[] =
     "SELECT t.date, a.name AS account_name, t.payee, COALESCE(c.name, '') AS category_name, "
-    "COALESCE(t.memo, ''), t.amount FROM transactions t "
+    "COALESCE(t.memo, ''), t.amount, a.currency FROM transactions t "
     "LEFT JOIN accounts a ON t.account_id = a.id LEFT JOIN categories c ON t.category_id = c.id "
     "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
 const char kTransactionListTail[] = " ORDER BY t.date, t.payee";
@@ -60,7 +60,7 @@ const char kAccountSummary[] =
     "SELECT a.name, a.account_type, a.starting_balance, "
     "COALESCE(SUM(CASE WHEN t.cleared = 1 THEN t.amount ELSE 0 END), 0) AS cleared_sum, "
     "COALESCE(SUM(CASE WHEN t.cleared = 0 THEN t.amount ELSE 0 END), 0) AS uncleared_sum, "
-    "COALESCE(SUM(t.amount), 0) AS total_sum "
+    "COALESCE(SUM(t.amount), 0) AS total_sum, a.currency "
     "FROM accounts a LEFT JOIN transactions t ON t.account_id = a.id AND t.deleted_at IS NULL "
     "WHERE a.deleted_at IS NULL GROUP BY a.id ORDER BY a.sort_order, a.name";
 
@@ -193,6 +193,7 @@ QList<TransactionListRow> ReportService::getTransactionList(QDate from, QDate to
         row.categoryName = SqlValue::readText(query.value(3));
         row.memo = SqlValue::readText(query.value(4));
         row.amount = query.value(5).toLongLong();
+        row.currency = currencyFromString(SqlValue::readText(query.value(6)));
         rows.append(row);
     }
     return rows;
@@ -251,6 +252,7 @@ QList<AccountSummaryRow> ReportService::getAccountSummary()
         row.clearedBalance = Money::saturatingAdd(starting, query.value(3).toLongLong());
         row.unclearedAmount = query.value(4).toLongLong();
         row.balance = Money::saturatingAdd(starting, query.value(5).toLongLong());
+        row.currency = currencyFromString(SqlValue::readText(query.value(6)));
         rows.append(row);
     }
     return rows;

@@ -12,15 +12,19 @@
 #include "services/RecurringService.h"
 #include "services/SampleDataService.h"
 #include "sync/SyncEngine.h"
+#include "ui/AccountSidebar.h"
 #include "ui/MessageBox.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/ReconciliationHistoryScreen.h"
 #include "ui/screens/ReconciliationScreen.h"
 #include "ui/screens/RecurringScreen.h"
-#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/ReportsScreen.h"
+#include "ui/screens/SearchScreen.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
 #include "util/Money.h"
@@ -122,7 +126,7 @@ void MainWindow::createRegisterPage()
             m_registerPage->refresh();
     });
     connect(m_state->transactions(), &TransactionRepository::transactionsChanged, this,
-            [this] { refreshAccountList(); });
+            [this] { m_sidebar->scheduleRebuild(); });
 }
 
 void MainWindow::createWelcomePage()
@@ -148,7 +152,7 @@ void MainWindow::setupStatusBar()
     });
     connect(themes, &ThemeManager::accentChanged, this, [this] {
         m_statusBar->updateColors();
-        refreshAccountList();
+        m_sidebar->scheduleRebuild();
     });
 }
 
@@ -341,40 +345,18 @@ QWidget* MainWindow::buildEmptyPage()
     return page;
 }
 
-// The account sidebar: a plain list of the accounts with their balances and
-// a total beneath, on the splitter's left side.
+// The account sidebar beside the page stack on a splitter.
 void MainWindow::setupAccountList()
 {
-    m_accountList = new QListWidget;
-    m_accountList->setObjectName(QStringLiteral("accountList"));
-    m_accountList->setMinimumWidth(260);
-    m_accountList->setStyleSheet(Style::sidebarStylesheet());
-    m_accountList->setFocusPolicy(Qt::NoFocus);
-    m_accountList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(m_accountList, &QListWidget::itemClicked, this, &MainWindow::onAccountClicked);
-
-    m_totalLabel = new QLabel;
-    m_totalLabel->setObjectName(QStringLiteral("accountTotal"));
-    Style::Font::applyRole(m_totalLabel, Style::Font::BodyMedium);
-    m_totalLabel->setAlignment(Qt::AlignCenter);
-    m_totalLabel->setFixedHeight(32);
-    m_totalLabel->setStyleSheet(QStringLiteral("background: %1; color: %2; border-top: 1px solid %3; padding: 4px;")
-                                    .arg(QLatin1String("#152420"), QLatin1String("#8FAF9F"),
-                                         QLatin1String("#1E3028")));
-
-    auto* sidebar = new QWidget;
-    sidebar->setObjectName(QStringLiteral("sidebar"));
-    sidebar->setMinimumWidth(260);
-    sidebar->setMaximumWidth(500);
-    auto* layout = new QVBoxLayout(sidebar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_accountList, 1);
-    layout->addWidget(m_totalLabel, 0);
+    m_sidebar = new AccountSidebar(m_state, this);
+    m_accountList = m_sidebar->list();
+    m_totalLabel = m_sidebar->totalLabel();
+    connectSidebar();
 
     m_splitter = new QSplitter(Qt::Horizontal);
     m_splitter->setObjectName(QStringLiteral("mainSplitter"));
-    m_splitter->addWidget(sidebar);
+    connect(m_splitter, &QSplitter::splitterMoved, m_sidebar, &AccountSidebar::fitRowWidths);
+    m_splitter->addWidget(m_sidebar);
     m_splitter->addWidget(m_stack);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
@@ -391,30 +373,7 @@ void MainWindow::setupAccountList()
 
 void MainWindow::refreshAccountList()
 {
-    m_accountList->clear();
-    const QList<Account> accounts = m_state->accounts()->getAll();
-    // The running balance after each account's last row, for all accounts
-    // in one pass instead of one whole register each.
-    const QHash<QString, qint64> sums = m_state->transactions()->liveAmountSums();
-    qint64 total = 0;
-    for (const Account& account : accounts) {
-        const qint64 balance = Money::saturatingAdd(account.startingBalance, sums.value(account.id));
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1    %2").arg(account.name, Money::format(balance, account.currency)), m_accountList);
-        item->setData(Qt::UserRole, account.id);
-        item->setToolTip(account.name);
-        total = Money::saturatingAdd(total, balance);
-    }
-    m_statusBar->setAccountCount(int(accounts.size()));
-    m_totalLabel->setText(accounts.isEmpty() ? tr("No accounts")
-                                             : tr("Total: %1").arg(Money::format(total, Currency::USD)));
-    const QString current = m_state->currentAccountId();
-    for (int row = 0; !current.isEmpty() && row < m_accountList->count(); ++row) {
-        if (m_accountList->item(row)->data(Qt::UserRole).toString() == current) {
-            m_accountList->setCurrentRow(row);
-            break;
-        }
-    }
+    m_sidebar->rebuild();
 }
 
 void MainWindow::onAccountClicked(QListWidgetItem* item)
@@ -426,7 +385,7 @@ void MainWindow::onAccountClicked(QListWidgetItem* item)
 
 void MainWindow::onAccountsChanged()
 {
-    refreshAccountList();
+    m_sidebar->scheduleRebuild();
 }
 
 void MainWindow::selectAccount(const QString& accountId)
@@ -434,44 +393,14 @@ void MainWindow::selectAccount(const QString& accountId)
     m_state->setCurrentAccountId(accountId);
     m_registerPage->setAccountId(accountId);
     m_stack->setCurrentWidget(m_registerPage);
-    for (int row = 0; row < m_accountList->count(); ++row) {
-        if (m_accountList->item(row)->data(Qt::UserRole).toString() == accountId) {
-            m_accountList->setCurrentRow(row);
-            return;
-        }
-    }
-}
-
-// The account form, account editing, deletion, sharing and the account
-// window come with the sidebar's account commands; until then their entries
-// are in place and only the checks for a current account answer.
-void MainWindow::showNewAccountDialog()
-{
-}
-
-void MainWindow::showEditAccountDialog()
-{
-    requireCurrentAccount();
-}
-
-void MainWindow::deleteCurrentAccount()
-{
-    requireCurrentAccount();
-}
-
-void MainWindow::showShareAccountDialog()
-{
-    requireCurrentAccount();
-}
-
-void MainWindow::showQuorvineAccountScreen(QuorAccount::AccountScreen::Tab)
-{
+    m_sidebar->highlight(accountId);
 }
 
 // The windows below are opened through SecondaryWindows as each of them
 // joins the program; until then their menu entries open nothing.
 void MainWindow::showReportsWindow()
 {
+    SecondaryWindows::showSingle<ReportsScreen>(m_state, tr("Reports"), QSize(800, 600), this);
 }
 
 void MainWindow::showRecurringWindow()
@@ -489,6 +418,12 @@ void MainWindow::showRecurringWindow()
 
 void MainWindow::showSearchWindow()
 {
+    SearchScreen* search = SecondaryWindows::showSingle<SearchScreen>(
+        m_state, tr("Search Transactions"), QSize(800, 550), this, [this](SearchScreen* window) {
+            // The search window edits the row itself; the request is only news.
+            connect(window, &SearchScreen::editTransactionRequested, this, [](const QString&) {});
+        });
+    search->focusSearch();
 }
 
 void MainWindow::showCategoriesWindow()
@@ -507,6 +442,13 @@ void MainWindow::showSettingsWindow()
 
 void MainWindow::showImportWindow()
 {
+    SecondaryWindows::showSingle<ImportScreen>(m_state, tr("Import Transactions"), QSize(650, 600), this,
+                                               [this](ImportScreen* import) {
+                                                   connect(import, &ImportScreen::importCompleted, this, [this] {
+                                                       m_registerPage->refresh();
+                                                       refreshAccountList();
+                                                   });
+                                               });
 }
 
 void MainWindow::showPayeesWindow()
@@ -547,22 +489,6 @@ bool MainWindow::requireCurrentAccount()
         return true;
     m_statusBar->showMessage(tr("Select an account first"), kBriefMs);
     return false;
-}
-
-void MainWindow::setupSyncConnections()
-{
-    updateAuthUI();
-}
-
-// The parts of the sign-in state shown outside the pages; the page switches
-// on sign-in and sign-out come with the sign-in wiring.
-void MainWindow::updateAuthUI()
-{
-    const bool signedIn = m_state->quorAccount()->isAuthenticated();
-    m_signOutAction->setVisible(signedIn);
-    m_accountAction->setStatusTip(signedIn ? tr("Manage your account") : tr("Sign in or sign up"));
-    m_statusBar->setSyncStatus(signedIn ? SyncEngine::stateDisplayName(m_state->syncEngine()->state())
-                                        : tr("Not signed in"));
 }
 
 void MainWindow::updatePendingRecurring()

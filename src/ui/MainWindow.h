@@ -6,12 +6,12 @@
 
 #include <QuorAccount/AccountScreen.h>
 
+class AccountSidebar;
 class AppState;
 class QAction;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QShortcut;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
@@ -52,6 +52,7 @@ public slots:
     void showImportWindow();
     void showPayeesWindow();
     void showShareAccountDialog();
+    void deleteAccount(const QString& accountId);
     void deleteCurrentAccount();
     void showQuorvineAccountScreen(QuorAccount::AccountScreen::Tab tab = QuorAccount::AccountScreen::Tab(0));
 
@@ -78,6 +79,7 @@ private:
     void runAutoPost();
     void selectInitialAccount();
     void showNoAccountPage();
+    void connectSidebar();
     bool requireCurrentAccount();
     void showAbout();
     void showKeyboardShortcuts();
@@ -88,7 +90,7 @@ private:
     QListWidget* m_accountList = nullptr;
     QSplitter* m_splitter = nullptr;
     QLabel* m_totalLabel = nullptr;
-    QList<QShortcut*> m_accountShortcuts;
+    AccountSidebar* m_sidebar = nullptr;
     WelcomeScreen* m_welcomePage = nullptr;
     RegisterScreen* m_registerPage = nullptr;
     QWidget* m_emptyPage = nullptr;

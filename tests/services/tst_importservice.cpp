@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(CsvMapping)
 
@@ -25,7 +26,7 @@ struct Fixture {
     TransactionRepository transactions{ledger.database()};
     CategoryRepository categories{ledger.database()};
     SplitLineRepository splitLines{ledger.database()};
-    ImportService service{&transactions, &categories, &splitLines};
+    ImportService service{&transactions, &categories, &splitLines, &accounts};
     QTemporaryDir files;
 
     QString account(const QString& name)
@@ -112,6 +113,9 @@ private slots:
     void qifCounterpartInSameAccount();
     void qifPayeesCategoriesAndDuplicates();
     void qifSplits();
+    void yenAccountsGetWholeYen_data();
+    void yenAccountsGetWholeYen();
+    void qifIntoYenAccount();
     void qifAbortRollsBack();
 };
 
@@ -752,6 +756,63 @@ void TestImportService::qifSplits()
     QCOMPARE(lines.first().amount, qint64(-1000));
     QCOMPARE(lines.first().memo, QStringLiteral("Bread"));
     QCOMPARE(lines.first().createdAt, t.createdAt);
+}
+
+void TestImportService::yenAccountsGetWholeYen_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<qint64>("yen");
+    QTest::newRow("whole number") << "500" << qint64(500);
+    QTest::newRow("two decimals") << "500.00" << qint64(500);
+    QTest::newRow("half up") << "0.50" << qint64(1);
+    QTest::newRow("just under half") << "1.49" << qint64(1);
+    QTest::newRow("negative half away from zero") << "-2.50" << qint64(-3);
+    QTest::newRow("grouped") << "\"-12,345\"" << qint64(-12345);
+}
+
+// Yen are kept in whole units; a bank file's 500 is 500 yen, not 5 yen
+// nor 50,000.
+void TestImportService::yenAccountsGetWholeYen()
+{
+    QFETCH(QString, amount);
+    QFETCH(qint64, yen);
+    Fixture f;
+    const QString id = f.account("Tokyo");
+    Account account = *f.accounts.getById(id);
+    account.currency = Currency::JPY;
+    QVERIFY(f.accounts.update(account));
+    const QString dollars = f.account("Dollars");
+    const QByteArray csv = "Date,Payee,Amount\n01/02/2024,Ramen," + amount.toUtf8() + "\n";
+    QCOMPARE(f.service.importCsv(f.file("a.csv", csv), id, CsvMapping()).imported, 1);
+    QCOMPARE(only(f.stored(id)).amount, yen);
+    // The same file again is a duplicate of the stored whole-yen row.
+    QCOMPARE(f.service.importCsv(f.file("a.csv", csv), id, CsvMapping()).duplicates, 1);
+    // Dollar accounts keep cents.
+    f.service.importCsv(f.file("b.csv", "Date,Payee,Amount\n01/02/2024,Ramen,500\n"), dollars, CsvMapping());
+    QCOMPARE(only(f.stored(dollars)).amount, qint64(50000));
+}
+
+void TestImportService::qifIntoYenAccount()
+{
+    Fixture f;
+    const QString id = f.account("Tokyo");
+    Account account = *f.accounts.getById(id);
+    account.currency = Currency::JPY;
+    QVERIFY(f.accounts.update(account));
+    const QString path = f.file("y.qif", "!Account\nNTokyo\n^\n!Type:Bank\nD2/1/2024\nT-3,000.00\nPMarket\n"
+                                         "SFood\n$-1,000.50\nSHousehold\n$-1,999.50\n^\n");
+    const ImportResult r = f.service.importQifFiles({path}, {{"Tokyo", id}});
+    QCOMPARE(r.imported, 1);
+    const Transaction t = only(f.stored(id));
+    QCOMPARE(t.amount, qint64(-3000));
+    QList<qint64> amounts;
+    for (const SplitLine& line : f.splitLines.getByTransaction(t.id))
+        amounts << line.amount;
+    std::sort(amounts.begin(), amounts.end());
+    // Rounded one by one the halves would give -1,001 and -2,000: the last
+    // line takes the yen of drift so the lines still make -3,000.
+    QCOMPARE(amounts, (QList<qint64>{-1999, -1001}));
+    QCOMPARE(f.service.importQifFiles({path}, {{"Tokyo", id}}).duplicates, 1);
 }
 
 void TestImportService::qifAbortRollsBack()

@@ -2,6 +2,7 @@
 #include "support/LedgerSeed.h"
 #include "support/TempLedger.h"
 #include "support/TestMain.h"
+#include <QSet>
 
 #include <limits>
 
@@ -21,7 +22,7 @@ QDate day(const char* text)
 void seed(Database* db)
 {
     account(db, "chk", "Checking", {{"starting_balance", 1000}});
-    account(db, "sav", "Savings", {{"account_type", "savings"}, {"sort_order", 1}});
+    account(db, "sav", "Savings", {{"account_type", "savings"}, {"sort_order", 1}, {"currency", "EUR"}});
     account(db, "empty", "Empty", {{"account_type", "cash"}, {"sort_order", 1}, {"starting_balance", 500}});
     account(db, "gone", "Gone", {{"deleted_at", "2024-03-01T00:00:00Z"}});
 
@@ -202,6 +203,19 @@ private slots:
                                .join('|');
                        }),
                  expected);
+    }
+
+    // Readers format each row in its own account's currency.
+    void rowsCarryTheirAccountsCurrency()
+    {
+        QSet<QString> seen;
+        for (const TransactionListRow& r : m_reports->getTransactionList(day("2024-01-01"), day("2025-12-31"),
+                                                                         QString(), QString()))
+            seen.insert(r.accountName + ' ' + currencyToString(r.currency));
+        QCOMPARE(seen, (QSet<QString>{"Checking USD", "Savings EUR"}));
+        QCOMPARE(lines(m_reports->getAccountSummary(),
+                       [](const AccountSummaryRow& r) { return r.name + ' ' + currencyToString(r.currency); }),
+                 (QStringList{"Checking USD", "Empty USD", "Savings EUR"}));
     }
 
     void yearOverYear()

@@ -12,11 +12,15 @@
 #include "support/TestIdentityService.h"
 #include "support/TestMain.h"
 #include "support/WindowShots.h"
+#include "ui/FileDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/ReportsScreen.h"
+#include "ui/screens/SearchScreen.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/widgets/StatusBar.h"
@@ -25,6 +29,10 @@
 #include <QuorUpdate/WhatsNewDialog.h>
 
 #include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -144,6 +152,9 @@ private slots:
     void hourlyAutoPost();
     void categoriesWindow();
     void payeesWindowRefreshesRegister();
+    void reportsWindowOpenedTwice();
+    void searchWindowFocusesItsField();
+    void importCompletedRefreshesRegisterAndSidebar();
     void preferencesWindowRestoresIntoSidebar();
     void geometryAndSplitterKept();
     void keyboardShortcutsBox();
@@ -422,7 +433,8 @@ void TestMainWindow::autoPostAtStart()
     // 1,000.00 - 1,200.00 + 2,500.00 - 45.00
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: $2,255.00"));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
-    QVERIFY(list->item(0)->text().contains(QLatin1String("$2,255.00")));
+    QCOMPARE(list->itemWidget(list->item(0))->findChild<QLabel*>(QStringLiteral("accountBalance"))->text(),
+             QStringLiteral("$2,255.00"));
 }
 
 void TestMainWindow::nothingDueGivesNoMessage()
@@ -497,6 +509,87 @@ void TestMainWindow::payeesWindowRefreshesRegister()
     renameQuietly(m_fixture->state(), id, QStringLiteral("Household Checking"));
     emit payees->payeesChanged();
     QVERIFY(registerShows(window, QStringLiteral("Household Checking")));
+}
+
+void TestMainWindow::reportsWindowOpenedTwice()
+{
+    MainWindow window(m_fixture->state());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
+    auto* reports = window.findChild<ReportsScreen*>();
+    QVERIFY(reports);
+    QVERIFY(reports->isVisible());
+    QVERIFY(reports->isWindow());
+    QCOMPARE(reports->windowTitle(), QStringLiteral("Reports"));
+    QCOMPARE(reports->size(), QSize(qMax(800, reports->minimumSizeHint().width()), 600));
+    const int runs = reports->runCount();
+    QVERIFY(runs >= 1);
+    reports->resize(900, 640);
+    reports->showMinimized();
+    action(window, "reportsAction")->trigger();
+    QCOMPARE(window.findChildren<ReportsScreen*>().size(), 1);
+    QVERIFY(!reports->isMinimized());
+    QCOMPARE(reports->size(), QSize(900, 640));
+    QCOMPARE(reports->runCount(), runs + 1);
+    reports->close();
+    QVERIFY(!reports->isVisible());
+    action(window, "reportsAction")->trigger();
+    QCOMPARE(window.findChildren<ReportsScreen*>().size(), 1);
+    QVERIFY(reports->isVisible());
+}
+
+void TestMainWindow::searchWindowFocusesItsField()
+{
+    MainWindow window(m_fixture->state());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    action(window, "findAction")->trigger();
+    auto* search = window.findChild<SearchScreen*>();
+    QVERIFY(search);
+    QVERIFY(search->isVisible());
+    QCOMPARE(search->windowTitle(), QStringLiteral("Search Transactions"));
+    QCOMPARE(search->height(), 550);
+    auto* field = search->findChild<QLineEdit*>(QStringLiteral("searchEdit"));
+    field->setText(QStringLiteral("rent"));
+    search->close();
+    const int searches = search->searchCount();
+    action(window, "findAction")->trigger();
+    QCOMPARE(window.findChildren<SearchScreen*>().size(), 1);
+    QCOMPARE(search->searchCount(), searches + 1);
+    QCOMPARE(field->selectedText(), QStringLiteral("rent"));
+    QCOMPARE(search->focusWidget(), field);
+}
+
+void TestMainWindow::importCompletedRefreshesRegisterAndSidebar()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    window.selectAccount(id);
+    action(window, "importAction")->trigger();
+    auto* import = window.findChild<ImportScreen*>();
+    QVERIFY(import);
+    QVERIFY(import->isVisible());
+    QCOMPARE(import->windowTitle(), QStringLiteral("Import Transactions"));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("bank.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Date,Payee,Amount\n01/05/2026,Harbor Grocery,-42.17\n");
+    file.close();
+    FileDialog::setNextFileName(file.fileName());
+    QTest::mouseClick(import->findChild<QPushButton*>(QStringLiteral("browseButton")), Qt::LeftButton);
+    QTest::mouseClick(import->findChild<QPushButton*>(QStringLiteral("importButton")), Qt::LeftButton);
+    renameQuietly(m_fixture->state(), id, QStringLiteral("Household Checking"));
+    QTest::mouseClick(import->findChild<QPushButton*>(QStringLiteral("doneButton")), Qt::LeftButton);
+    QVERIFY(!import->isVisible());
+    QVERIFY(registerShows(window, QStringLiteral("Household Checking")));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    bool listed = false;
+    for (int i = 0; i < list->count(); ++i)
+        listed = listed || list->item(i)->text().contains(QStringLiteral("Household Checking"))
+                 || list->item(i)->data(Qt::DisplayRole).toString().contains(QStringLiteral("Household"));
+    QVERIFY(listed);
 }
 
 void TestMainWindow::preferencesWindowRestoresIntoSidebar()

@@ -6,6 +6,7 @@
 #include "data/TransactionRepository.h"
 #include "support/AppStateFixture.h"
 #include "ui/MainWindow.h"
+#include "ui/widgets/ElidedLabel.h"
 #include "ui/MessageBox.h"
 #include "ui/screens/ReconciliationHistoryScreen.h"
 #include "ui/screens/ReconciliationScreen.h"
@@ -52,9 +53,12 @@ bool registerShows(MainWindow& window, const QString& text)
 bool sidebarShows(MainWindow& window, const QString& name)
 {
     auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->text().startsWith(name))
+    for (int row = 0; row < list->count(); ++row) {
+        QWidget* rowWidget = list->itemWidget(list->item(row));
+        auto* label = rowWidget ? rowWidget->findChild<ElidedLabel*>(QStringLiteral("accountName")) : nullptr;
+        if (label && label->fullText() == name)
             return true;
+    }
     return false;
 }
 

@@ -601,6 +601,8 @@ void TestSettingsScreen::lastSyncLine()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     QVERIFY(openSignedIn());
+    // The sign-in's own run has written the time of that run.
+    state()->preferences()->remove(QStringLiteral("lastSyncTimestamp"));
     if (!stored.isNull())
         state()->preferences()->set(QStringLiteral("lastSyncTimestamp"), stored);
     SettingsScreen screen(state());
@@ -611,6 +613,7 @@ void TestSettingsScreen::lastSyncLine()
 void TestSettingsScreen::errorLineOnlyInErrorState()
 {
     QVERIFY(openSignedIn());
+    state()->preferences()->remove(QStringLiteral("lastSyncTimestamp"));
     SyncEngine* engine = state()->syncEngine();
     m_data->failRequest(1, 500);
     engine->syncNow();
@@ -630,6 +633,9 @@ void TestSettingsScreen::errorLineOnlyInErrorState()
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
     QTRY_VERIFY(child<QPushButton>(&screen, "syncNowButton")->isEnabled());
     QCOMPARE(lastSync->text(), QString("Never synced"));
+    // The good run stored its time, which the next look shows.
+    screen.refresh();
+    QVERIFY2(lastSync->text().startsWith(QLatin1String("Last synced: ")), qPrintable(lastSync->text()));
 }
 
 void TestSettingsScreen::syncNowDuringRunStaysBusyUntilItEnds()

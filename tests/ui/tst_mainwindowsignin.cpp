@@ -1,0 +1,335 @@
+#include "app/AppState.h"
+#include "data/AccountRepository.h"
+#include "sync/SyncEngine.h"
+#include "support/AppStateFixture.h"
+#include "support/DialogDriver.h"
+#include "support/LoopbackAccountServices.h"
+#include "support/TestMain.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBox.h"
+#include "ui/screens/RegisterModel.h"
+#include "ui/screens/RegisterScreen.h"
+#include "ui/screens/RegisterTableView.h"
+#include "ui/screens/WelcomeScreen.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QuorAccount/AccountScreen.h>
+#include <QuorAccount/AuthClient.h>
+#include <QuorAccount/Client.h>
+#include <QuorAccount/ShareMembersDialog.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+namespace {
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+QString syncLabel(MainWindow& window)
+{
+    return window.statusBarWidget()->syncLabel()->text();
+}
+
+}
+
+class TestMainWindowSignIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void signOutAndBackToTheRegister();
+    void signInWithoutAccountsShowsEmptyPage();
+    void signInLeavesOtherPages_data();
+    void signInLeavesOtherPages();
+    void syncBringingTheFirstAccountSelectsIt();
+    void syncLabelFollowsTheEngine();
+    void typingSurvivesASync();
+    void syncFailureIsShown();
+    void shareSignedOut();
+    void shareSignedIn();
+    void accountWindowIsHeldOnce();
+
+private:
+    void signIn();
+
+    std::unique_ptr<LoopbackAccountServices> m_services;
+    std::unique_ptr<AppStateFixture> m_fixture;
+};
+
+void TestMainWindowSignIn::init()
+{
+    QSettings().clear();
+    MessageBox::clearShown();
+    m_services = std::make_unique<LoopbackAccountServices>();
+    QVERIFY(m_services->isValid());
+    m_fixture = std::make_unique<AppStateFixture>();
+    QVERIFY(m_fixture->isValid());
+}
+
+void TestMainWindowSignIn::cleanup()
+{
+    m_fixture.reset();
+    m_services.reset();
+}
+
+// Signs in and lets the run that every sign-in asks for end, so the runs
+// a test starts are its own.
+void TestMainWindowSignIn::signIn()
+{
+    SyncEngine* engine = m_fixture->state()->syncEngine();
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    QSignalSpy failed(engine, &SyncEngine::syncFailed);
+    QVERIFY(m_services->identity()->signIn(m_fixture->state()->quorAccount()->auth()));
+    QVERIFY(m_fixture->state()->quorAccount()->isAuthenticated());
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() + failed.count() > 0, 20000);
+}
+
+void TestMainWindowSignIn::signOutAndBackToTheRegister()
+{
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    signIn();
+    MainWindow window(state);
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QVERIFY(action(window, "signOutAction")->isVisible());
+    QCOMPARE(action(window, "quorvineAccountAction")->statusTip(), QStringLiteral("Manage your account"));
+
+    action(window, "signOutAction")->trigger();
+    QVERIFY(!state->quorAccount()->isAuthenticated());
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+    QVERIFY(!action(window, "signOutAction")->isVisible());
+    QCOMPARE(action(window, "quorvineAccountAction")->statusTip(), QStringLiteral("Sign in or sign up"));
+    QCOMPARE(syncLabel(window), QStringLiteral("Not signed in"));
+    QCOMPARE(state->currentAccountId(), id);
+
+    QSignalSpy messages(window.statusBarWidget(), &QStatusBar::messageChanged);
+    signIn();
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), id);
+    QCOMPARE(messages.first().first().toString(), QStringLiteral("Signed in successfully"));
+    QVERIFY(action(window, "signOutAction")->isVisible());
+}
+
+void TestMainWindowSignIn::signInWithoutAccountsShowsEmptyPage()
+{
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+    signIn();
+    QCOMPARE(window.pages()->currentWidget(), window.emptyPage());
+    QCOMPARE(syncLabel(window), SyncEngine::stateDisplayName(m_fixture->state()->syncEngine()->state()));
+}
+
+void TestMainWindowSignIn::signInLeavesOtherPages_data()
+{
+    QTest::addColumn<bool>("emptyPage");
+    QTest::newRow("register page") << false;
+    QTest::newRow("empty page") << true;
+}
+
+// A signed-out user with accounts may be on the register or the empty
+// page; signing in keeps it.
+void TestMainWindowSignIn::signInLeavesOtherPages()
+{
+    QFETCH(bool, emptyPage);
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    if (emptyPage)
+        window.pages()->setCurrentWidget(window.emptyPage());
+    QWidget* before = window.pages()->currentWidget();
+    signIn();
+    QCOMPARE(window.pages()->currentWidget(), before);
+}
+
+// Nothing current on this computer: the first account a sync brings
+// becomes current and its register is shown, with the sidebar rebuilt.
+void TestMainWindowSignIn::syncBringingTheFirstAccountSelectsIt()
+{
+    AppState* state = m_fixture->state();
+    signIn();
+    MainWindow window(state);
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.emptyPage());
+    m_services->data()->putRecord(QStringLiteral("account"),
+                      {{"client_id", "remote-1"}, {"name", "Shared Household"}, {"account_type", "checking"},
+                       {"currency", "USD"}, {"starting_balance", 4200}, {"version", 1},
+                       {"created_at", "2024-01-01T00:00:00Z"}, {"updated_at", "2024-01-02T00:00:00Z"}});
+    QSignalSpy completed(state->syncEngine(), &SyncEngine::syncCompleted);
+    state->syncEngine()->syncNow();
+    QVERIFY(completed.wait(20000));
+    QCOMPARE(state->currentAccountId(), QStringLiteral("remote-1"));
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), QStringLiteral("remote-1"));
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Sync complete"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QTRY_COMPARE(list->count(), 1);
+    QCOMPARE(list->currentRow(), 0);
+    QTRY_COMPARE(syncLabel(window), QStringLiteral("Synced"));
+}
+
+// The label shows every state the engine reports, also after sign-out;
+// the next look at the sign-in state puts the sign-out text back.
+void TestMainWindowSignIn::syncLabelFollowsTheEngine()
+{
+    AppState* state = m_fixture->state();
+    signIn();
+    MainWindow window(state);
+    window.show();
+    SyncEngine* engine = state->syncEngine();
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    m_services->data()->failRequest(1, 503);
+    QSignalSpy failed(engine, &SyncEngine::syncFailed);
+    engine->syncNow();
+    QCOMPARE(syncLabel(window), QStringLiteral("Syncing..."));
+    QVERIFY(failed.wait(20000));
+    QCOMPARE(syncLabel(window), QStringLiteral("Sync error"));
+
+    state->quorAccount()->auth()->logout();
+    QCOMPARE(syncLabel(window), QStringLiteral("Not signed in"));
+    // Signed out, a requested run goes back to idle at once, and says so.
+    engine->syncNow();
+    QCOMPARE(syncLabel(window), SyncEngine::stateDisplayName(SyncEngine::Idle));
+    emit state->quorAccount()->auth()->stateChanged(state->quorAccount()->auth()->state());
+    QCOMPARE(syncLabel(window), QStringLiteral("Not signed in"));
+}
+
+// A pull that brings a row to the account being typed in rebuilds the
+// sidebar at once, while the register keeps the half-typed row and shows
+// the pulled one once the typing is given up.
+void TestMainWindowSignIn::typingSurvivesASync()
+{
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 10000);
+    signIn();
+    MainWindow window(state);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SyncEngine* engine = state->syncEngine();
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    engine->syncNow();
+    QVERIFY(completed.wait(20000));
+
+    RegisterScreen* page = window.registerPage();
+    RegisterModel* model = page->model();
+    page->view()->setCurrentIndex(model->index(model->newRowIndex(), RegisterModel::ColPayee));
+    QTest::keyClick(page->view(), Qt::Key_Return);
+    QVERIFY(page->view()->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Half-typed"));
+    const int rowsBefore = model->rowCount();
+
+    m_services->data()->putRecord(QStringLiteral("transaction"),
+                                  {{"client_id", "pulled-1"}, {"account_id", id}, {"date", "2025-02-03"},
+                                   {"payee", "Pulled Payee"}, {"amount", -2500}, {"version", 1},
+                                   {"created_at", "2025-02-03T10:00:00Z"}, {"updated_at", "2025-02-03T10:00:00Z"}});
+    completed.clear();
+    engine->syncNow();
+    QVERIFY(completed.wait(20000));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    const auto balance = [list] {
+        return list->itemWidget(list->item(0))->findChild<QLabel*>(QStringLiteral("accountBalance"))->text();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(balance(), QStringLiteral("$75.00"), 20000);
+    QVERIFY(page->view()->isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("Half-typed"));
+    QCOMPARE(model->rowCount(), rowsBefore);
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    if (page->view()->isEditing())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(model->rowCount(), rowsBefore + 1);
+}
+
+void TestMainWindowSignIn::syncFailureIsShown()
+{
+    AppState* state = m_fixture->state();
+    signIn();
+    MainWindow window(state);
+    window.show();
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    m_services->data()->failRequest(1, 503);
+    QSignalSpy failed(state->syncEngine(), &SyncEngine::syncFailed);
+    state->syncEngine()->syncNow();
+    QVERIFY(failed.wait(20000));
+    QCOMPARE(window.statusBarWidget()->currentMessage(),
+             QStringLiteral("Sync failed: %1").arg(failed.first().first().toString()));
+    QCOMPARE(syncLabel(window), QStringLiteral("Sync error"));
+}
+
+void TestMainWindowSignIn::shareSignedOut()
+{
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "shareAction")->trigger();
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Information);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Sign In Required"));
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("Sharing requires a Quorvine account."));
+    QVERIFY(window.findChildren<QuorAccount::ShareMembersDialog*>().isEmpty());
+}
+
+// The dialog opens for the current account with the program's texts, and
+// is gone once it closes.
+void TestMainWindowSignIn::shareSignedIn()
+{
+    m_fixture->addAccount(QStringLiteral("Checking & Bills"));
+    signIn();
+    MainWindow window(m_fixture->state());
+    window.show();
+    QString title;
+    QStringList texts;
+    DialogDriver::whenShown<QuorAccount::ShareMembersDialog>([&](QuorAccount::ShareMembersDialog* dialog) {
+        title = dialog->windowTitle();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            texts << label->text();
+        dialog->reject();
+    });
+    action(window, "shareAction")->trigger();
+    QCOMPARE(title, QStringLiteral("Share Account"));
+    QVERIFY2(texts.contains(QStringLiteral("Sharing: Checking & Bills")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(window.findChildren<QuorAccount::ShareMembersDialog*>().isEmpty());
+}
+
+void TestMainWindowSignIn::accountWindowIsHeldOnce()
+{
+    signIn();
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "quorvineAccountAction")->trigger();
+    const auto windows = window.findChildren<QuorAccount::AccountScreen*>();
+    QCOMPARE(windows.size(), 1);
+    QuorAccount::AccountScreen* screen = windows.first();
+    QVERIFY(screen->isVisible());
+    QVERIFY(screen->isWindow());
+    QCOMPARE(screen->windowTitle(), QStringLiteral("Quorvine Account"));
+    QCOMPARE(screen->size(), QSize(600, 550));
+    screen->resize(640, 600);
+    screen->close();
+    action(window, "quorvineAccountAction")->trigger();
+    QCOMPARE(window.findChildren<QuorAccount::AccountScreen*>(), windows);
+    QVERIFY(screen->isVisible());
+    QCOMPARE(screen->size(), QSize(640, 600));
+    emit screen->logoutRequested();
+    QVERIFY(!m_fixture->state()->quorAccount()->isAuthenticated());
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+}
+
+TALLIMOR_TEST_MAIN(TestMainWindowSignIn)
+#include "tst_mainwindowsignin.moc"
