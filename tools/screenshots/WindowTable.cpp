@@ -14,12 +14,16 @@
 #include "ui/dialogs/SplitEditorDialog.h"
 #include "ui/dialogs/TransactionDetailsDialog.h"
 #include "ui/dialogs/TransactionFormDialog.h"
+#include "ui/FileDialog.h"
 #include "ui/screens/CategoriesScreen.h"
+#include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/ReconciliationHistoryScreen.h"
 #include "ui/screens/ReconciliationScreen.h"
 #include "ui/screens/RecurringScreen.h"
 #include "ui/screens/RegisterFilter.h"
+#include "ui/screens/ReportsScreen.h"
+#include "ui/screens/SearchScreen.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/WelcomeScreen.h"
 #include "ui/screens/SettingsScreen.h"
@@ -32,7 +36,10 @@
 #include <QuorUpdate/WhatsNewDialog.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QStackedWidget>
 
 namespace {
@@ -87,6 +94,53 @@ QWidget* reconciliationHistory(const ShotScene& scene)
     auto* window = new ReconciliationHistoryScreen(scene.state());
     window->setAccountId(scene.firstAccount().id);
     return window;
+}
+
+QWidget* reportsTab(const ShotScene& scene, int tab)
+{
+    auto* window = new ReportsScreen(scene.state());
+    window->refresh();
+    if (auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("reportTabs")))
+        tabs->setCurrentIndex(tab);
+    return window;
+}
+
+// A search as a user types it: a payee part, all accounts.
+QWidget* searchFor(const ShotScene& scene)
+{
+    auto* window = new SearchScreen(scene.state());
+    window->refresh();
+    if (auto* text = window->findChild<QLineEdit*>(QStringLiteral("searchEdit")))
+        text->setText(QStringLiteral("Market"));
+    window->performSearch();
+    return window;
+}
+
+// The import window once it has read the scene's QIF file.
+QWidget* importInspected(const ShotScene& scene)
+{
+    auto* window = new ImportScreen(scene.state());
+    window->refresh();
+    if (auto* qif = window->findChild<QRadioButton*>(QStringLiteral("qifRadio")))
+        qif->setChecked(true);
+    FileDialog::setNextFileNames({scene.qifPath()});
+    window->selectFile();
+    return window;
+}
+
+// One picture per report, in the order of the window's tabs.
+QList<WindowShot> reportShots()
+{
+    const QStringList reports = {QStringLiteral("category-spending"), QStringLiteral("payee-summary"),
+                                 QStringLiteral("tax"),               QStringLiteral("income-expense"),
+                                 QStringLiteral("cash-flow"),         QStringLiteral("year-over-year"),
+                                 QStringLiteral("account-summary"),   QStringLiteral("transaction-list")};
+    QList<WindowShot> shots;
+    for (int tab = 0; tab < reports.size(); ++tab) {
+        shots.append({QStringLiteral("reports-") + reports.at(tab),
+                      [tab](const ShotScene& s) { return reportsTab(s, tab); }, QSize(800, 600)});
+    }
+    return shots;
 }
 
 QWidget* settingsPage(const ShotScene& scene, int page)
@@ -144,7 +198,7 @@ QuorUpdate::Artifact newerVersion()
 
 QList<WindowShot> windowShots()
 {
-    return {
+    return QList<WindowShot>{
         // The main window and its pages.
         {QStringLiteral("main-welcome"),
          [](const ShotScene& s) { return mainWindowOn(s, [](MainWindow* w) { return w->welcomePage(); }); },
@@ -176,6 +230,9 @@ QList<WindowShot> windowShots()
         {QStringLiteral("categories"), refreshed<CategoriesScreen>, QSize(600, 500)},
         {QStringLiteral("payees"), refreshed<PayeeScreen>, QSize(550, 500)},
         {QStringLiteral("recurring"), refreshed<RecurringScreen>, QSize(700, 500)},
+        {QStringLiteral("search"), searchFor, QSize(800, 550)},
+        {QStringLiteral("import-csv"), refreshed<ImportScreen>, QSize(650, 600)},
+        {QStringLiteral("import-qif"), importInspected, QSize(650, 600)},
         {QStringLiteral("reconciliation"), reconciliation, QSize(1100, 720)},
         {QStringLiteral("reconciliation-history"), reconciliationHistory, QSize(750, 500)},
         {QStringLiteral("preferences-general"), [](const ShotScene& s) { return settingsPage(s, 0); },
@@ -213,5 +270,5 @@ QList<WindowShot> windowShots()
          QSize()},
         {QStringLiteral("quorfeedback"),
          [](const ShotScene&) { return new QuorFeedback::FeedbackDialog(Application::feedbackConfig()); }, QSize()},
-    };
+    } + reportShots();
 }
