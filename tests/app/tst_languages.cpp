@@ -136,8 +136,9 @@ void TestLanguages::mainWindow()
             return;
         QLabel* count = window.statusBarWidget()->accountCountLabel();
         QCOMPARE(count->text(), oneAccount);
+        // The sidebar gathers account changes into one rebuild.
         fixture.addAccount(QStringLiteral("Savings"));
-        QCOMPARE(count->text(), twoAccounts);
+        QTRY_COMPARE(count->text(), twoAccounts);
     }
 }
 

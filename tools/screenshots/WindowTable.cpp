@@ -39,8 +39,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -256,6 +256,13 @@ QList<WindowShot> windowShots()
         // The windows of the maker's libraries.
         {QStringLiteral("quoraccount-account"),
          [](const ShotScene& s) { return new QuorAccount::AccountScreen(s.state()->quorAccount()); }, QSize()},
+        {QStringLiteral("quoraccount-account-portal"),
+         [](const ShotScene& s) {
+             auto* window = new QuorAccount::AccountScreen(s.state()->quorAccount());
+             window->showTab(QuorAccount::AccountScreen::Portal);
+             return window;
+         },
+         QSize()},
         {QStringLiteral("quoraccount-share"),
          [](const ShotScene& s) {
              return new QuorAccount::ShareMembersDialog(s.state()->quorAccount(), s.sharingBackend(),
