@@ -951,14 +951,6 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
         <translation>También puedes importar transacciones desde un archivo CSV en Archivo › Importar.</translation>
     </message>
     <message>
-        <source>No accounts</source>
-        <translation>No hay cuentas</translation>
-    </message>
-    <message>
-        <source>Total: %1</source>
-        <translation>Total: %1</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Categorías</translation>
     </message>
@@ -1140,6 +1132,30 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <message>
         <source>Quorvine Account</source>
         <translation>Cuenta Quorvine</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Recurring Transactions</source>
+        <translation>Transacciones recurrentes</translation>
+    </message>
+    <message>
+        <source>Search Transactions</source>
+        <translation>Buscar transacciones</translation>
+    </message>
+    <message>
+        <source>Import Transactions</source>
+        <translation>Importar transacciones</translation>
+    </message>
+    <message>
+        <source>Reconcile — %1</source>
+        <translation>Conciliar — %1</translation>
+    </message>
+    <message>
+        <source>Reconciliation History</source>
+        <translation>Historial de conciliaciones</translation>
     </message>
 </context>
 <context>

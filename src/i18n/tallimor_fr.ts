@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Checking</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation>&amp;Type :</translation>
+        <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
         <source>USD ($)</source>
@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Currency:</source>
-        <translation>&amp;Devise :</translation>
+        <translation>&amp;Devise&#xa0;:</translation>
     </message>
     <message>
         <source>Starting &amp;Balance:</source>
-        <translation>Solde d'&amp;ouverture :</translation>
+        <translation>Solde d&apos;&amp;ouverture&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;As of:</source>
-        <translation>&amp;Au :</translation>
+        <translation>&amp;Au&#xa0;:</translation>
     </message>
     <message>
         <source>Bank name (optional)</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Institution:</source>
-        <translation>&amp;Établissement :</translation>
+        <translation>&amp;Établissement&#xa0;:</translation>
     </message>
     <message>
         <source>Last 4 digits (optional)</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Account &amp;Number:</source>
-        <translation>N&amp;uméro de compte :</translation>
+        <translation>N&amp;uméro de compte&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Total: %1</source>
-        <translation>Total : %1</translation>
+        <translation>Total&#xa0;: %1</translation>
     </message>
     <message>
         <source>New Account...</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Edit &quot;%1&quot;...</source>
-        <translation>Modifier « %1 »...</translation>
+        <translation>Modifier «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
         <source>Reconcile...</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation>Supprimer « %1 »</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -151,70 +151,70 @@
 Data directory: %1
 
 Please check file permissions and try again.</source>
-        <translation>Impossible d'initialiser la base de données.
+        <translation>Impossible d&apos;initialiser la base de données.
 
-Dossier des données : %1
+Dossier des données&#xa0;: %1
 
-Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
+Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>
-        <translation>Impossible d'ouvrir l'archive ZIP</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;archive ZIP</translation>
     </message>
     <message>
         <source>Invalid backup: not a readable ZIP archive</source>
-        <translation>Sauvegarde non valide : archive ZIP illisible</translation>
+        <translation>Sauvegarde non valide&#xa0;: archive ZIP illisible</translation>
     </message>
     <message>
         <source>Invalid backup: missing manifest.json</source>
-        <translation>Sauvegarde non valide : manifest.json manquant</translation>
+        <translation>Sauvegarde non valide&#xa0;: manifest.json manquant</translation>
     </message>
     <message>
         <source>Unsupported backup version: %1</source>
-        <translation>Version de sauvegarde non prise en charge : %1</translation>
+        <translation>Version de sauvegarde non prise en charge&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: backup too large</source>
-        <translation>%1 : sauvegarde trop volumineuse</translation>
+        <translation>%1&#xa0;: sauvegarde trop volumineuse</translation>
     </message>
     <message>
         <source>%1: entry too large</source>
-        <translation>%1 : entrée trop volumineuse</translation>
+        <translation>%1&#xa0;: entrée trop volumineuse</translation>
     </message>
     <message>
         <source>%1: invalid JSON</source>
-        <translation>%1 : JSON non valide</translation>
+        <translation>%1&#xa0;: JSON non valide</translation>
     </message>
     <message>
         <source>%1: unexpected error</source>
-        <translation>%1 : erreur inattendue</translation>
+        <translation>%1&#xa0;: erreur inattendue</translation>
     </message>
     <message>
         <source>%1: rejected by database</source>
-        <translation>%1 : refusé par la base de données</translation>
+        <translation>%1&#xa0;: refusé par la base de données</translation>
     </message>
     <message>
         <source>%1: invalid value for column %2</source>
-        <translation>%1 : valeur non valide pour la colonne %2</translation>
+        <translation>%1&#xa0;: valeur non valide pour la colonne %2</translation>
     </message>
     <message>
         <source>Failed to save the restored rows</source>
-        <translation>Impossible d'enregistrer les lignes restaurées</translation>
+        <translation>Impossible d&apos;enregistrer les lignes restaurées</translation>
     </message>
     <message>
         <source>Could not add %1 to the archive</source>
-        <translation>Impossible d'ajouter %1 à l'archive</translation>
+        <translation>Impossible d&apos;ajouter %1 à l&apos;archive</translation>
     </message>
     <message>
         <source>Could not write the archive</source>
-        <translation>Impossible d'écrire l'archive</translation>
+        <translation>Impossible d&apos;écrire l&apos;archive</translation>
     </message>
     <message>
         <source>Could not read the table %1: %2</source>
-        <translation>Impossible de lire la table %1 : %2</translation>
+        <translation>Impossible de lire la table %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;? Transactions using this category will become uncategorized.</source>
-        <translation>Supprimer « %1 » ? Les opérations de cette catégorie deviendront non catégorisées.</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;? Les opérations de cette catégorie deviendront non catégorisées.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>&amp;Parent:</source>
-        <translation>Catégorie &amp;parente :</translation>
+        <translation>Catégorie &amp;parente&#xa0;:</translation>
     </message>
     <message>
         <source>Category name</source>
@@ -280,7 +280,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Expense</source>
@@ -292,7 +292,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation>&amp;Type :</translation>
+        <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
         <source>Tax-relevant</source>
@@ -304,11 +304,11 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>e.g. charitable_contributions, mortgage_interest</source>
-        <translation>ex. : charitable_contributions, mortgage_interest</translation>
+        <translation>ex.&#xa0;: charitable_contributions, mortgage_interest</translation>
     </message>
     <message>
         <source>Tax &amp;Code:</source>
-        <translation>&amp;Code fiscal :</translation>
+        <translation>&amp;Code fiscal&#xa0;:</translation>
     </message>
     <message>
         <source>Transfer</source>
@@ -339,11 +339,11 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>State &amp; Local Taxes</source>
-        <translation>Impôts d'État &amp; locaux</translation>
+        <translation>Impôts d&apos;État &amp; locaux</translation>
     </message>
     <message>
         <source>Mortgage Interest</source>
-        <translation>Intérêts d'emprunt immobilier</translation>
+        <translation>Intérêts d&apos;emprunt immobilier</translation>
     </message>
     <message>
         <source>Property Tax</source>
@@ -576,11 +576,11 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Account:</source>
-        <translation>&amp;Compte :</translation>
+        <translation>&amp;Compte&#xa0;:</translation>
     </message>
     <message>
         <source>No file selected</source>
@@ -592,7 +592,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Import</source>
@@ -604,27 +604,27 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>CSV Column Mapping:</source>
-        <translation>Correspondance des colonnes CSV :</translation>
+        <translation>Correspondance des colonnes CSV&#xa0;:</translation>
     </message>
     <message>
         <source>Date column:</source>
-        <translation>Colonne de date :</translation>
+        <translation>Colonne de date&#xa0;:</translation>
     </message>
     <message>
         <source>Payee column:</source>
-        <translation>Colonne du bénéficiaire :</translation>
+        <translation>Colonne du bénéficiaire&#xa0;:</translation>
     </message>
     <message>
         <source>Amount column:</source>
-        <translation>Colonne du montant :</translation>
+        <translation>Colonne du montant&#xa0;:</translation>
     </message>
     <message>
         <source>Memo column:</source>
-        <translation>Colonne de la note :</translation>
+        <translation>Colonne de la note&#xa0;:</translation>
     </message>
     <message>
         <source>Category column:</source>
-        <translation>Colonne de la catégorie :</translation>
+        <translation>Colonne de la catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Auto-detect</source>
@@ -636,7 +636,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation>Format de date :</translation>
+        <translation>Format de date&#xa0;:</translation>
     </message>
     <message>
         <source>First row is header</source>
@@ -644,7 +644,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>QIF source accounts:</source>
-        <translation>Comptes source QIF :</translation>
+        <translation>Comptes source QIF&#xa0;:</translation>
     </message>
     <message>
         <source>Choose where each Quicken account should be imported. Accounts mapped across the selected files will have their transfers linked automatically.</source>
@@ -683,7 +683,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Col %1: %2</source>
-        <translation>Col. %1 : %2</translation>
+        <translation>Col. %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Col %1</source>
@@ -691,7 +691,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>— Create new account &quot;%1&quot; —</source>
-        <translation>— Créer le compte « %1 » —</translation>
+        <translation>— Créer le compte «&#xa0;%1&#xa0;» —</translation>
     </message>
     <message>
         <source>— Skip these transactions —</source>
@@ -703,15 +703,15 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Pick an account to import into, or create one now.</source>
-        <translation>Choisissez un compte de destination pour l'import, ou créez-en un maintenant.</translation>
+        <translation>Choisissez un compte de destination pour l&apos;import, ou créez-en un maintenant.</translation>
     </message>
     <message>
         <source>Opening Balance</source>
-        <translation>Solde d'ouverture</translation>
+        <translation>Solde d&apos;ouverture</translation>
     </message>
     <message>
         <source>The account could not be created. Nothing was imported.</source>
-        <translation>Le compte n'a pas pu être créé. Rien n'a été importé.</translation>
+        <translation>Le compte n&apos;a pas pu être créé. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Importing...</source>
@@ -723,15 +723,15 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Import failed.</source>
-        <translation>L'importation a échoué.</translation>
+        <translation>L&apos;importation a échoué.</translation>
     </message>
     <message>
         <source>A database error stopped the import and all changes were rolled back. No transactions were added.</source>
-        <translation>Une erreur de base de données a interrompu l'importation et toutes les modifications ont été annulées. Aucune opération n'a été ajoutée.</translation>
+        <translation>Une erreur de base de données a interrompu l&apos;importation et toutes les modifications ont été annulées. Aucune opération n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Import complete!</source>
-        <translation>Importation terminée !</translation>
+        <translation>Importation terminée&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>%n transaction(s) imported</source>
@@ -928,11 +928,11 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Load &amp;Sample Data</source>
-        <translation>Charger des &amp;données d'exemple</translation>
+        <translation>Charger des &amp;données d&apos;exemple</translation>
     </message>
     <message>
         <source>&amp;Clear Sample Data</source>
-        <translation>&amp;Effacer les données d'exemple</translation>
+        <translation>&amp;Effacer les données d&apos;exemple</translation>
     </message>
     <message>
         <source>Welcome to Quorvine Tallimor</source>
@@ -951,14 +951,6 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
         <translation>Vous pouvez aussi importer des opérations depuis un fichier CSV via Fichier › Importer.</translation>
     </message>
     <message>
-        <source>No accounts</source>
-        <translation>Aucun compte</translation>
-    </message>
-    <message>
-        <source>Total: %1</source>
-        <translation>Total : %1</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Catégories</translation>
     </message>
@@ -972,7 +964,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Select an account first</source>
-        <translation>Sélectionnez d'abord un compte</translation>
+        <translation>Sélectionnez d&apos;abord un compte</translation>
     </message>
     <message>
         <source>Manage your account</source>
@@ -991,7 +983,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvine Tallimor&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A digital tallimor register for tracking household finances.&lt;/p&gt;&lt;p&gt;Made by Quorvine.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.quorvine.com/tallimor&quot;&gt;www.quorvine.com/tallimor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;small&gt;This application uses the Qt framework under the GNU Lesser General Public License version 3. See &lt;a href=&quot;https://www.qt.io&quot;&gt;www.qt.io&lt;/a&gt;; the Qt source code is available at &lt;a href=&quot;https://download.qt.io&quot;&gt;download.qt.io&lt;/a&gt;.&lt;/small&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quorvine Tallimor&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Un registre tallimor numérique pour suivre les finances du foyer.&lt;/p&gt;&lt;p&gt;Réalisé par Quorvine.&lt;/p&gt;&lt;p&gt;&lt;a href="https://www.quorvine.com/tallimor"&gt;www.quorvine.com/tallimor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;small&gt;Cette application utilise le framework Qt sous la licence GNU Lesser General Public License version 3. Voir &lt;a href="https://www.qt.io"&gt;www.qt.io&lt;/a&gt; ; le code source de Qt est disponible sur &lt;a href="https://download.qt.io"&gt;download.qt.io&lt;/a&gt;.&lt;/small&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Quorvine Tallimor&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Un registre tallimor numérique pour suivre les finances du foyer.&lt;/p&gt;&lt;p&gt;Réalisé par Quorvine.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.quorvine.com/tallimor&quot;&gt;www.quorvine.com/tallimor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;small&gt;Cette application utilise le framework Qt sous la licence GNU Lesser General Public License version 3. Voir &lt;a href=&quot;https://www.qt.io&quot;&gt;www.qt.io&lt;/a&gt; ; le code source de Qt est disponible sur &lt;a href=&quot;https://download.qt.io&quot;&gt;download.qt.io&lt;/a&gt;.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Quorvine Tallimor</source>
@@ -999,7 +991,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Register&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Save transaction&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Insert new transaction&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Delete current transaction&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab / Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Next / previous field&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&apos; (apostrophe)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Copy value from field above&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Date Field&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;t&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Today&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;+ / -&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Next / previous day&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;m / h&lt;/b&gt;&lt;/td&gt;&lt;td&gt;First / last day of month&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;y / r&lt;/b&gt;&lt;/td&gt;&lt;td&gt;First / last day of year&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;w / k&lt;/b&gt;&lt;/td&gt;&lt;td&gt;First / last day of week&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;General&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td&gt;New transaction&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;New account&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Reconcile account&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Search transactions&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Reports&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Recurring transactions&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Categories&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Accounts&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%11 &amp;ndash; %12&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Switch to account 1&amp;ndash;9&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%13&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Switch to account 10&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;h3&gt;Registre&lt;/h3&gt;&lt;table cellspacing="6"&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Enregistrer l'opération&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Insérer une nouvelle opération&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Supprimer l'opération en cours&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab / Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Champ suivant / précédent&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;' (apostrophe)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Copier la valeur du champ du dessus&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Champ de date&lt;/h3&gt;&lt;table cellspacing="6"&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;t&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Aujourd'hui&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;+ / -&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Jour suivant / précédent&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;m / h&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Premier / dernier jour du mois&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;y / r&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Premier / dernier jour de l'année&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;w / k&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Premier / dernier jour de la semaine&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Général&lt;/h3&gt;&lt;table cellspacing="6"&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nouvelle opération&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nouveau compte&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rapprocher le compte&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rechercher des opérations&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rapports&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Opérations récurrentes&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Catégories&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Comptes&lt;/h3&gt;&lt;table cellspacing="6"&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%11 &amp;ndash; %12&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Passer aux comptes 1&amp;ndash;9&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%13&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Passer au compte 10&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;h3&gt;Registre&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Enregistrer l&apos;opération&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Insérer une nouvelle opération&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Supprimer l&apos;opération en cours&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab / Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Champ suivant / précédent&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&apos; (apostrophe)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Copier la valeur du champ du dessus&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Champ de date&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;t&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Aujourd&apos;hui&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;+ / -&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Jour suivant / précédent&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;m / h&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Premier / dernier jour du mois&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;y / r&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Premier / dernier jour de l&apos;année&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;w / k&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Premier / dernier jour de la semaine&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Général&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nouvelle opération&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nouveau compte&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rapprocher le compte&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rechercher des opérations&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rapports&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Opérations récurrentes&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Catégories&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Comptes&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%11 &amp;ndash; %12&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Passer aux comptes 1&amp;ndash;9&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;%13&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Passer au compte 10&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -1007,27 +999,27 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Sample Data</source>
-        <translation>Données d'exemple</translation>
+        <translation>Données d&apos;exemple</translation>
     </message>
     <message>
         <source>Sample data is already loaded.</source>
-        <translation>Les données d'exemple sont déjà chargées.</translation>
+        <translation>Les données d&apos;exemple sont déjà chargées.</translation>
     </message>
     <message>
         <source>Sample data loaded</source>
-        <translation>Données d'exemple chargées</translation>
+        <translation>Données d&apos;exemple chargées</translation>
     </message>
     <message>
         <source>No sample data to clear.</source>
-        <translation>Aucune donnée d'exemple à effacer.</translation>
+        <translation>Aucune donnée d&apos;exemple à effacer.</translation>
     </message>
     <message>
         <source>Sample data cleared</source>
-        <translation>Données d'exemple effacées</translation>
+        <translation>Données d&apos;exemple effacées</translation>
     </message>
     <message>
         <source>Opening Balance</source>
-        <translation>Solde d'ouverture</translation>
+        <translation>Solde d&apos;ouverture</translation>
     </message>
     <message>
         <source>New Account</source>
@@ -1035,7 +1027,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>The account &quot;%1&quot; could not be created. Nothing was stored.</source>
-        <translation>Le compte « %1 » n'a pas pu être créé. Rien n'a été enregistré.</translation>
+        <translation>Le compte «&#xa0;%1&#xa0;» n&apos;a pas pu être créé. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>Edit Account</source>
@@ -1043,7 +1035,7 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>The changes to &quot;%1&quot; could not be saved.</source>
-        <translation>Les modifications de « %1 » n'ont pas pu être enregistrées.</translation>
+        <translation>Les modifications de «&#xa0;%1&#xa0;» n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>Delete Account</source>
@@ -1053,13 +1045,13 @@ Vérifiez les droits d'accès aux fichiers et réessayez.</translation>
         <source>Delete &quot;%1&quot;?
 
 All transactions, recurring entries, and reconciliation history for this account will be removed. You can restore it from Preferences → Data &amp; Sync.</source>
-        <translation>Supprimer « %1 » ?
+        <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;?
 
-Toutes les opérations, les opérations récurrentes et l'historique des rapprochements de ce compte seront supprimés. Vous pourrez le restaurer depuis Préférences → Données &amp; synchronisation.</translation>
+Toutes les opérations, les opérations récurrentes et l&apos;historique des rapprochements de ce compte seront supprimés. Vous pourrez le restaurer depuis Préférences → Données &amp; synchronisation.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted. Nothing was changed.</source>
-        <translation>« %1 » n'a pas pu être supprimé. Rien n'a été modifié.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
@@ -1067,7 +1059,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Sign-in failed: %1</source>
-        <translation>Échec de la connexion : %1</translation>
+        <translation>Échec de la connexion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sync complete</source>
@@ -1075,7 +1067,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation>Échec de la synchronisation : %1</translation>
+        <translation>Échec de la synchronisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sign In Required</source>
@@ -1091,7 +1083,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Sharing: %1</source>
-        <translation>Partage : %1</translation>
+        <translation>Partage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Share this account with members of your Quorvine family group. They&apos;ll see the same register, balances, and reconciliation history on their devices.</source>
@@ -1103,11 +1095,11 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Not shared with anyone yet.</source>
-        <translation>Partagé avec personne pour l'instant.</translation>
+        <translation>Partagé avec personne pour l&apos;instant.</translation>
     </message>
     <message>
         <source>You are not in a Quorvine family group yet. Create one or join one in your Quorvine account to share accounts.</source>
-        <translation>Vous ne faites pas encore partie d'un groupe familial Quorvine. Créez-en un ou rejoignez-en un dans votre compte Quorvine pour partager des comptes.</translation>
+        <translation>Vous ne faites pas encore partie d&apos;un groupe familial Quorvine. Créez-en un ou rejoignez-en un dans votre compte Quorvine pour partager des comptes.</translation>
     </message>
     <message>
         <source>Share</source>
@@ -1115,7 +1107,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Remove access</source>
-        <translation>Retirer l'accès</translation>
+        <translation>Retirer l&apos;accès</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1135,11 +1127,35 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Remove %1&apos;s access to this account?</source>
-        <translation>Retirer à %1 l'accès à ce compte ?</translation>
+        <translation>Retirer à %1 l&apos;accès à ce compte&#xa0;?</translation>
     </message>
     <message>
         <source>Quorvine Account</source>
         <translation>Compte Quorvine</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Recurring Transactions</source>
+        <translation>Opérations récurrentes</translation>
+    </message>
+    <message>
+        <source>Search Transactions</source>
+        <translation>Rechercher des opérations</translation>
+    </message>
+    <message>
+        <source>Import Transactions</source>
+        <translation>Importer des opérations</translation>
+    </message>
+    <message>
+        <source>Reconcile — %1</source>
+        <translation>Rapprocher — %1</translation>
+    </message>
+    <message>
+        <source>Reconciliation History</source>
+        <translation>Historique des rapprochements</translation>
     </message>
 </context>
 <context>
@@ -1150,7 +1166,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Rename to:</source>
-        <translation>Renommer en :</translation>
+        <translation>Renommer en&#xa0;:</translation>
     </message>
     <message>
         <source>Rename Selected</source>
@@ -1166,7 +1182,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>The payees could not be renamed. Nothing was changed.</source>
-        <translation>Les bénéficiaires n'ont pas pu être renommés. Rien n'a été modifié.</translation>
+        <translation>Les bénéficiaires n&apos;ont pas pu être renommés. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Rename Complete</source>
@@ -1193,7 +1209,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Merge %1 payees into &quot;%2&quot;?</source>
-        <translation>Fusionner %1 bénéficiaires en « %2 » ?</translation>
+        <translation>Fusionner %1 bénéficiaires en «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Merge Failed</source>
@@ -1201,7 +1217,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>The payees could not be merged. Nothing was changed.</source>
-        <translation>Les bénéficiaires n'ont pas pu être fusionnés. Rien n'a été modifié.</translation>
+        <translation>Les bénéficiaires n&apos;ont pas pu être fusionnés. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Merge Complete</source>
@@ -1261,7 +1277,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>The sign-in service address is not secure.</source>
-        <translation>L'adresse du service de connexion n'est pas sécurisée.</translation>
+        <translation>L&apos;adresse du service de connexion n&apos;est pas sécurisée.</translation>
     </message>
     <message>
         <source>The sign-in service could not be reached.</source>
@@ -1273,7 +1289,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Could not wait for the browser&apos;s answer on this computer.</source>
-        <translation>Impossible d'attendre la réponse du navigateur sur cet ordinateur.</translation>
+        <translation>Impossible d&apos;attendre la réponse du navigateur sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Sign-in finished. You can close this page and return to %1.</source>
@@ -1281,18 +1297,18 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>No sign-in code was received.</source>
-        <translation>Aucun code de connexion n'a été reçu.</translation>
+        <translation>Aucun code de connexion n&apos;a été reçu.</translation>
     </message>
     <message>
         <source>The web browser could not be opened.</source>
-        <translation>Le navigateur web n'a pas pu être ouvert.</translation>
+        <translation>Le navigateur web n&apos;a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>
     <name>QuorAccount::ShareMembersDialog</name>
     <message>
         <source>Share with a member of your family group:</source>
-        <translation>Partager avec un membre de votre groupe familial :</translation>
+        <translation>Partager avec un membre de votre groupe familial&#xa0;:</translation>
     </message>
     <message>
         <source>%1 still has access. Please try again later.</source>
@@ -1315,7 +1331,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>What would you like to tell us?</source>
-        <translation>Que souhaitez-vous nous dire ?</translation>
+        <translation>Que souhaitez-vous nous dire&#xa0;?</translation>
     </message>
     <message>
         <source>Please enter a valid e-mail address, or leave it empty.</source>
@@ -1323,7 +1339,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Your feedback was not sent: the feedback service address is not secure.</source>
-        <translation>Vos commentaires n'ont pas été envoyés : l'adresse du service de commentaires n'est pas sécurisée.</translation>
+        <translation>Vos commentaires n&apos;ont pas été envoyés&#xa0;: l&apos;adresse du service de commentaires n&apos;est pas sécurisée.</translation>
     </message>
     <message>
         <source>Sending...</source>
@@ -1335,18 +1351,18 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Your feedback was not sent (the service answered %1). Please try again later.</source>
-        <translation>Vos commentaires n'ont pas été envoyés (le service a répondu %1). Veuillez réessayer plus tard.</translation>
+        <translation>Vos commentaires n&apos;ont pas été envoyés (le service a répondu %1). Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Your feedback was not sent: %1. Please try again later.</source>
-        <translation>Vos commentaires n'ont pas été envoyés : %1. Veuillez réessayer plus tard.</translation>
+        <translation>Vos commentaires n&apos;ont pas été envoyés&#xa0;: %1. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
     <name>QuorUpdate::Client</name>
     <message>
         <source>the update feed address is not https</source>
-        <translation>l'adresse du flux de mises à jour n'est pas en https</translation>
+        <translation>l&apos;adresse du flux de mises à jour n&apos;est pas en https</translation>
     </message>
     <message>
         <source>the update feed holds no readable version</source>
@@ -1377,7 +1393,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Could not check for updates: %1</source>
-        <translation>Impossible de rechercher des mises à jour : %1</translation>
+        <translation>Impossible de rechercher des mises à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is up to date.</source>
@@ -1388,7 +1404,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     <name>QuorUpdate::WhatsNewDialog</name>
     <message>
         <source>No release notes are available for %1 %2.</source>
-        <translation>Aucune note de version n'est disponible pour %1 %2.</translation>
+        <translation>Aucune note de version n&apos;est disponible pour %1 %2.</translation>
     </message>
     <message>
         <source>What&apos;s New in %1 %2</source>
@@ -1423,7 +1439,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>No reconciliations yet. Reconcile your account from the register to see the history here.</source>
-        <translation>Aucun rapprochement pour l'instant. Rapprochez votre compte depuis le registre pour voir l'historique ici.</translation>
+        <translation>Aucun rapprochement pour l&apos;instant. Rapprochez votre compte depuis le registre pour voir l&apos;historique ici.</translation>
     </message>
     <message>
         <source>Reconciliation History — %1</source>
@@ -1438,11 +1454,11 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Statement Date:</source>
-        <translation>Date du relevé :</translation>
+        <translation>Date du relevé&#xa0;:</translation>
     </message>
     <message>
         <source>Statement Balance:</source>
-        <translation>Solde du relevé :</translation>
+        <translation>Solde du relevé&#xa0;:</translation>
     </message>
     <message>
         <source>Previous Balance</source>
@@ -1490,7 +1506,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Edit selected transaction (F2)</source>
-        <translation>Modifier l'opération sélectionnée (F2)</translation>
+        <translation>Modifier l&apos;opération sélectionnée (F2)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1498,7 +1514,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Delete selected transaction (Del)</source>
-        <translation>Supprimer l'opération sélectionnée (Del)</translation>
+        <translation>Supprimer l&apos;opération sélectionnée (Del)</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1530,7 +1546,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>The transactions changed since they were listed. Check the difference and finish again.</source>
-        <translation>Les opérations ont changé depuis leur affichage. Vérifiez l'écart et terminez à nouveau.</translation>
+        <translation>Les opérations ont changé depuis leur affichage. Vérifiez l&apos;écart et terminez à nouveau.</translation>
     </message>
     <message>
         <source>Reconciliation Failed</source>
@@ -1538,15 +1554,15 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>The reconciliation could not be saved. Nothing was changed.</source>
-        <translation>Le rapprochement n'a pas pu être enregistré. Rien n'a été modifié.</translation>
+        <translation>Le rapprochement n&apos;a pas pu être enregistré. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Delete Transaction</source>
-        <translation>Supprimer l'opération</translation>
+        <translation>Supprimer l&apos;opération</translation>
     </message>
     <message>
         <source>Delete the transaction for %1?</source>
-        <translation>Supprimer l'opération de %1 ?</translation>
+        <translation>Supprimer l&apos;opération de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1557,19 +1573,19 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Edit Recurring Transaction</source>
-        <translation>Modifier l'opération récurrente</translation>
+        <translation>Modifier l&apos;opération récurrente</translation>
     </message>
     <message>
         <source>Memorize Transaction</source>
-        <translation>Mémoriser l'opération</translation>
+        <translation>Mémoriser l&apos;opération</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation>Compte :</translation>
+        <translation>Compte&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Start typing to search payees...</source>
@@ -1577,15 +1593,15 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Payee:</source>
-        <translation>Bénéficiaire :</translation>
+        <translation>Bénéficiaire&#xa0;:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Montant :</translation>
+        <translation>Montant&#xa0;:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -1593,7 +1609,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Memo:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1629,31 +1645,31 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Frequency:</source>
-        <translation>Fréquence :</translation>
+        <translation>Fréquence&#xa0;:</translation>
     </message>
     <message>
         <source>Repeat every:</source>
-        <translation>Répéter tous les :</translation>
+        <translation>Répéter tous les&#xa0;:</translation>
     </message>
     <message>
         <source>First day:</source>
-        <translation>Premier jour :</translation>
+        <translation>Premier jour&#xa0;:</translation>
     </message>
     <message>
         <source>Second day:</source>
-        <translation>Second jour :</translation>
+        <translation>Second jour&#xa0;:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation>Date de début :</translation>
+        <translation>Date de début&#xa0;:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation>Date de fin :</translation>
+        <translation>Date de fin&#xa0;:</translation>
     </message>
     <message>
         <source>Auto-post when due</source>
-        <translation>Saisir automatiquement à l'échéance</translation>
+        <translation>Saisir automatiquement à l&apos;échéance</translation>
     </message>
     <message>
         <source> days</source>
@@ -1661,7 +1677,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Enter in advance:</source>
-        <translation>Saisir à l'avance :</translation>
+        <translation>Saisir à l&apos;avance&#xa0;:</translation>
     </message>
     <message>
         <source>Active</source>
@@ -1748,11 +1764,11 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>(%1 due)</source>
-        <translation>(échéances : %1)</translation>
+        <translation>(échéances&#xa0;: %1)</translation>
     </message>
     <message>
         <source>Enter all recurring transactions due in the next 7 days? They are dated their due dates and you can edit or delete them later.</source>
-        <translation>Saisir toutes les opérations récurrentes échéant dans les 7 prochains jours ? Elles sont datées de leur échéance et vous pourrez les modifier ou les supprimer plus tard.</translation>
+        <translation>Saisir toutes les opérations récurrentes échéant dans les 7 prochains jours&#xa0;? Elles sont datées de leur échéance et vous pourrez les modifier ou les supprimer plus tard.</translation>
     </message>
     <message>
         <source>Enter Early</source>
@@ -1760,7 +1776,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Enter &quot;%1&quot; now, dated %2? The transaction is dated its due date and you can edit or delete it later.</source>
-        <translation>Saisir « %1 » maintenant, à la date du %2 ? L'opération est datée de son échéance et vous pourrez la modifier ou la supprimer plus tard.</translation>
+        <translation>Saisir «&#xa0;%1&#xa0;» maintenant, à la date du %2&#xa0;? L&apos;opération est datée de son échéance et vous pourrez la modifier ou la supprimer plus tard.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1768,7 +1784,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Delete recurring &quot;%1&quot;?</source>
-        <translation>Supprimer l'opération récurrente « %1 » ?</translation>
+        <translation>Supprimer l&apos;opération récurrente «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1818,7 +1834,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Status:</source>
-        <translation>Statut :</translation>
+        <translation>Statut&#xa0;:</translation>
     </message>
     <message>
         <source>Limit to a date range</source>
@@ -1830,11 +1846,11 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Dates:</source>
-        <translation>Dates :</translation>
+        <translation>Dates&#xa0;:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1916,7 +1932,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>%1: save  |  Enter: next  |  %2: delete  |  %3: memorize  |  &apos;: copy above</source>
-        <translation>%1 : enregistrer  |  Enter : suivant  |  %2 : supprimer  |  %3 : mémoriser  |  ' : copier au-dessus</translation>
+        <translation>%1&#xa0;: enregistrer  |  Enter&#xa0;: suivant  |  %2&#xa0;: supprimer  |  %3&#xa0;: mémoriser  |  &apos;&#xa0;: copier au-dessus</translation>
     </message>
     <message>
         <source>  ·  *%1</source>
@@ -1952,11 +1968,11 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Transfers require both accounts to use the same currency</source>
-        <translation>Les deux comptes d'un virement doivent être dans la même devise</translation>
+        <translation>Les deux comptes d&apos;un virement doivent être dans la même devise</translation>
     </message>
     <message>
         <source>Saved. It isn&apos;t listed because of the current filter.</source>
-        <translation>Enregistrée. Elle n'est pas affichée à cause du filtre actuel.</translation>
+        <translation>Enregistrée. Elle n&apos;est pas affichée à cause du filtre actuel.</translation>
     </message>
     <message>
         <source>Fields cleared</source>
@@ -1964,7 +1980,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Cannot memorize: source transaction has an invalid date</source>
-        <translation>Mémorisation impossible : l'opération source a une date non valide</translation>
+        <translation>Mémorisation impossible&#xa0;: l&apos;opération source a une date non valide</translation>
     </message>
     <message>
         <source>Transaction memorized as recurring</source>
@@ -1992,7 +2008,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>&amp;Split Transaction...</source>
-        <translation>&amp;Ventiler l'opération...</translation>
+        <translation>&amp;Ventiler l&apos;opération...</translation>
     </message>
     <message>
         <source>D&amp;uplicate...</source>
@@ -2027,11 +2043,11 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Account:</source>
-        <translation>Compte :</translation>
+        <translation>Compte&#xa0;:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation>Période :</translation>
+        <translation>Période&#xa0;:</translation>
     </message>
     <message>
         <source>Export CSV</source>
@@ -2103,15 +2119,15 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Compare:</source>
-        <translation>Comparer :</translation>
+        <translation>Comparer&#xa0;:</translation>
     </message>
     <message>
         <source>This Year vs Last Year</source>
-        <translation>Cette année / l'an dernier</translation>
+        <translation>Cette année / l&apos;an dernier</translation>
     </message>
     <message>
         <source>Last Year vs Year Before</source>
-        <translation>L'an dernier / l'année précédente</translation>
+        <translation>L&apos;an dernier / l&apos;année précédente</translation>
     </message>
     <message>
         <source>This Quarter vs Last Quarter</source>
@@ -2123,11 +2139,11 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>P1:</source>
-        <translation>P1 :</translation>
+        <translation>P1&#xa0;:</translation>
     </message>
     <message>
         <source>P2:</source>
-        <translation>P2 :</translation>
+        <translation>P2&#xa0;:</translation>
     </message>
     <message>
         <source>Period 1</source>
@@ -2143,7 +2159,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Year-over-Year</source>
-        <translation>D'une année sur l'autre</translation>
+        <translation>D&apos;une année sur l&apos;autre</translation>
     </message>
     <message>
         <source>Account</source>
@@ -2191,7 +2207,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>P1: %1 – %2    P2: %3 – %4</source>
-        <translation>P1 : %1 – %2    P2 : %3 – %4</translation>
+        <translation>P1&#xa0;: %1 – %2    P2&#xa0;: %3 – %4</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
@@ -2199,7 +2215,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>The report could not be saved to %1.</source>
-        <translation>Le rapport n'a pas pu être enregistré dans %1.</translation>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2270,7 +2286,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Fill up</source>
-        <translation>Plein d'essence</translation>
+        <translation>Plein d&apos;essence</translation>
     </message>
     <message>
         <source>Transportation</source>
@@ -2286,7 +2302,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Electric bill</source>
-        <translation>Facture d'électricité</translation>
+        <translation>Facture d&apos;électricité</translation>
     </message>
     <message>
         <source>Utilities</source>
@@ -2298,7 +2314,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Water bill</source>
-        <translation>Facture d'eau</translation>
+        <translation>Facture d&apos;eau</translation>
     </message>
     <message>
         <source>Water</source>
@@ -2406,7 +2422,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Interest payment</source>
-        <translation>Versement d'intérêts</translation>
+        <translation>Versement d&apos;intérêts</translation>
     </message>
     <message>
         <source>Interest Income</source>
@@ -2501,7 +2517,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Account:</source>
-        <translation>Compte :</translation>
+        <translation>Compte&#xa0;:</translation>
     </message>
     <message>
         <source>All Accounts</source>
@@ -2509,7 +2525,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>All Categories</source>
@@ -2517,7 +2533,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Date range:</source>
-        <translation>Période :</translation>
+        <translation>Période&#xa0;:</translation>
     </message>
     <message>
         <source>to</source>
@@ -2537,7 +2553,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>&amp;Split Transaction...</source>
-        <translation>&amp;Ventiler l'opération...</translation>
+        <translation>&amp;Ventiler l&apos;opération...</translation>
     </message>
     <message>
         <source>&amp;Edit in Dialog...</source>
@@ -2584,7 +2600,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Control how Quorvine Tallimor looks.</source>
-        <translation>Choisissez l'apparence de Quorvine Tallimor.</translation>
+        <translation>Choisissez l&apos;apparence de Quorvine Tallimor.</translation>
     </message>
     <message>
         <source>System Default</source>
@@ -2604,11 +2620,11 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Choose accent color</source>
-        <translation>Choisir la couleur d'accentuation</translation>
+        <translation>Choisir la couleur d&apos;accentuation</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation>Couleur d'accentuation</translation>
+        <translation>Couleur d&apos;accentuation</translation>
     </message>
     <message>
         <source>Small</source>
@@ -2692,7 +2708,7 @@ Toutes les opérations, les opérations récurrentes et l'historique des rapproc
     </message>
     <message>
         <source>Control the order of transactions in the register.</source>
-        <translation>Choisissez l'ordre des opérations dans le registre.</translation>
+        <translation>Choisissez l&apos;ordre des opérations dans le registre.</translation>
     </message>
     <message>
         <source>Show newest transactions first</source>
@@ -2786,7 +2802,7 @@ Connectez-vous via Fichier › Compte Quorvine pour activer la synchronisation.<
     </message>
     <message>
         <source>&lt;b&gt;Signed in as:&lt;/b&gt; %1&lt;br&gt;&lt;b&gt;Status:&lt;/b&gt; &lt;span style=&quot;color:%2&quot;&gt;%3&lt;/span&gt;</source>
-        <translation>&lt;b&gt;Connecté en tant que :&lt;/b&gt; %1&lt;br&gt;&lt;b&gt;Statut :&lt;/b&gt; &lt;span style="color:%2"&gt;%3&lt;/span&gt;</translation>
+        <translation>&lt;b&gt;Connecté en tant que&#xa0;:&lt;/b&gt; %1&lt;br&gt;&lt;b&gt;Statut&#xa0;:&lt;/b&gt; &lt;span style=&quot;color:%2&quot;&gt;%3&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Never synced</source>
@@ -2794,11 +2810,11 @@ Connectez-vous via Fichier › Compte Quorvine pour activer la synchronisation.<
     </message>
     <message>
         <source>Last synced: %1</source>
-        <translation>Dernière synchronisation : %1</translation>
+        <translation>Dernière synchronisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>This will re-upload every local row to the server and re-download all server data. Use this if data appears out of sync between devices.
@@ -2806,11 +2822,11 @@ Connectez-vous via Fichier › Compte Quorvine pour activer la synchronisation.<
 Continue?</source>
         <translation>Toutes les lignes locales seront renvoyées au serveur et toutes les données du serveur seront de nouveau téléchargées. Utilisez cette option si les données ne semblent pas synchronisées entre vos appareils.
 
-Continuer ?</translation>
+Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The ledger could not be marked for a full sync. Nothing was changed and no sync was started.</source>
-        <translation>Le registre n'a pas pu être marqué pour une synchronisation complète. Rien n'a été modifié et aucune synchronisation n'a été lancée.</translation>
+        <translation>Le registre n&apos;a pas pu être marqué pour une synchronisation complète. Rien n&apos;a été modifié et aucune synchronisation n&apos;a été lancée.</translation>
     </message>
     <message>
         <source>Syncing...</source>
@@ -2835,7 +2851,7 @@ Continuer ?</translation>
     <message>
         <source>Could not write to:
 %1</source>
-        <translation>Impossible d'écrire dans :
+        <translation>Impossible d&apos;écrire dans&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -2845,7 +2861,7 @@ Continuer ?</translation>
     <message>
         <source>Backup saved to:
 %1</source>
-        <translation>Sauvegarde enregistrée dans :
+        <translation>Sauvegarde enregistrée dans&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -2862,15 +2878,15 @@ Continuer ?</translation>
     </message>
     <message>
         <source>Import Mode</source>
-        <translation>Mode d'importation</translation>
+        <translation>Mode d&apos;importation</translation>
     </message>
     <message>
         <source>How should existing data be handled?</source>
-        <translation>Que faire des données existantes ?</translation>
+        <translation>Que faire des données existantes&#xa0;?</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation>Échec de l'importation</translation>
+        <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
         <source>Could not read file.</source>
@@ -2891,7 +2907,7 @@ Continuer ?</translation>
         <translation>
             <numerusform>
 
-%n erreur s'est produite.</numerusform>
+%n erreur s&apos;est produite.</numerusform>
             <numerusform>
 
 %n erreurs se sont produites.</numerusform>
@@ -2907,7 +2923,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>The account could not be restored. Nothing was changed.</source>
-        <translation>Le compte n'a pas pu être restauré. Rien n'a été modifié.</translation>
+        <translation>Le compte n&apos;a pas pu être restauré. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -2921,15 +2937,15 @@ Continuer ?</translation>
     <name>SplitEditorDialog</name>
     <message>
         <source>Split Transaction</source>
-        <translation>Ventiler l'opération</translation>
+        <translation>Ventiler l&apos;opération</translation>
     </message>
     <message>
         <source>Total: %1</source>
-        <translation>Total : %1</translation>
+        <translation>Total&#xa0;: %1</translation>
     </message>
     <message>
         <source>Remaining: %1</source>
-        <translation>Reste : %1</translation>
+        <translation>Reste&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2988,7 +3004,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>The transaction could not be deleted. Nothing was changed.</source>
-        <translation>L'opération n'a pas pu être supprimée. Rien n'a été modifié.</translation>
+        <translation>L&apos;opération n&apos;a pas pu être supprimée. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Transfer account not found</source>
@@ -2996,7 +3012,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>Transfers require both accounts to use the same currency</source>
-        <translation>Les deux comptes d'un virement doivent être dans la même devise</translation>
+        <translation>Les deux comptes d&apos;un virement doivent être dans la même devise</translation>
     </message>
     <message>
         <source>A transfer can&apos;t be split across categories</source>
@@ -3004,7 +3020,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>Split Transaction</source>
-        <translation>Ventiler l'opération</translation>
+        <translation>Ventiler l&apos;opération</translation>
     </message>
     <message>
         <source>Choose a category for every split line with an amount.</source>
@@ -3018,13 +3034,13 @@ Continuer ?</translation>
         <source>Delete transfer &quot;%1&quot; for %2?
 
 Both sides of the transfer will be deleted.</source>
-        <translation>Supprimer le virement « %1 » de %2 ?
+        <translation>Supprimer le virement «&#xa0;%1&#xa0;» de %2&#xa0;?
 
 Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; for %2?</source>
-        <translation>Supprimer « %1 » de %2 ?</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;» de %2&#xa0;?</translation>
     </message>
     <message>
         <source>Transaction Not Saved</source>
@@ -3032,11 +3048,11 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>The transaction could not be saved. Nothing was changed.</source>
-        <translation>L'opération n'a pas pu être enregistrée. Rien n'a été modifié.</translation>
+        <translation>L&apos;opération n&apos;a pas pu être enregistrée. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Delete Transaction</source>
-        <translation>Supprimer l'opération</translation>
+        <translation>Supprimer l&apos;opération</translation>
     </message>
 </context>
 <context>
@@ -3055,7 +3071,7 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>Transaction Details</source>
-        <translation>Détails de l'opération</translation>
+        <translation>Détails de l&apos;opération</translation>
     </message>
     <message>
         <source>- %1</source>
@@ -3063,19 +3079,19 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Payee:</source>
-        <translation>Bénéficiaire :</translation>
+        <translation>Bénéficiaire&#xa0;:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Montant :</translation>
+        <translation>Montant&#xa0;:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>—Split—</source>
@@ -3083,19 +3099,19 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>Memo:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>Check #:</source>
-        <translation>N° de chèque :</translation>
+        <translation>N° de chèque&#xa0;:</translation>
     </message>
     <message>
         <source>Transfer to:</source>
-        <translation>Virement vers :</translation>
+        <translation>Virement vers&#xa0;:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Statut :</translation>
+        <translation>Statut&#xa0;:</translation>
     </message>
     <message>
         <source>Split lines</source>
@@ -3119,7 +3135,7 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>Last modified: %1</source>
-        <translation>Dernière modification : %1</translation>
+        <translation>Dernière modification&#xa0;: %1</translation>
     </message>
     <message>
         <source>Edit...</source>
@@ -3150,15 +3166,15 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>Edit Transaction</source>
-        <translation>Modifier l'opération</translation>
+        <translation>Modifier l&apos;opération</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Start typing to search payees...</source>
@@ -3166,15 +3182,15 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>Payee:</source>
-        <translation>Bénéficiaire :</translation>
+        <translation>Bénéficiaire&#xa0;:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Montant :</translation>
+        <translation>Montant&#xa0;:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -3182,11 +3198,11 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>Memo:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>Check #:</source>
-        <translation>N° de chèque :</translation>
+        <translation>N° de chèque&#xa0;:</translation>
     </message>
     <message>
         <source>Cleared</source>
@@ -3283,7 +3299,7 @@ Quorvine Tallimor</translation>
     </message>
     <message>
         <source>Already have an account? Sign In</source>
-        <translation>Vous avez déjà un compte ? Se connecter</translation>
+        <translation>Vous avez déjà un compte&#xa0;? Se connecter</translation>
     </message>
     <message>
         <source>Create Your First Account</source>

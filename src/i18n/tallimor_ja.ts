@@ -941,14 +941,6 @@ Please check file permissions and try again.</source>
         <translation>「ファイル › インポート」から CSV ファイルの取引をインポートすることもできます。</translation>
     </message>
     <message>
-        <source>No accounts</source>
-        <translation>口座がありません</translation>
-    </message>
-    <message>
-        <source>Total: %1</source>
-        <translation>合計: %1</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>カテゴリ</translation>
     </message>
@@ -1129,6 +1121,30 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>Quorvine Account</source>
         <translation>Quorvine アカウント</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Recurring Transactions</source>
+        <translation>定期取引</translation>
+    </message>
+    <message>
+        <source>Search Transactions</source>
+        <translation>取引の検索</translation>
+    </message>
+    <message>
+        <source>Import Transactions</source>
+        <translation>取引のインポート</translation>
+    </message>
+    <message>
+        <source>Reconcile — %1</source>
+        <translation>照合 — %1</translation>
+    </message>
+    <message>
+        <source>Reconciliation History</source>
+        <translation>照合履歴</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,11 @@ void TestMainWindow::importCompletedRefreshesRegisterAndSidebar()
     QVERIFY(!import->isVisible());
     QVERIFY(registerShows(window, QStringLiteral("Household Checking")));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    // The rows are widgets of their own; the name is one of their labels.
     bool listed = false;
-    for (int i = 0; i < list->count(); ++i)
-        listed = listed || list->item(i)->text().contains(QStringLiteral("Household Checking"))
-                 || list->item(i)->data(Qt::DisplayRole).toString().contains(QStringLiteral("Household"));
+    const auto labels = list->findChildren<QLabel*>();
+    for (const QLabel* label : labels)
+        listed = listed || label->text().contains(QStringLiteral("Household Checking"));
     QVERIFY(listed);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/TransactionActions.h"
 #include "ui/dialogs/SplitEditorDialog.h"
 
+#include <QLabel>
 #include <QSqlQuery>
 #include <QUuid>
 #include <memory>
@@ -88,6 +89,8 @@ private slots:
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
+    void splitWithALineTheOtherWayKeepsItsAmount_data();
+    void splitWithALineTheOtherWayKeepsItsAmount();
     void toggleCleared();
     void deleteQuestion_data();
     void deleteQuestion();
@@ -529,6 +532,53 @@ void TestTransactionActions::editSplitsWithOnlyZeroLines()
     QCOMPARE(after.amount, -3000);
     QCOMPARE(after.version, split.version);
     QCOMPARE(rowCount("split_lines"), 0);
+}
+
+void TestTransactionActions::splitWithALineTheOtherWayKeepsItsAmount_data()
+{
+    QTest::addColumn<bool>("inForm");
+    QTest::newRow("edit form") << true;
+    QTest::newRow("split editor") << false;
+}
+
+// A paycheck from a bank file: a deposit of 1,700.00 split into salary
+// +2,000.00 and a deduction of -300.00. Opening it and pressing OK must not
+// turn the deduction into income.
+void TestTransactionActions::splitWithALineTheOtherWayKeepsItsAmount()
+{
+    QFETCH(bool, inForm);
+    const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
+    Transaction split = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Employer", 170000));
+    split.isSplit = true;
+    QVERIFY(m_state->transactions()->update(split));
+    for (qint64 amount : {200000, -30000}) {
+        SplitLine line = splitLine(groceries, amount);
+        line.transactionId = split.id;
+        QVERIFY(m_state->splitLines()->insert(line));
+    }
+
+    QString remaining;
+    if (inForm) {
+        acceptNextForm([&remaining](TransactionFormDialog* form) {
+            remaining = QString::number(amount(form)->minorUnits());
+        });
+        QVERIFY(TransactionActions::editInDialog(m_state, split, nullptr));
+        QCOMPARE(remaining, QStringLiteral("170000"));
+    } else {
+        DialogDriver::whenShown<SplitEditorDialog>([&remaining](SplitEditorDialog* dialog) {
+            remaining = dialog->findChild<QLabel*>(QStringLiteral("remainingLabel"))->text();
+            dialog->accept();
+        });
+        QVERIFY(TransactionActions::editSplits(m_state, split, nullptr));
+        QCOMPARE(remaining, QStringLiteral("Remaining: $0.00"));
+    }
+
+    QCOMPARE(stored(split.id).amount, qint64(170000));
+    QList<qint64> amounts;
+    for (const SplitLine& line : m_state->splitLines()->getByTransaction(split.id))
+        amounts << line.amount;
+    std::sort(amounts.begin(), amounts.end());
+    QCOMPARE(amounts, (QList<qint64>{-30000, 200000}));
 }
 
 void TestTransactionActions::toggleCleared()

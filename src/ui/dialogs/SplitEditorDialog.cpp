@@ -35,7 +35,7 @@ SplitEditorDialog::SplitEditorDialog(AppState* state, qint64 total, const QList<
     m_lines->setObjectName(QStringLiteral("splitLines"));
     m_lines->setCurrency(m_currency);
     connect(m_lines, &SplitLinesWidget::changed, this, &SplitEditorDialog::updateRemaining);
-    m_lines->setLines(lines);
+    m_lines->setLines(lines, m_total < 0 ? -1 : 1);
     layout->addWidget(m_lines, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -236,13 +236,13 @@ void TransactionFormDialog::setAmountMagnitude(qint64 amount)
     m_amount->setMinorUnits(Money::abs(amount));
 }
 
-void TransactionFormDialog::loadStoredSplitLines(const QString& transactionId)
+void TransactionFormDialog::loadStoredSplitLines(const QString& transactionId, qint64 amount)
 {
     const QList<SplitLine> lines = m_state->splitLines()->getByTransaction(transactionId);
     if (lines.isEmpty())
         return;
     m_splitMode = true;
-    m_splitLines->setLines(lines);
+    m_splitLines->setLines(lines, amount < 0 ? -1 : 1);
 }
 
 void TransactionFormDialog::populateFromTransaction(const Transaction& transaction)
@@ -262,7 +262,7 @@ void TransactionFormDialog::populateFromTransaction(const Transaction& transacti
         selectCategory(transaction.categoryId);
     }
     if (transaction.isSplit)
-        loadStoredSplitLines(transaction.id);
+        loadStoredSplitLines(transaction.id, transaction.amount);
     syncSplitState();
 }
 
@@ -285,7 +285,7 @@ void TransactionFormDialog::prefill(const Transaction& seed)
         selectCategory(seed.categoryId);
     }
     if (seed.isSplit && !seed.id.isEmpty())
-        loadStoredSplitLines(seed.id);
+        loadStoredSplitLines(seed.id, seed.amount);
     syncSplitState();
 }
 

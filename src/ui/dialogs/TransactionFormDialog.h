@@ -62,7 +62,7 @@ private:
     void ensureCategoryPresent(const QString& id);
     void selectCategory(const QString& id);
     void populateFromTransaction(const Transaction& transaction);
-    void loadStoredSplitLines(const QString& transactionId);
+    void loadStoredSplitLines(const QString& transactionId, qint64 amount);
     void setAmountMagnitude(qint64 amount);
     void syncSplitState();
     qint64 splitTotalSigned() const;

@@ -493,6 +493,11 @@ Transaction RegisterModel::editFieldsAsTransaction(const QString& accountId) con
     return t;
 }
 
+bool RegisterModel::editFieldModified(int column) const
+{
+    return column >= 0 && column < EditFieldCount && m_edit.fields[column] != m_loaded.fields[column];
+}
+
 bool RegisterModel::editBufferModified() const
 {
     return !(m_edit == m_loaded);

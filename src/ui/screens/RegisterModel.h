@@ -63,6 +63,10 @@ public:
     QString editField(int column) const;
     void setEditField(int column, const QString& text);
     QString editCategoryId() const { return m_edit.categoryId; }
+    // Whether the field (or the category id) now differs from what the last
+    // clearEditFields or loadEditFields put there: what the user typed.
+    bool editFieldModified(int column) const;
+    bool editCategoryIdModified() const { return m_edit.categoryId != m_loaded.categoryId; }
     void setEditCategoryId(const QString& id) { m_edit.categoryId = id; }
     QString sessionDate() const { return m_sessionDate; }
     void setSessionDate(const QString& date) { m_sessionDate = date; }

@@ -280,7 +280,8 @@ void RegisterScreen::reload(bool keepTyping)
         // The opening-balance row stands for the starting balance, counted above.
         if (t.id.isEmpty())
             continue;
-        (t.cleared ? cleared : uncleared) += t.amount;
+        qint64& total = t.cleared ? cleared : uncleared;
+        total = Money::saturatingAdd(total, t.amount);
     }
     if (m_filter.isActive()) {
         rows.erase(std::remove_if(rows.begin(), rows.end(),
@@ -294,6 +295,9 @@ void RegisterScreen::reload(bool keepTyping)
 
     const std::optional<Typing> typing = keepTyping ? takeTyping() : std::nullopt;
     m_model->setAccountCurrencies({{m_accountId, account->currency}});
+    // The currency may have changed since the account was opened; the cell
+    // editors write amounts in it.
+    m_delegate->setAccountId(m_accountId);
     m_model->setEntries(rows);
     if (typing)
         putBackTyping(*typing);
@@ -313,18 +317,25 @@ std::optional<RegisterScreen::Typing> RegisterScreen::takeTyping() const
         return std::nullopt;
     Typing typing;
     typing.transactionId = m_model->editingTransactionId();
-    for (int column = 0; column < int(typing.fields.size()); ++column)
+    for (int column = 0; column < int(typing.fields.size()); ++column) {
         typing.fields[column] = m_model->editField(column);
+        typing.typed[column] = m_model->editFieldModified(column);
+    }
     typing.categoryId = m_model->editCategoryId();
+    typing.categoryTyped =
+        m_model->editCategoryIdModified() || m_model->editFieldModified(RegisterModel::ColCategory);
     return typing;
 }
 
-// A transaction row gets its stored values first, then the typed ones over
-// them, but for the cleared mark, which a write may just have changed.
+// A transaction row gets its stored values first, then only the fields the
+// user typed over them, but for the cleared mark, which a write may just
+// have changed: a dialog may just have stored new values in the others,
+// and putting back the old ones would undo that edit at the next save.
 void RegisterScreen::putBackTyping(const Typing& typing)
 {
+    const bool newRow = typing.transactionId.isEmpty();
     int row = m_model->newRowIndex();
-    if (!typing.transactionId.isEmpty()) {
+    if (!newRow) {
         row = m_model->rowOfTransaction(typing.transactionId);
         if (row < 0)
             return;
@@ -333,16 +344,17 @@ void RegisterScreen::putBackTyping(const Typing& typing)
         m_model->setEditingRow(row);
     }
     for (int column = 0; column < int(typing.fields.size()); ++column) {
-        if (column != RegisterModel::ColCleared || typing.transactionId.isEmpty())
+        if (newRow || (typing.typed[column] && column != RegisterModel::ColCleared))
             m_model->setEditField(column, typing.fields[column]);
     }
-    m_model->setEditCategoryId(typing.categoryId);
+    if (newRow || typing.categoryTyped)
+        m_model->setEditCategoryId(typing.categoryId);
     m_model->notifyRowChanged(row);
 }
 
 void RegisterScreen::showTotals(qint64 cleared, qint64 uncleared, Currency currency)
 {
-    const qint64 balance = cleared + uncleared;
+    const qint64 balance = Money::saturatingAdd(cleared, uncleared);
     m_clearedValue->setText(Money::format(cleared, currency));
     m_unclearedValue->setText(Money::format(uncleared, currency));
     m_balanceValue->setText(Money::format(balance, currency));

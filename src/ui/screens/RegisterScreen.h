@@ -117,7 +117,9 @@ private:
     struct Typing {
         QString transactionId; // empty for the new row
         std::array<QString, 8> fields;
+        std::array<bool, 8> typed{};
         QString categoryId;
+        bool categoryTyped = false;
     };
 
     void buildHeader(QLayout* page);

@@ -80,6 +80,14 @@ struct RegisterScreen::RowValues {
     qint64 amount = 0;
     bool cleared = false;
     bool reconciled = false;
+    // Which fields (by column) were changed in this edit. An existing row's
+    // save writes only those: the others stay as stored, where a sync or a
+    // reconciliation may have put newer values while the row was typed in.
+    std::array<bool, RegisterModel::EditFieldCount> changed{};
+    bool amountChanged() const
+    {
+        return changed[RegisterModel::ColPayment] || changed[RegisterModel::ColDeposit];
+    }
 };
 
 void RegisterScreen::setMemorizeDialog(MemorizeDialog dialog)
@@ -480,6 +488,10 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
     const QString mark = m_model->editField(RegisterModel::ColCleared).trimmed().toUpper();
     values.cleared = mark == QLatin1String("C") || mark == QLatin1String("R");
     values.reconciled = mark == QLatin1String("R");
+    for (int column = 0; column < RegisterModel::EditFieldCount; ++column)
+        values.changed[column] = m_model->editFieldModified(column);
+    values.changed[RegisterModel::ColCategory] =
+        values.changed[RegisterModel::ColCategory] || m_model->editCategoryIdModified();
     values.checkNumber = m_model->editField(RegisterModel::ColNum).trimmed();
     values.memo = m_model->editField(RegisterModel::ColMemo).trimmed();
 
@@ -523,14 +535,23 @@ bool RegisterScreen::storeNewRow(RowValues& values)
 bool RegisterScreen::storeEditedRow(const RowValues& values, const QString& transactionId)
 {
     const auto applyEdit = [&values](Transaction& stored) {
-        stored.date = values.date;
-        stored.payee = values.payee;
-        stored.checkNumber = values.checkNumber;
-        stored.memo = values.memo;
-        stored.amount = values.amount;
-        stored.categoryId = values.categoryId;
-        stored.cleared = values.cleared;
-        stored.reconciled = values.reconciled;
+        const auto& changed = values.changed;
+        if (changed[RegisterModel::ColDate])
+            stored.date = values.date;
+        if (changed[RegisterModel::ColPayee] || !values.destinationAccountId.isEmpty())
+            stored.payee = values.payee;
+        if (changed[RegisterModel::ColNum])
+            stored.checkNumber = values.checkNumber;
+        if (changed[RegisterModel::ColMemo])
+            stored.memo = values.memo;
+        if (values.amountChanged())
+            stored.amount = values.amount;
+        if (changed[RegisterModel::ColCategory])
+            stored.categoryId = values.categoryId;
+        if (changed[RegisterModel::ColCleared]) {
+            stored.cleared = values.cleared;
+            stored.reconciled = values.reconciled;
+        }
         stored.version += 1;
         stored.updatedAt = QDateTime::currentDateTimeUtc();
         stored.syncStatus = SyncStatus::Pending;
@@ -621,6 +642,14 @@ void RegisterScreen::copyFromAbove()
 {
     const QModelIndex current = m_view->currentIndex();
     if (!current.isValid() || current.row() == 0 || current.column() >= RegisterModel::EditFieldCount)
+        return;
+    // The buffer belongs to the new row or the row being edited: a copy onto
+    // the opening-balance row, or onto a split's amount or category (its
+    // lines own those), would be saved into a row it does not belong to.
+    const int row = current.row();
+    const bool editedRow = m_model->isNewRow(row) || (isTransactionRow(row) && row == m_model->editingRow());
+    if (!editedRow
+        || (isTransactionRow(row) && m_model->entryAt(row).transaction.isSplit && isSplitLockedColumn(current.column())))
         return;
     const QString text = m_model->index(current.row() - 1, current.column()).data(Qt::DisplayRole).toString();
     m_model->setData(current, text, Qt::EditRole);

@@ -17,6 +17,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCategoryColumn = 0;
@@ -115,26 +117,34 @@ void SplitLinesWidget::removeSelectedRow()
     emit changed();
 }
 
-void SplitLinesWidget::populateRow(int row, const SplitLine& line)
+void SplitLinesWidget::populateRow(int row, const SplitLine& line, int sign)
 {
     addRow();
     QComboBox* box = categoryBoxAt(row);
     const int index = box->findData(line.categoryId);
     if (index >= 0)
         box->setCurrentIndex(index);
-    amountFieldAt(row)->setMinorUnits(Money::abs(line.amount));
+    const qint64 shown = sign == 0 ? Money::abs(line.amount) : (sign < 0 ? -line.amount : line.amount);
+    SmartAmountField* field = amountFieldAt(row);
+    // Only a stored line that goes the other way takes a negative amount:
+    // shown as a magnitude, it would be saved as going the transaction's way.
+    if (shown < 0)
+        field->setMinimum(-kMaximumAmount);
+    field->setMinorUnits(shown);
     m_table->item(row, kMemoColumn)->setText(line.memo);
 }
 
-void SplitLinesWidget::setLines(const QList<SplitLine>& lines)
+void SplitLinesWidget::setLines(const QList<SplitLine>& lines, int sign)
 {
+    const bool bothWays = std::any_of(lines.cbegin(), lines.cend(), [](const SplitLine& l) { return l.amount < 0; })
+        && std::any_of(lines.cbegin(), lines.cend(), [](const SplitLine& l) { return l.amount > 0; });
     m_table->setRowCount(0);
     if (lines.isEmpty()) {
         addRow();
         addRow();
     } else {
         for (const SplitLine& line : lines)
-            populateRow(m_table->rowCount(), line);
+            populateRow(m_table->rowCount(), line, bothWays ? sign : 0);
     }
     emit changed();
 }

@@ -29,12 +29,19 @@ public:
 
     void addRow();
     void removeSelectedRow();
-    // Appends a row filled from the line; `row` is the index it gets.
-    void populateRow(int row, const SplitLine& line);
-    // Replaces all rows; an empty list shows two blank rows.
-    void setLines(const QList<SplitLine>& lines);
+    // Appends a row filled from the line; `row` is the index it gets. The
+    // amount is shown as a magnitude, or with a non-zero `sign` (the
+    // transaction's direction, as for lines()) relative to it: a line that
+    // goes the other way is then shown, and kept, as a negative amount.
+    void populateRow(int row, const SplitLine& line, int sign = 0);
+    // Replaces all rows; an empty list shows two blank rows. Lines all of one
+    // sign show as magnitudes; lines of both signs (a paycheck from a bank
+    // file with its deductions) show relative to `sign`, the direction of the
+    // transaction (negative for a payment), so that they keep their sum.
+    void setLines(const QList<SplitLine>& lines, int sign = 1);
 
-    // The sum of the rows' amounts in minor units.
+    // The sum of the rows' amounts in minor units, in the transaction's
+    // direction (a row going the other way counts against it).
     qint64 allocatedMagnitude() const;
     // The rows with an amount, negative when sign < 0, with new ids at
     // every call; memos as typed.

@@ -63,6 +63,7 @@ private slots:
 
     void totals_data();
     void totals();
+    void totalsBeyondSixtyFourBitsStopAtTheBound();
     void balanceColour_data();
     void balanceColour();
     void institutionLine_data();
@@ -87,12 +88,19 @@ private slots:
     void ctrlDInAnOpenEditorClearsTheNewRow();
     void apostropheCopiesTheCellAbove();
     void apostropheIsTextInAnOpenEditor();
+    void apostropheLeavesCellsThatTakeNoTyping_data();
+    void apostropheLeavesCellsThatTakeNoTyping();
 
     void inlineSave_data();
     void inlineSave();
     void autoDecimalLettersAreRefused();
     void editOfAnExistingRow();
     void editOfARowDeletedMeanwhile();
+    void dialogEditOfATypedRowKeepsBoth();
+    void memoEditKeepsADeletedCategory();
+    void editKeepsAReconciliationFinishedMeanwhile();
+    void editKeepsWhatASyncChangedInOtherFields();
+    void autofillAfterACurrencyChange();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
@@ -259,6 +267,22 @@ void TestRegisterScreen::totals()
     QCOMPARE(model()->rowCount(), 4);
     QCOMPARE(model()->index(rowOf("Grocer"), RegisterModel::ColBalance).data().toString(), lastBalance);
     QCOMPARE(m_screen->findChild<QLabel*>("accountNameLabel")->text(), QStringLiteral("Everyday"));
+}
+
+// Sums past 64 bits of minor units stop at the bound instead of wrapping
+// round, which showed a fortune as a debt.
+void TestRegisterScreen::totalsBeyondSixtyFourBitsStopAtTheBound()
+{
+    const qint64 big = std::numeric_limits<qint64>::max() / 2 + 1;
+    const QString account = m_fixture->addAccount(QStringLiteral("Vault"), big);
+    m_fixture->addTransaction(account, "2024-03-01", "Gold", big, QString(), true);
+    m_fixture->addTransaction(account, "2024-03-02", "Silver", big);
+    m_fixture->addTransaction(account, "2024-03-03", "More silver", big);
+    m_screen->setAccountId(account);
+    const QString most = Money::format(std::numeric_limits<qint64>::max(), Currency::USD);
+    QCOMPARE(label("clearedValue"), most);
+    QCOMPARE(label("unclearedValue"), most);
+    QCOMPARE(label("balanceValue"), most);
 }
 
 void TestRegisterScreen::balanceColour_data()
@@ -604,6 +628,54 @@ void TestRegisterScreen::apostropheIsTextInAnOpenEditor()
     QVERIFY(rowOf("Joe's Diner") >= 0);
 }
 
+void TestRegisterScreen::apostropheLeavesCellsThatTakeNoTyping_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("column");
+    QTest::newRow("split amount") << "Costco" << int(RegisterModel::ColPayment);
+    QTest::newRow("split category") << "Costco" << int(RegisterModel::ColCategory);
+    QTest::newRow("opening balance") << "Opening Balance" << int(RegisterModel::ColPayee);
+}
+
+// A split's amount and category belong to its lines, and the opening-balance
+// row is no transaction: copying into them must not reach the edit buffer,
+// which the next save writes into whatever row it belongs to.
+void TestRegisterScreen::apostropheLeavesCellsThatTakeNoTyping()
+{
+    QFETCH(QString, target);
+    QFETCH(int, column);
+    setAccount([](Account& a) { a.startingBalance = 10000; });
+    Category food;
+    food.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    food.name = QStringLiteral("Food");
+    food.createdAt = food.updatedAt = QDateTime::currentDateTimeUtc();
+    QVERIFY(m_state->categories()->insert(food));
+    m_fixture->addTransaction(m_checking, "2024-01-01", "Oldest", -100);
+    const QString split = m_fixture->addTransaction(m_checking, "2024-03-01", "Costco", -10000);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(split)));
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Hillside Market", -6512, food.id);
+    // Newest first: the market sits right above the split, the oldest row
+    // right above the opening balance.
+    m_state->preferences()->setBool("registerNewestFirst", true);
+    m_screen->refresh();
+    setNewRow("Kept", "1.00");
+    const int row = rowOf(target);
+    QVERIFY(row > 1);
+    QVERIFY(!model()->index(row - 1, column).data().toString().isEmpty());
+    view()->setCurrentIndex(model()->index(row, column));
+    key(Qt::Key_Apostrophe);
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    const Transaction t = *m_state->transactions()->getById(split);
+    QCOMPARE(t.amount, qint64(-10000));
+    QVERIFY(t.categoryId.isEmpty());
+    QVERIFY(t.isSplit);
+    for (const Transaction& s : stored(m_checking))
+        QVERIFY2(s.payee != QStringLiteral("Costco") || s.id == split, qPrintable(s.payee));
+    if (target == QStringLiteral("Opening Balance"))
+        QVERIFY(rowOf("Kept") >= 0);
+}
+
 // --- Saving ---
 
 void TestRegisterScreen::inlineSave_data()
@@ -748,6 +820,117 @@ void TestRegisterScreen::editOfARowDeletedMeanwhile()
     QVERIFY(t && t->isDeleted());
     QCOMPARE(t->payee, QStringLiteral("Alpha"));
     QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+}
+
+// Typing in a row, then Ctrl+E on it: the dialog's change is stored, and the
+// typed field stays; the fields not typed show (and save) the dialog's values.
+void TestRegisterScreen::dialogEditOfATypedRowKeepsBoth()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    const int row = rowOf("Alpha");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "typed memo");
+    key(Qt::Key_Return);
+    QVERIFY(model()->editBufferModified());
+    DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* d) {
+        TransactionFormParts::amount(d)->setMinorUnits(4200);
+        TransactionFormParts::payee(d)->setText(QStringLiteral("Alpha Corp"));
+        d->accept();
+    });
+    key(Qt::Key_E, Qt::ControlModifier);
+    QTRY_COMPARE(m_state->transactions()->getById(id)->amount, qint64(-4200));
+
+    const int after = rowOf("Alpha Corp");
+    QVERIFY(after >= 0);
+    QCOMPARE(model()->index(after, RegisterModel::ColPayment).data().toString(), QStringLiteral("42.00"));
+    QCOMPARE(model()->index(after, RegisterModel::ColPayee).data().toString(), QStringLiteral("Alpha Corp"));
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("typed memo"));
+    view()->setCurrentIndex(model()->index(after, RegisterModel::ColMemo));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.amount, qint64(-4200));
+    QCOMPARE(t.payee, QStringLiteral("Alpha Corp"));
+    QCOMPARE(t.memo, QStringLiteral("typed memo"));
+}
+
+// A category deleted since the row was entered stays on it when only the
+// memo is changed: the untouched cell names no live category, but it still
+// holds the row's own category.
+void TestRegisterScreen::memoEditKeepsADeletedCategory()
+{
+    Category old;
+    old.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    old.name = QStringLiteral("Old Hobby");
+    old.createdAt = old.updatedAt = QDateTime::currentDateTimeUtc();
+    QVERIFY(m_state->categories()->insert(old));
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Hobby Shop", -2500, old.id);
+    QVERIFY(m_state->categories()->softDelete(old.id));
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Hobby Shop"), RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "paints");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.memo, QStringLiteral("paints"));
+    QCOMPARE(t.categoryId, old.id);
+}
+
+// The reconciliation window (or a sync) marks the row while it is being
+// typed in: the save of the typed memo leaves the marks as they are now.
+void TestRegisterScreen::editKeepsAReconciliationFinishedMeanwhile()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "March rent");
+    key(Qt::Key_Return);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET cleared = 1, reconciled = 1 WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.memo, QStringLiteral("March rent"));
+    QVERIFY(t.reconciled);
+    QVERIFY(t.cleared);
+}
+
+// Another device changed the payee and amount while the memo was typed
+// here: the save writes the memo and leaves those changes in place.
+void TestRegisterScreen::editKeepsWhatASyncChangedInOtherFields()
+{
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "March rent");
+    key(Qt::Key_Return);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET payee = 'Landlord LLC', amount = -95000, "
+                                "date = '2024-03-02' WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.memo, QStringLiteral("March rent"));
+    QCOMPARE(t.payee, QStringLiteral("Landlord LLC"));
+    QCOMPARE(t.amount, qint64(-95000));
+    QCOMPARE(t.date, QDate(2024, 3, 2));
+}
+
+// The account's currency changed (in the account form, or by a sync): the
+// payee autofill writes the amount in the new one.
+void TestRegisterScreen::autofillAfterACurrencyChange()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Ramen Bar", -1234);
+    setAccount([](Account& a) { a.currency = Currency::JPY; });
+    m_screen->refresh();
+    QWidget* payee = openNewRowEditor(RegisterModel::ColPayee);
+    QTest::keyClicks(payee, "Ramen Bar");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), QString());
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.last().amount, qint64(-1234));
 }
 
 void TestRegisterScreen::transfers_data()
