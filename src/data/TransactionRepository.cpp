@@ -214,7 +214,10 @@ QHash<QString, qint64> TransactionRepository::liveAmountSums() const
                                   "WHERE deleted_at IS NULL GROUP BY account_id"))) {
         while (query.next())
             sums.insert(query.value(0).toString(), query.value(1).toLongLong());
-        return sums;
+        // The groups come one by one, so a later account's sum can fail
+        // after earlier ones were handed out.
+        if (!query.lastError().isValid())
+            return sums;
     }
     // SQLite's SUM refuses a total beyond 64 bits; add the rows here then,
     // exactly, and give the total clamped to the 64-bit bounds.

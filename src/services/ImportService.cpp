@@ -138,10 +138,12 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
         txn.updatedAt = txn.createdAt;
         txn.memo = field(row, mapping.memoColumn);
         txn.categoryId = categories.idFor(field(row, mapping.categoryColumn));
-        if (m_transactions->insert(txn)) {
-            ++result.imported;
-            duplicates.addStored();
+        if (!m_transactions->insert(txn)) {
+            ++result.dbFailures;
+            continue;
         }
+        ++result.imported;
+        duplicates.addStored();
     }
     return finish(result, Outcome::Completed, total);
 }

@@ -4,6 +4,8 @@
 #include "data/SqlValue.h"
 #include "util/Money.h"
 
+#include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -74,6 +76,18 @@ QString csvField(const QString& text)
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
+// A statement can fail after its first rows, as a sum beyond 64 bits in
+// a later group does: a report cut short there would look complete, so
+// it comes back empty instead.
+template <typename Rows>
+Rows unlessCutShort(const QSqlQuery& query, Rows rows)
+{
+    if (!query.lastError().isValid())
+        return rows;
+    qWarning() << "ReportService: the report stopped part way:" << query.lastError().text();
+    return {};
+}
+
 void appendCsvLine(QString& out, const QList<QString>& cells)
 {
     for (int i = 0; i < cells.size(); ++i) {
@@ -122,7 +136,7 @@ QList<CategorySpendingRow> ReportService::getCategorySpending(QDate from, QDate 
         return rows;
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toLongLong()});
-    return rows;
+    return unlessCutShort(query, std::move(rows));
 }
 
 QList<PayeeSummaryRow> ReportService::getPayeeSummary(QDate from, QDate to, const QString& accountId)
@@ -133,7 +147,7 @@ QList<PayeeSummaryRow> ReportService::getPayeeSummary(QDate from, QDate to, cons
         return rows;
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toInt()});
-    return rows;
+    return unlessCutShort(query, std::move(rows));
 }
 
 QList<TaxReportRow> ReportService::getTaxReport(QDate from, QDate to)
@@ -147,7 +161,7 @@ QList<TaxReportRow> ReportService::getTaxReport(QDate from, QDate to)
         rows.append({query.value(0).toString(), SqlValue::readText(query.value(1)),
                      query.value(2).toLongLong()});
     }
-    return rows;
+    return unlessCutShort(query, std::move(rows));
 }
 
 QList<IncomeExpenseRow> ReportService::getIncomeExpense(QDate from, QDate to, const QString& accountId)
@@ -161,7 +175,7 @@ QList<IncomeExpenseRow> ReportService::getIncomeExpense(QDate from, QDate to, co
         const qint64 expenses = query.value(2).toLongLong();
         rows.append({query.value(0).toString(), income, expenses, Money::saturatingAdd(income, expenses)});
     }
-    return rows;
+    return unlessCutShort(query, std::move(rows));
 }
 
 QList<CashFlowRow> ReportService::getCashFlow(QDate from, QDate to, const QString& accountId)
@@ -175,7 +189,7 @@ QList<CashFlowRow> ReportService::getCashFlow(QDate from, QDate to, const QStrin
         const qint64 outflows = query.value(2).toLongLong();
         rows.append({query.value(0).toString(), inflows, outflows, Money::saturatingAdd(inflows, outflows)});
     }
-    return rows;
+    return unlessCutShort(query, std::move(rows));
 }
 
 QList<TransactionListRow> ReportService::getTransactionList(QDate from, QDate to, const QString& accountId,
@@ -196,25 +210,33 @@ QList<TransactionListRow> ReportService::getTransactionList(QDate from, QDate to
         row.currency = currencyFromString(SqlValue::readText(query.value(6)));
         rows.append(row);
     }
-    return rows;
+    return unlessCutShort(query, std::move(rows));
 }
 
-QMap<QString, qint64> ReportService::categorySums(QDate from, QDate to, const QString& accountId)
+// Sets ok to whether every sum came back; a period that could not be
+// summed is no period of zeros.
+QMap<QString, qint64> ReportService::categorySums(QDate from, QDate to, const QString& accountId, bool* ok)
 {
     QMap<QString, qint64> sums;
     QSqlQuery query(m_database->db());
-    if (!runRanged(query, kCategorySumsHead, from, to, accountId, QString(), kCategorySumsTail))
+    *ok = runRanged(query, kCategorySumsHead, from, to, accountId, QString(), kCategorySumsTail);
+    if (!*ok)
         return sums;
     while (query.next())
         sums.insert(query.value(0).toString(), query.value(1).toLongLong());
-    return sums;
+    *ok = !query.lastError().isValid();
+    return unlessCutShort(query, std::move(sums));
 }
 
 QList<YearOverYearRow> ReportService::getYearOverYear(QDate period1Start, QDate period1End, QDate period2Start,
                                                       QDate period2End, const QString& accountId)
 {
-    const QMap<QString, qint64> first = categorySums(period1Start, period1End, accountId);
-    const QMap<QString, qint64> second = categorySums(period2Start, period2End, accountId);
+    bool firstOk = false;
+    bool secondOk = false;
+    const QMap<QString, qint64> first = categorySums(period1Start, period1End, accountId, &firstOk);
+    const QMap<QString, qint64> second = categorySums(period2Start, period2End, accountId, &secondOk);
+    if (!firstOk || !secondOk)
+        return {};
 
     // QMap keeps its keys in QString order, so the merged map is already
     // sorted by category name.
@@ -255,7 +277,7 @@ QList<AccountSummaryRow> ReportService::getAccountSummary()
         row.currency = currencyFromString(SqlValue::readText(query.value(6)));
         rows.append(row);
     }
-    return rows;
+    return unlessCutShort(query, std::move(rows));
 }
 
 QString ReportService::exportCsv(const QList<QString>& headers, const QList<QList<QString>>& rows)

@@ -41,7 +41,7 @@ private:
     // the tail (grouping and ordering).
     bool runRanged(QSqlQuery& query, const char* head, QDate from, QDate to, const QString& accountId,
                    const QString& categoryId, const char* tail);
-    QMap<QString, qint64> categorySums(QDate from, QDate to, const QString& accountId);
+    QMap<QString, qint64> categorySums(QDate from, QDate to, const QString& accountId, bool* ok);
 
     Database* m_database;
 };

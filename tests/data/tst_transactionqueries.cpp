@@ -55,6 +55,8 @@ class TestTransactionQueries : public QObject
 private slots:
     void registerRunningBalances_data();
     void registerRunningBalances();
+    void sumBeyondBoundInALaterAccount_data();
+    void sumBeyondBoundInALaterAccount();
     void registerOpeningBalanceRow();
     void registerOrdersTiesByInsertion();
     void categoryDisplayNames_data();
@@ -133,6 +135,29 @@ void TestTransactionQueries::registerRunningBalances()
         QCOMPARE(total, exact > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min());
     QCOMPARE(sums.value(QStringLiteral("b")), qint64(777));
     QCOMPARE(sums.contains(QStringLiteral("a")), !amounts.isEmpty());
+}
+
+// SQLite may hand out the first account's sum before it adds up the next
+// one, so a total beyond 64 bits can fail after some rows came back: every
+// account still gets its sum, whichever of them overflows.
+void TestTransactionQueries::sumBeyondBoundInALaterAccount_data()
+{
+    QTest::addColumn<qint64>("amount");
+    QTest::newRow("above") << std::numeric_limits<qint64>::max();
+    QTest::newRow("below") << std::numeric_limits<qint64>::min();
+}
+
+void TestTransactionQueries::sumBeyondBoundInALaterAccount()
+{
+    QFETCH(qint64, amount);
+    Ledger ledger;
+    ledger.add(QStringLiteral("small"), QStringLiteral("a"), kDay, QStringLiteral("P"), 250);
+    ledger.add(QStringLiteral("big1"), QStringLiteral("b"), kDay, QStringLiteral("P"), amount);
+    ledger.add(QStringLiteral("big2"), QStringLiteral("b"), kDay, QStringLiteral("P"), amount);
+    const QHash<QString, qint64> sums = ledger.repo.liveAmountSums();
+    QCOMPARE(sums.value(QStringLiteral("a")), qint64(250));
+    QVERIFY(sums.contains(QStringLiteral("b")));
+    QCOMPARE(sums.value(QStringLiteral("b")), amount);
 }
 
 void TestTransactionQueries::registerOpeningBalanceRow()

@@ -103,6 +103,7 @@ private slots:
     void failedTransactionLeavesNothing_data();
     void failedTransactionLeavesNothing();
     void refusedCategoryIsNotUsed();
+    void csvRowRefusedByDatabaseIsCounted();
 
     void inspectQifFiles();
     void qifPairsAcrossFiles();
@@ -510,6 +511,23 @@ void TestImportService::failedTransactionLeavesNothing()
     }
     QCOMPARE(f.count("SELECT COUNT(*) FROM transactions"), 0);
     QCOMPARE(LedgerFixtures::fullTextIndexError(f.ledger.database()->db()), QString());
+}
+
+// A row the database refuses is neither imported nor quietly dropped:
+// the result accounts for every row of the file.
+void TestImportService::csvRowRefusedByDatabaseIsCounted()
+{
+    Fixture f;
+    const QString acc = f.account("Checking");
+    QVERIFY(f.ledger.exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.transactions "
+                          "WHEN NEW.payee = 'Refused' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const QString path = f.file("bank.csv", "D,P,A\n01/02/2024,Shop,1\n01/03/2024,Refused,2\n01/04/2024,Cafe,3\n");
+    const ImportResult r = f.service.importCsv(path, acc, CsvMapping());
+    QVERIFY(!r.aborted);
+    QCOMPARE(r.imported, 2);
+    QCOMPARE(r.dbFailures, 1);
+    QCOMPARE(r.imported + r.dbFailures + r.duplicates + r.skipped, 3);
+    QCOMPARE(f.stored(acc).size(), 2);
 }
 
 void TestImportService::refusedCategoryIsNotUsed()

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "services/ReportService.h"
 #include "support/LedgerSeed.h"
 #include "support/TempLedger.h"
@@ -268,6 +269,34 @@ private slots:
             day("2024-01-01"), day("2024-12-31"), day("2025-01-01"), day("2025-12-31"), "rich");
         QCOMPARE(years.size(), 1);
         QCOMPARE(years.first().difference, largest);
+    }
+
+    // A month whose sum goes beyond 64 bits must not cut the report short
+    // there: a list that simply stops looks complete. None at all says
+    // the report could not be made.
+    void sumBeyondBoundCutsNoReportShort()
+    {
+        Database* db = m_ledger->database();
+        const qint64 largest = std::numeric_limits<qint64>::max();
+        QVERIFY(account(db, "rich", "Rich", {{"sort_order", 2}}));
+        QVERIFY(category(db, "windfall", "Windfall"));
+        for (const char* id : {"w1", "w2"})
+            QVERIFY(transaction(db, id, "rich", "2024-05-01", largest, {{"payee", "Lottery"}, {"category_id", "windfall"}}));
+        const QDate from = day("2024-01-01");
+        const QDate to = day("2024-12-31");
+        const auto hasMay = [](const auto& rows) {
+            return std::any_of(rows.cbegin(), rows.cend(), [](const auto& r) { return r.month == "2024-05"; });
+        };
+        const QList<IncomeExpenseRow> income = m_reports->getIncomeExpense(from, to, QString());
+        QVERIFY2(income.isEmpty() || hasMay(income), qPrintable(QString::number(income.size())));
+        const QList<CashFlowRow> cash = m_reports->getCashFlow(from, to, QString());
+        QVERIFY2(cash.isEmpty() || hasMay(cash), qPrintable(QString::number(cash.size())));
+        const QList<YearOverYearRow> years =
+            m_reports->getYearOverYear(from, to, day("2025-01-01"), day("2025-12-31"), QString());
+        const bool windfall = std::any_of(years.cbegin(), years.cend(), [](const YearOverYearRow& r) {
+            return r.category == "Windfall";
+        });
+        QVERIFY2(years.isEmpty() || windfall, qPrintable(QString::number(years.size())));
     }
 
     void exportCsv_data()

@@ -747,26 +747,41 @@ void TestSyncEngine::clientIdsFromTheServiceAreChecked()
 
 void TestSyncEngine::editDuringPushStaysPending_data()
 {
-    QTest::addColumn<bool>("throughRepository");
-    QTest::newRow("through the repository") << true;
+    QTest::addColumn<int>("writer");
+    QTest::newRow("through the repository") << 0;
     // As the payee window writes: its own statement, no repository signal.
-    QTest::newRow("by a statement of its own") << false;
+    QTest::newRow("by a statement of its own") << 1;
+    // Another program on the same file: nothing of it shows in this
+    // connection's own count of changes.
+    QTest::newRow("by another connection") << 2;
 }
 
 void TestSyncEngine::editDuringPushStaysPending()
 {
-    QFETCH(bool, throughRepository);
+    QFETCH(int, writer);
     SyncDevice& d = *m_device;
     QVERIFY(d.accounts->insert(account("a1", "First")));
     d.engine->syncNow();
     // The push is out; the user edits the row before its answer arrives.
-    if (throughRepository) {
-        Account edit = touched(*d.accounts->getById("a1"));
-        edit.name = QStringLiteral("Second");
-        QVERIFY(d.accounts->update(edit));
-    } else {
+    const char* edit = "UPDATE accounts SET name = 'Second', sync_status = 'pending' WHERE id = 'a1'";
+    if (writer == 0) {
+        Account changed = touched(*d.accounts->getById("a1"));
+        changed.name = QStringLiteral("Second");
+        QVERIFY(d.accounts->update(changed));
+    } else if (writer == 1) {
         QSqlQuery query(d.database->db());
-        QVERIFY(query.exec("UPDATE accounts SET name = 'Second', sync_status = 'pending' WHERE id = 'a1'"));
+        QVERIFY(query.exec(edit));
+    } else {
+        const QString name = QStringLiteral("other-program");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(d.database->db().databaseName());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec(edit));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name);
     }
     QVERIFY(d.waitForRunEnd());
     QCOMPARE(d.engine->state(), SyncEngine::Idle);

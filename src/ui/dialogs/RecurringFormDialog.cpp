@@ -311,6 +311,13 @@ void RecurringFormDialog::updateSemiMonthlyVisibility()
 
 void RecurringFormDialog::populateFromRecurring(const RecurringTransaction& item)
 {
+    // An item whose account is no longer listed (deleted, or not yet
+    // pulled) keeps that account: the combo would otherwise fall back to
+    // the first account and an unrelated edit would move the item there.
+    if (!item.accountId.isEmpty() && m_account->findData(item.accountId) < 0) {
+        const std::optional<Account> account = m_state->accounts()->getById(item.accountId);
+        m_account->addItem(account ? account->name : item.accountId, item.accountId);
+    }
     selectByData(m_account, item.accountId);
     onAccountChanged();   // currency of the item's account before the amount
     (item.amount < 0 ? m_payment : m_deposit)->setChecked(true);

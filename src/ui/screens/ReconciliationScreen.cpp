@@ -250,15 +250,8 @@ void ReconciliationScreen::startReconciliation(const QString& accountId)
     m_statementBalance->setCurrency(account->currency);
     m_statementBalance->setRange(-BalanceLimit, BalanceLimit);
 
-    m_previousBalance = account->startingBalance;
     QDate lastReconciled;
-    for (const Transaction& t : m_state->transactions()->getByAccount(accountId)) {
-        if (!t.reconciled)
-            continue;
-        m_previousBalance += t.amount;
-        if (!lastReconciled.isValid() || t.date > lastReconciled)
-            lastReconciled = t.date;
-    }
+    m_previousBalance = storedPreviousBalance(*account, &lastReconciled);
 
     // The statement after the last one, or after the last reconciled row
     // when that is later (rows reconciled before statements were stored).
@@ -274,10 +267,28 @@ void ReconciliationScreen::startReconciliation(const QString& accountId)
     loadTransactions();
 }
 
+qint64 ReconciliationScreen::storedPreviousBalance(const Account& account, QDate* lastReconciled) const
+{
+    qint64 balance = account.startingBalance;
+    for (const Transaction& t : m_state->transactions()->getByAccount(account.id)) {
+        if (!t.reconciled)
+            continue;
+        balance += t.amount;
+        if (lastReconciled && (!lastReconciled->isValid() || t.date > *lastReconciled))
+            *lastReconciled = t.date;
+    }
+    return balance;
+}
+
 void ReconciliationScreen::loadTransactions()
 {
     if (m_accountId.isEmpty())
         return;
+    // Rows reconciled meanwhile (another window, a sync) leave the list;
+    // their money must then count in the previous balance, or the
+    // difference is off by exactly those rows.
+    if (const std::optional<Account> account = m_state->accounts()->getById(m_accountId))
+        m_previousBalance = storedPreviousBalance(*account, nullptr);
     QHash<QString, bool> remembered;
     for (int i = 0; i < m_transactions.size(); ++i)
         remembered.insert(m_transactions.at(i).id, m_marks.at(i));

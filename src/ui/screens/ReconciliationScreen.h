@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class AppState;
+struct Account;
 class DateField;
 class QGridLayout;
 class QLabel;
@@ -52,6 +53,7 @@ private:
     QLabel* addSummaryRow(QGridLayout* grid, int row, const QString& caption, bool muted);
     QWidget* buildTransactionPanel();
     void setupShortcuts();
+    qint64 storedPreviousBalance(const Account& account, QDate* lastReconciled) const;
     void loadTransactions();
     void fillRow(int row, Currency currency);
     void onItemChanged(QTableWidgetItem* item);

@@ -172,20 +172,46 @@ void RecurringScreen::editItem(const QString& id)
     RecurringFormDialog form(m_state, *item, this);
     if (form.exec() != QDialog::Accepted)
         return;
-    m_state->recurringRepo()->update(form.recurring());
+    RecurringTransaction edited = form.recurring();
+    // A posting or skip made while the form was open moved the schedule;
+    // writing the opened due date back would post that occurrence again
+    // (refused, so the item would stay due for ever). A schedule the user
+    // restarted in the form keeps the date typed.
+    const std::optional<RecurringTransaction> now = m_state->recurringRepo()->getById(id);
+    if (now && edited.startDate == item->startDate && edited.nextDueDate == item->nextDueDate) {
+        edited.nextDueDate = now->nextDueDate;
+        // Moved past its end date meanwhile, it was switched off; an Active
+        // box left as opened must not switch it on again.
+        if (edited.isActive == item->isActive)
+            edited.isActive = now->isActive;
+    }
+    m_state->recurringRepo()->update(edited);
     refresh();
 }
 
-void RecurringScreen::confirmItem(const QString& id)
+// The menu names one occurrence; an auto-post or another window may have
+// posted or moved it while the menu was open, and acting then would post
+// or skip the next one instead.
+bool RecurringScreen::stillShows(const RecurringTransaction& listed) const
 {
-    m_state->recurringService()->confirm(id);
+    const std::optional<RecurringTransaction> now = m_state->recurringRepo()->getById(listed.id);
+    return now && !now->isDeleted() && now->nextDueDate == listed.nextDueDate;
+}
+
+void RecurringScreen::confirmItem(const RecurringTransaction& listed)
+{
+    if (!stillShows(listed))
+        return refresh();
+    m_state->recurringService()->confirm(listed.id);
     emit transactionsChanged();
     refresh();
 }
 
-void RecurringScreen::skipItem(const QString& id)
+void RecurringScreen::skipItem(const RecurringTransaction& listed)
 {
-    m_state->recurringService()->skip(id);
+    if (!stillShows(listed))
+        return refresh();
+    m_state->recurringService()->skip(listed.id);
     refresh();
 }
 
@@ -202,8 +228,7 @@ void RecurringScreen::enterEarly(const QString& id)
         return;
     // Only the occurrence the question named: an auto-post or another
     // window may have moved the item while the box was open.
-    const std::optional<RecurringTransaction> now = m_state->recurringRepo()->getById(id);
-    if (!now || now->isDeleted() || now->nextDueDate != named)
+    if (!stillShows(*item))
         return refresh();
     m_state->recurringService()->confirm(id);
     emit transactionsChanged();
@@ -249,9 +274,9 @@ void RecurringScreen::showContextMenu(const QPoint& pos)
     if (chosen == edit)
         editItem(item.id);
     else if (chosen == confirm)
-        confirmItem(item.id);
+        confirmItem(item);
     else if (chosen == skip)
-        skipItem(item.id);
+        skipItem(item);
     else if (chosen == early)
         enterEarly(item.id);
     else if (chosen == remove)

@@ -8,6 +8,7 @@ class QLabel;
 class QModelIndex;
 class QPoint;
 class QTableView;
+struct RecurringTransaction;
 class RecurringModel;
 
 // The recurring items with their due count: confirm all due, enter the
@@ -42,8 +43,9 @@ private:
     void enterNextSevenDays();
     void newRecurring();
     void editItem(const QString& id);
-    void confirmItem(const QString& id);
-    void skipItem(const QString& id);
+    bool stillShows(const RecurringTransaction& listed) const;
+    void confirmItem(const RecurringTransaction& listed);
+    void skipItem(const RecurringTransaction& listed);
     void enterEarly(const QString& id);
     void deleteItem(const QString& id);
     void showContextMenu(const QPoint& pos);

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "app/AppState.h"
+#include "data/AccountRepository.h"
 #include "data/CategoryRepository.h"
 #include "data/RecurringRepository.h"
 #include "data/TransactionRepository.h"
@@ -395,6 +396,23 @@ private slots:
         QCOMPARE(saved.semimonthlyDay2, 0);
         dialog.show();
         WindowShots::grabBoth(&dialog, "recurring-form-edit", state()->themeManager());
+    }
+
+    void anEditKeepsTheAccountOfAnUnlistedAccount()
+    {
+        // Last: the deleted account stays in the shared ledger.
+        const QString closed = m_fixture->addAccount("Old Joint Account", 0, "JPY");
+        QVERIFY(state()->accounts()->softDelete(closed));
+        RecurringTransaction stored = itemIn(closed);
+        stored.amount = -5000;
+        RecurringFormDialog dialog(state(), stored);
+        const auto* account = child<QComboBox>(&dialog, "accountCombo");
+        QCOMPARE(account->currentText(), QString("Old Joint Account"));
+        child<QLineEdit>(&dialog, "memoEdit")->setText("split with Sam");
+        const RecurringTransaction saved = dialog.recurring();
+        QCOMPARE(saved.accountId, closed);
+        QCOMPARE(saved.amount, qint64(-5000));
+        QCOMPARE(saved.memo, QString("split with Sam"));
     }
 
 private:

@@ -467,7 +467,44 @@ private slots:
         } else {
             QCOMPARE(table()->rowCount(), 1);
         }
-        QVERIFY(!button("finishButton")->isEnabled());
+        // A row reconciled elsewhere counts in the previous balance now, so
+        // the statement balances again; a deleted or changed one does not.
+        QCOMPARE(button("finishButton")->isEnabled(), change == "reconciled");
+    }
+
+    void rowsReconciledElsewhereMoveIntoThePreviousBalance()
+    {
+        const QString id = m_fixture->addAccount("Checking");
+        m_fixture->addTransaction(id, "2024-03-01", "Salary", 100000, QString(), false);
+        m_fixture->addTransaction(id, "2024-03-02", "Groceries", -3000, QString(), false);
+        m_screen->startReconciliation(id);
+        m_screen->show();
+
+        // A second window on the same account reconciles the salary first.
+        ReconciliationScreen other(state());
+        other.startReconciliation(id);
+        other.findChild<QTableWidget*>("reconcileTable")->item(0, 0)->setCheckState(Qt::Checked);
+        other.findChild<SmartAmountField*>("statementBalanceField")->setValue(1000.00);
+        other.finish();
+        QCOMPARE(state()->reconciliationRepo()->getByAccount(id).size(), 1);
+
+        clickTick(rowOf("Salary"));
+        clickTick(rowOf("Groceries"));
+        typeBalance("970.00");
+        QTest::mouseClick(button("finishButton"), Qt::LeftButton);
+        QCOMPARE(MessageBox::lastShown().title, QString("Reconciliation Not Finished"));
+        // The salary left the list for the previous balance, so the statement still balances.
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(value("Previous Balance"), QString("$1,000.00"));
+        QCOMPARE(value("Cleared Balance"), QString("$970.00"));
+        QCOMPARE(value("Difference"), QString("$0.00"));
+        QSignalSpy completed(m_screen, &ReconciliationScreen::reconciliationCompleted);
+        QTest::mouseClick(button("finishButton"), Qt::LeftButton);
+        QCOMPARE(completed.count(), 1);
+        const QList<Reconciliation> records = state()->reconciliationRepo()->getByAccount(id);
+        QCOMPARE(records.size(), 2);
+        for (const Reconciliation& r : records)
+            QCOMPARE(r.reconciledBalance, r.statementBalance);
     }
 
     void aRefusedWriteLeavesNothingReconciled_data()

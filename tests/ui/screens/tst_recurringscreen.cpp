@@ -242,6 +242,30 @@ private slots:
         QCOMPARE(m_screen->model()->entryAt(0).payee, QString("Arrived Meanwhile"));
     }
 
+    void aMenuChoiceActsOnlyOnTheOccurrenceItShowed_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("confirm") << QByteArray("confirmAction");
+        QTest::newRow("skip") << QByteArray("skipAction");
+    }
+
+    void aMenuChoiceActsOnlyOnTheOccurrenceItShowed()
+    {
+        QFETCH(QByteArray, action);
+        const QDate due = QDate::currentDate().addDays(-1);
+        const QString id = addItem("Rent", -150000, due);
+        m_screen->refresh();
+        // The occurrence the menu showed is posted elsewhere (an auto-post)
+        // while the menu is open: the choice must not post or skip the next one.
+        const std::function<void()> meanwhile = [this, id]() { state()->recurringService()->confirm(id); };
+        chooseFromMenu(rowOf(id), action.constData(), meanwhile);
+        const QList<Transaction> posted = state()->transactions()->getByAccount(m_checking);
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted.first().date, due);
+        QCOMPARE(state()->recurringRepo()->getById(id)->nextDueDate, due.addMonths(1));
+        QCOMPARE(m_screen->model()->entryAt(rowOf(id)).nextDueDate, due.addMonths(1));
+    }
+
     void deleteAnsweredNoKeepsTheItem()
     {
         const QString id = addItem("<b>Gym</b>", -4500, QDate::currentDate());
@@ -338,6 +362,39 @@ private slots:
         QCOMPARE(saved.memo, QString("flat 4"));
         QCOMPARE(saved.payee, QString("Rent (new landlord)"));
         QCOMPARE(m_screen->model()->entryAt(rowOf(id)).memo, QString("flat 4"));
+    }
+
+    void anEditKeepsAPostingMadeWhileTheFormWasOpen_data()
+    {
+        QTest::addColumn<bool>("lastOccurrence");
+        QTest::newRow("more to come") << false;
+        QTest::newRow("last before the end date") << true;
+    }
+
+    void anEditKeepsAPostingMadeWhileTheFormWasOpen()
+    {
+        QFETCH(bool, lastOccurrence);
+        const QDate due = QDate::currentDate().addDays(-1);
+        RecurringTransaction item = makeItem("Rent", -150000, due);
+        if (lastOccurrence)
+            item.endDate = due;
+        QVERIFY(state()->recurringRepo()->insert(item));
+        const QString id = item.id;
+        m_screen->refresh();
+        // The occurrence is posted (an auto-post) while the user edits the memo.
+        DialogDriver::whenShown<RecurringFormDialog>([this, id](RecurringFormDialog* d) {
+            QVERIFY(state()->recurringService()->confirm(id));
+            d->findChild<QLineEdit*>("memoEdit")->setText("flat 4");
+            d->accept();
+        });
+        const QRect cell = table()->visualRect(m_screen->model()->index(rowOf(id), 1));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+        const RecurringTransaction saved = *state()->recurringRepo()->getById(id);
+        QCOMPARE(saved.memo, QString("flat 4"));
+        QCOMPARE(saved.nextDueDate, due.addMonths(1));
+        QCOMPARE(saved.isActive, !lastOccurrence);
+        QCOMPARE(state()->transactions()->getByAccount(m_checking).size(), 1);
     }
 
     void storeChangesRefreshOnceWhileVisible()
