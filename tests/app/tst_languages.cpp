@@ -1,0 +1,196 @@
+#include "app/Application.h"
+#include "support/AppStateFixture.h"
+#include "support/TestMain.h"
+#include "ui/MainWindow.h"
+#include "ui/screens/SettingsScreen.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QListWidget>
+#include <QSettings>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// The program reads its language once, when the application object is
+// made; each case stores one and then starts the application as main does.
+std::unique_ptr<Application> startIn(const QString& language)
+{
+    QSettings settings(QStringLiteral("Quorvine"), QStringLiteral("Tallimor"));
+    settings.setValue(QStringLiteral("ui/language"), language);
+    settings.sync();
+    static int argc = 1;
+    static char name[] = "tst_languages";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<Application>(argc, argv);
+}
+
+// Whether the program's catalogue for this language has been translated
+// yet; until then only what needs no catalogue is checked.
+bool catalogueFilled(const Application& app)
+{
+    return app.appTranslator() && !app.appTranslator()->translate("MainWindow", "&File").isEmpty();
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& code : Application::supportedLanguages())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+}
+
+// No application object outside the cases: each case makes its own.
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void translatorsLoad_data();
+    void translatorsLoad();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
+    void mainWindow_data();
+    void mainWindow();
+    void preferencesWindow_data();
+    void preferencesWindow();
+};
+
+void TestLanguages::translatorsLoad_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::translatorsLoad()
+{
+    QFETCH(QString, language);
+    const auto app = startIn(language);
+    QCOMPARE(Application::currentLanguage(true), language);
+    // Every language has a compiled-in catalogue, English one without messages.
+    QVERIFY(app->appTranslator());
+    QCOMPARE(app->appTranslator()->language().left(2), language);
+    QCOMPARE(app->qtTranslator() != nullptr, language != QLatin1String("en"));
+}
+
+void TestLanguages::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("en") << "en" << "Cancel";
+    QTest::newRow("es") << "es" << "Cancelar";
+    QTest::newRow("de") << "de" << "Abbrechen";
+    QTest::newRow("fr") << "fr" << "Annuler";
+    QTest::newRow("ja") << "ja" << QStringLiteral("キャンセル");
+}
+
+// Qt's own buttons (the Cancel of every dialog) speak the same language.
+void TestLanguages::qtTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    const auto app = startIn(language);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+void TestLanguages::mainWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("oneAccount");
+    QTest::addColumn<QString>("twoAccounts");
+    // English shows the source texts and has no plural forms of its own.
+    QTest::newRow("en") << "en" << "&File" << QString() << QString();
+    QTest::newRow("es") << "es" << "&Archivo" << "1 cuenta" << "2 cuentas";
+    QTest::newRow("de") << "de" << "&Datei" << "1 Konto" << "2 Konten";
+    QTest::newRow("fr") << "fr" << "&Fichier" << "1 compte" << "2 comptes";
+    QTest::newRow("ja") << "ja" << QStringLiteral("ファイル(&F)") << QStringLiteral("1 口座") << QStringLiteral("2 口座");
+}
+
+void TestLanguages::mainWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, oneAccount);
+    QFETCH(QString, twoAccounts);
+    const auto app = startIn(language);
+    if (language != QLatin1String("en") && !catalogueFilled(*app))
+        QSKIP("catalogues not filled yet");
+    {
+        AppStateFixture fixture;
+        QVERIFY(fixture.isValid());
+        fixture.addAccount(QStringLiteral("Checking"));
+        MainWindow window(fixture.state());
+        window.show();
+
+        const QList<QAction*> menus = window.menuBar()->actions();
+        QVERIFY(!menus.isEmpty());
+        QCOMPARE(menus.first()->text(), fileMenu);
+
+        if (oneAccount.isEmpty())
+            return;
+        QLabel* count = window.statusBarWidget()->accountCountLabel();
+        QCOMPARE(count->text(), oneAccount);
+        // The sidebar gathers account changes into one rebuild.
+        fixture.addAccount(QStringLiteral("Savings"));
+        QTRY_COMPARE(count->text(), twoAccounts);
+    }
+}
+
+void TestLanguages::preferencesWindow_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::preferencesWindow()
+{
+    QFETCH(QString, language);
+    const auto app = startIn(language);
+    {
+        AppStateFixture fixture;
+        QVERIFY(fixture.isValid());
+        SettingsScreen window(fixture.state());
+        window.show();
+
+        // The language names are each in their own language, whatever the
+        // interface's, and the stored one is the one shown.
+        auto* languages = window.findChild<QComboBox*>(QStringLiteral("languageCombo"));
+        QVERIFY(languages);
+        QStringList names;
+        for (int i = 1; i < languages->count(); ++i)
+            names << languages->itemText(i);
+        QCOMPARE(names, QStringList({QStringLiteral("English"), QStringLiteral("Español"), QStringLiteral("Deutsch"),
+                                     QStringLiteral("Français"), QStringLiteral("日本語")}));
+        QCOMPARE(languages->currentData().toString(), language);
+
+        if (language != QLatin1String("en") && !catalogueFilled(*app))
+            QSKIP("catalogues not filled yet");
+        auto* pages = window.findChild<QListWidget*>(QStringLiteral("settingsCategories"));
+        QVERIFY(pages);
+        const char* const sources[] = {"General", "Register", "Data & Sync", "About"};
+        QCOMPARE(pages->count(), int(std::size(sources)));
+        for (int i = 0; i < pages->count(); ++i) {
+            const QString translated = app->appTranslator()->translate("SettingsScreen", sources[i]);
+            // English shows the source texts; every other language has its own.
+            QCOMPARE(pages->item(i)->text(), translated.isEmpty() ? QString::fromLatin1(sources[i]) : translated);
+            QCOMPARE(translated.isEmpty(), language == QLatin1String("en"));
+        }
+    }
+}
+
+int main(int argc, char** argv)
+{
+    TestEnvironment::isolate();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestLanguages tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_languages.moc"
