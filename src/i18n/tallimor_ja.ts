@@ -1732,6 +1732,81 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
 </context>
 <context>
+    <name>RecurringModel</name>
+    <message>
+        <source>last day</source>
+        <translation>末日</translation>
+    </message>
+    <message>
+        <source>Semi-monthly (%1 &amp; %2)</source>
+        <translation>月2回 (%1 と %2)</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>%1 日ごと</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>%1 週間ごと</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>%1 か月ごと</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>%1 年ごと</translation>
+    </message>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation>%1 (×%2)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>口座</translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation>支払先</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>頻度</translation>
+    </message>
+    <message>
+        <source>Next Due</source>
+        <translation>次回予定日</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
     <name>RecurringScreen</name>
     <message>
         <source>Recurring Transactions</source>

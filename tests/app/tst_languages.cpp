@@ -72,7 +72,7 @@ void TestLanguages::translatorsLoad()
     QFETCH(QString, language);
     const auto app = startIn(language);
     QCOMPARE(Application::currentLanguage(true), language);
-    // Every language has a compiled-in catalogue, English one without messages.
+    // Every language has a compiled-in catalogue; English holds only plural forms.
     QVERIFY(app->appTranslator());
     QCOMPARE(app->appTranslator()->language().left(2), language);
     QCOMPARE(app->qtTranslator() != nullptr, language != QLatin1String("en"));
@@ -104,8 +104,8 @@ void TestLanguages::mainWindow_data()
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("oneAccount");
     QTest::addColumn<QString>("twoAccounts");
-    // English shows the source texts and has no plural forms of its own.
-    QTest::newRow("en") << "en" << "&File" << QString() << QString();
+    // English shows the source texts, with plural forms of its own.
+    QTest::newRow("en") << "en" << "&File" << "1 account" << "2 accounts";
     QTest::newRow("es") << "es" << "&Archivo" << "1 cuenta" << "2 cuentas";
     QTest::newRow("de") << "de" << "&Datei" << "1 Konto" << "2 Konten";
     QTest::newRow("fr") << "fr" << "&Fichier" << "1 compte" << "2 comptes";

@@ -10,7 +10,9 @@
 
 namespace {
 
-QString translate(const char* text)
+// The texts are marked for the catalogue where they stand, so lupdate
+// finds them under this file's fixed context.
+QString recurringText(const char* text)
 {
     return QCoreApplication::translate("RecurringModel", text);
 }
@@ -20,7 +22,7 @@ QString translate(const char* text)
 QString semiMonthlyDayLabel(int day)
 {
     if (day < 1 || day > 31)
-        return translate("last day");
+        return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "last day"));
     const char* suffix = "th";
     const int lastTwo = day % 100;
     if (lastTwo < 11 || lastTwo > 13) {
@@ -37,15 +39,15 @@ QString semiMonthlyDayLabel(int day)
 QString recurringFrequencyLabel(Frequency frequency, int interval, int day1, int day2)
 {
     if (frequency == Frequency::SemiMonthly)
-        return translate("Semi-monthly (%1 & %2)").arg(semiMonthlyDayLabel(day1), semiMonthlyDayLabel(day2));
+        return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Semi-monthly (%1 & %2)")).arg(semiMonthlyDayLabel(day1), semiMonthlyDayLabel(day2));
     if (interval <= 1)
         return frequencyToString(frequency);
     switch (frequency) {
-    case Frequency::Daily: return translate("Every %1 days").arg(interval);
-    case Frequency::Weekly: return translate("Every %1 weeks").arg(interval);
-    case Frequency::Monthly: return translate("Every %1 months").arg(interval);
-    case Frequency::Annual: return translate("Every %1 years").arg(interval);
-    default: return translate("%1 (×%2)").arg(frequencyToString(frequency)).arg(interval);
+    case Frequency::Daily: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Every %1 days")).arg(interval);
+    case Frequency::Weekly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Every %1 weeks")).arg(interval);
+    case Frequency::Monthly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Every %1 months")).arg(interval);
+    case Frequency::Annual: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Every %1 years")).arg(interval);
+    default: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "%1 (×%2)")).arg(frequencyToString(frequency)).arg(interval);
     }
 }
 
@@ -115,8 +117,8 @@ QVariant RecurringModel::displayText(const RecurringTransaction& entry, int colu
         return recurringFrequencyLabel(entry.frequency, entry.intervalCount, entry.semimonthlyDay1,
                                        entry.semimonthlyDay2);
     case NextDueColumn: return entry.nextDueDate.toString(QStringLiteral("M/d/yyyy"));
-    case AutoColumn: return entry.autoPost ? translate("Yes") : translate("No");
-    case StatusColumn: return entry.isActive ? translate("Active") : translate("Inactive");
+    case AutoColumn: return entry.autoPost ? recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Yes")) : recurringText(QT_TRANSLATE_NOOP("RecurringModel", "No"));
+    case StatusColumn: return entry.isActive ? recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Active")) : recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Inactive"));
     default: return {};
     }
 }
@@ -126,13 +128,13 @@ QVariant RecurringModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case AccountColumn: return translate("Account");
-    case PayeeColumn: return translate("Payee");
-    case AmountColumn: return translate("Amount");
-    case FrequencyColumn: return translate("Frequency");
-    case NextDueColumn: return translate("Next Due");
-    case AutoColumn: return translate("Auto");
-    case StatusColumn: return translate("Status");
+    case AccountColumn: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Account"));
+    case PayeeColumn: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Payee"));
+    case AmountColumn: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Amount"));
+    case FrequencyColumn: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Frequency"));
+    case NextDueColumn: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Next Due"));
+    case AutoColumn: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Auto"));
+    case StatusColumn: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Status"));
     default: return {};
     }
 }
