@@ -1952,7 +1952,7 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     </message>
     <message>
         <source>Chk #</source>
-        <translation>Scheck-Nr.</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Payee</source>

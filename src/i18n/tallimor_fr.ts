@@ -2663,7 +2663,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     </message>
     <message>
         <source>Data &amp; Sync</source>
-        <translation>Données &amp; synchronisation</translation>
+        <translation>Données &amp; sync</translation>
     </message>
     <message>
         <source>About</source>
