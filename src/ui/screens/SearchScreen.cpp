@@ -63,10 +63,11 @@ void SearchScreen::buildFilterRow(QVBoxLayout* layout)
     m_categoryCombo->addItem(tr("All Categories"), QString());
     row->addWidget(m_categoryCombo);
     // Sized by characters, not by the longest name, so the row fits the
-    // window's first width; the open list still shows whole names.
+    // window's first width; the open list still shows whole names. The
+    // "All ..." entry is always readable, in every language.
     for (QComboBox* combo : {m_accountCombo, m_categoryCombo}) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(8);
+        combo->setMinimumContentsLength(qMax(8, int(combo->itemText(0).size()) + 1));
     }
 
     m_dateRangeCheck = new QCheckBox(tr("Date range:"), this);
