@@ -103,14 +103,28 @@ QJsonObject renamed(QJsonObject payload, const QString& prefix)
 }
 
 template <typename Record, typename Write>
-int putAll(TestDataService& service, const QString& entityType, const QList<Record>& rows, Write write)
+void appendRenamed(QList<SyncBench::ServiceRecord>& out, const QString& entityType, const QList<Record>& rows,
+                   Write write)
 {
     for (const Record& row : rows) {
         QJsonObject record = renamed(write(row), QStringLiteral("pulled-"));
         record.insert(QStringLiteral("version"), row.version);
-        service.putRecord(entityType, record);
+        out.append({entityType, record});
     }
-    return int(rows.size());
+}
+
+QList<SyncBench::ServiceRecord> renamedOf(SyncDevice& d)
+{
+    QList<SyncBench::ServiceRecord> out;
+    const auto plain = [](const auto& row) { return SyncWire::payload(row); };
+    appendRenamed(out, QStringLiteral("account"), d.accounts->getPending(), plain);
+    appendRenamed(out, QStringLiteral("category"), d.categories->getPending(), plain);
+    appendRenamed(out, QStringLiteral("recurring"), d.recurring->getPending(), plain);
+    appendRenamed(out, QStringLiteral("transaction"), d.transactions->getPending(), [&d](const Transaction& row) {
+        return SyncWire::payload(row, row.isSplit ? d.splitLines->getByTransaction(row.id) : QList<SplitLine>());
+    });
+    appendRenamed(out, QStringLiteral("reconciliation"), d.reconciliations->getPending(), plain);
+    return out;
 }
 
 void removeLedger(const QString& path)
@@ -171,6 +185,17 @@ bool markAllSynced(const QString& path)
             return false;
     }
     return true;
+}
+
+QList<ServiceRecord> renamedRecords(const QString& path)
+{
+    // The device wants a service; this one is never called.
+    const std::unique_ptr<TestDataService> service = startService();
+    std::unique_ptr<SyncDevice> device;
+    openDevice(device, service.get(), path);
+    QList<ServiceRecord> records = renamedOf(*device);
+    dropDevice(device);
+    return records;
 }
 
 }
@@ -271,15 +296,8 @@ bool SyncPull::fillRenamed()
     if (!WorkLedger::copy(m_source, source))
         return false;
     openDevice(m_device, m_service.get(), source);
-    SyncDevice& d = *m_device;
-    const auto plain = [](const auto& row) { return SyncWire::payload(row); };
-    putAll(*m_service, QStringLiteral("account"), d.accounts->getPending(), plain);
-    putAll(*m_service, QStringLiteral("category"), d.categories->getPending(), plain);
-    putAll(*m_service, QStringLiteral("recurring"), d.recurring->getPending(), plain);
-    putAll(*m_service, QStringLiteral("transaction"), d.transactions->getPending(), [&d](const Transaction& row) {
-        return SyncWire::payload(row, row.isSplit ? d.splitLines->getByTransaction(row.id) : QList<SplitLine>());
-    });
-    putAll(*m_service, QStringLiteral("reconciliation"), d.reconciliations->getPending(), plain);
+    for (const SyncBench::ServiceRecord& record : renamedOf(*m_device))
+        m_service->putRecord(record.entityType, record.record);
     return true;
 }
 

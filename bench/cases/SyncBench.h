@@ -5,6 +5,7 @@
 #include "lib/Measure.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -29,6 +30,17 @@ int pendingRows(const QString& path);
 // Marks every row of the ledger at path as synced, as after a finished
 // sync: a run on it pushes nothing.
 bool markAllSynced(const QString& path);
+
+// One record as the test data service stores it.
+struct ServiceRecord {
+    QString entityType;
+    QJsonObject record;
+};
+
+// The pending rows of the ledger at path as records of the service under
+// new ids, so that they are new to any generated ledger. Opens the ledger
+// on the default connection: no other ledger may be open meanwhile.
+QList<ServiceRecord> renamedRecords(const QString& path);
 
 }
 
