@@ -13,6 +13,8 @@ const char SELECT_COLS[] =
     "id, name, account_type, currency, institution, account_number_last4, starting_balance, "
     "sort_order, is_shared, version, sync_status, server_id, created_at, updated_at, deleted_at";
 
+const char LIVE_IN_ORDER[] = "WHERE deleted_at IS NULL ORDER BY sort_order, name";
+
 }
 
 AccountRepository::AccountRepository(Database* database, QObject* parent)
@@ -23,7 +25,17 @@ AccountRepository::AccountRepository(Database* database, QObject* parent)
 
 QList<Account> AccountRepository::getAll() const
 {
-    return select(QStringLiteral("WHERE deleted_at IS NULL ORDER BY sort_order, name"));
+    return select(QLatin1String(LIVE_IN_ORDER));
+}
+
+QList<AccountRepository::Label> AccountRepository::getAllLabels() const
+{
+    return SqlStatement::collect<Label>(
+        m_database->db(), QStringLiteral("SELECT id, name, currency FROM accounts ") + QLatin1String(LIVE_IN_ORDER),
+        {}, [](const QSqlQuery& query) {
+            return Label{SqlValue::readText(query.value(0)), SqlValue::readText(query.value(1)),
+                         currencyFromString(SqlValue::readText(query.value(2)))};
+        });
 }
 
 QList<Account> AccountRepository::getPending() const

@@ -21,7 +21,17 @@ class AccountRepository : public QObject
 public:
     explicit AccountRepository(Database* database, QObject* parent = nullptr);
 
+    // What a list to choose an account from shows and files under it.
+    struct Label {
+        QString id;
+        QString name;
+        Currency currency = Currency::USD;
+    };
+
     QList<Account> getAll() const;
+    // The labels of getAll(), in its order, read without the rest of each
+    // row: a window refilling its account box on every opening needs no more.
+    QList<Label> getAllLabels() const;
     QList<Account> getPending() const;
     QList<Account> getDeleted() const;
     std::optional<Account> getById(const QString& id) const;

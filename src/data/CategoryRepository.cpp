@@ -13,6 +13,8 @@ const char CAT_COLS[] =
     "id, name, category_type, parent_id, is_tax_relevant, tax_category, icon, color, is_default, "
     "account_id, version, sync_status, server_id, created_at, updated_at, deleted_at";
 
+const char LIVE_IN_ORDER[] = "deleted_at IS NULL ORDER BY name";
+
 // A parent chain that loops back on itself ends after this many names.
 const int kMaxPathDepth = 16;
 
@@ -26,7 +28,14 @@ CategoryRepository::CategoryRepository(Database* database, QObject* parent)
 
 QList<Category> CategoryRepository::getAll() const
 {
-    return select("deleted_at IS NULL ORDER BY name", {});
+    return select(LIVE_IN_ORDER, {});
+}
+
+QList<CategoryRepository::Label> CategoryRepository::getAllLabels() const
+{
+    return SqlStatement::collect<Label>(
+        m_database->db(), QStringLiteral("SELECT id, name FROM categories WHERE ") + QLatin1String(LIVE_IN_ORDER), {},
+        [](const QSqlQuery& query) { return Label{SqlValue::readText(query.value(0)), SqlValue::readText(query.value(1))}; });
 }
 
 QList<Category> CategoryRepository::getPending() const

@@ -20,7 +20,16 @@ class CategoryRepository : public QObject
 public:
     explicit CategoryRepository(Database* database, QObject* parent = nullptr);
 
+    // What a list to choose a category from shows and files under it.
+    struct Label {
+        QString id;
+        QString name;
+    };
+
     QList<Category> getAll() const;
+    // The labels of getAll(), in its order, read without the rest of each
+    // row: a window refilling its category box on every opening needs no more.
+    QList<Label> getAllLabels() const;
     QList<Category> getPending() const;
     std::optional<Category> getById(const QString& id) const;
     std::optional<Category> getByName(const QString& name) const;

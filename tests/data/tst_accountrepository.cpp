@@ -46,11 +46,13 @@ private:
     bool m_active;
 };
 
-QStringList names(const QList<Account>& accounts)
+// The names of accounts or of their labels, in list order.
+template <typename Record>
+QStringList names(const QList<Record>& records)
 {
     QStringList result;
-    for (const Account& a : accounts)
-        result << a.name;
+    for (const Record& r : records)
+        result << r.name;
     return result;
 }
 
@@ -256,12 +258,19 @@ void TestAccountRepository::getAllOrdersBySortOrderThenBytewiseName()
     later.sortOrder = 1;
     Account lower = account(QStringLiteral("2"), QStringLiteral("apple"));
     Account upper = account(QStringLiteral("3"), QStringLiteral("Zed"));
+    upper.currency = Currency::JPY;
     Account gone = account(QStringLiteral("4"), QStringLiteral("Gone"));
     for (const Account& a : {later, lower, upper, gone})
         QVERIFY(repo.insert(a));
     QVERIFY(repo.softDelete(gone.id));
 
     QCOMPARE(names(repo.getAll()), (QStringList{"Zed", "apple", "Alpha"}));
+    const QList<AccountRepository::Label> labels = repo.getAllLabels();
+    QCOMPARE(names(labels), (QStringList{"Zed", "apple", "Alpha"}));
+    QCOMPARE(labels[0].id, upper.id);
+    QCOMPARE(labels[0].currency, Currency::JPY);
+    QCOMPARE(labels[2].id, later.id);
+    QCOMPARE(labels[2].currency, Currency::USD);
     QCOMPARE(names(repo.getDeleted()), QStringList{"Gone"});
 }
 

@@ -22,11 +22,13 @@ Category category(const QString& id, const QString& name, const QString& parentI
     return c;
 }
 
-QStringList names(const QList<Category>& categories)
+// The names of categories or of their labels, in list order.
+template <typename Record>
+QStringList names(const QList<Record>& records)
 {
     QStringList result;
-    for (const Category& c : categories)
-        result << c.name;
+    for (const Record& r : records)
+        result << r.name;
     return result;
 }
 
@@ -140,6 +142,9 @@ void TestCategoryRepository::getAllOrderAndDeleted()
     QVERIFY(repo.softDelete(QStringLiteral("gone")));
 
     QCOMPARE(names(repo.getAll()), (QStringList{"Banana", "Zebra", "apple"}));
+    const QList<CategoryRepository::Label> labels = repo.getAllLabels();
+    QCOMPARE(names(labels), (QStringList{"Banana", "Zebra", "apple"}));
+    QCOMPARE(labels[0].id, QStringLiteral("banana"));
     const std::optional<Category> gone = repo.getById(QStringLiteral("gone"));
     QVERIFY(gone && gone->isDeleted());
 }

@@ -162,16 +162,19 @@ void SearchScreen::refresh()
 {
     // The boxes stay quiet while refilled: one search afterwards gives the
     // same result as one per index change.
-    const QList<Account> accounts = m_state->accounts()->getAll();
+    const QList<AccountRepository::Label> accounts = m_state->accounts()->getAllLabels();
     QList<std::pair<QString, QString>> entries;
+    entries.reserve(accounts.size());
     m_currencies.clear();
-    for (const Account& account : accounts) {
+    for (const AccountRepository::Label& account : accounts) {
         entries.append({account.name, account.id});
         m_currencies.insert(account.id, account.currency);
     }
     fillBox(m_accountCombo, tr("All Accounts"), entries);
+    const QList<CategoryRepository::Label> categories = m_state->categories()->getAllLabels();
     entries.clear();
-    for (const Category& category : m_state->categories()->getAll())
+    entries.reserve(categories.size());
+    for (const CategoryRepository::Label& category : categories)
         entries.append({category.name, category.id});
     fillBox(m_categoryCombo, tr("All Categories"), entries);
     performSearch();
@@ -213,7 +216,7 @@ void SearchScreen::performSearch()
 void SearchScreen::reloadCurrencies()
 {
     m_currencies.clear();
-    for (const Account& account : m_state->accounts()->getAll())
+    for (const AccountRepository::Label& account : m_state->accounts()->getAllLabels())
         m_currencies.insert(account.id, account.currency);
 }
 
