@@ -220,8 +220,8 @@ void TestAccountSidebar::totals()
     QFETCH(QString, total);
     QFETCH(QString, lastRow);
     int n = 0;
-    for (const QString& spec : accounts) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    for (const QString& currencyAndBalance : accounts) {
+        const QStringList parts = currencyAndBalance.split(QLatin1Char(':'));
         m_fixture->addAccount(QStringLiteral("Account %1").arg(++n), parts.at(1).toLongLong(), parts.at(0));
     }
     AccountSidebar* sidebar = makeSidebar();

@@ -40,8 +40,7 @@ void SmartDateEdit::openCalendarPopup()
 
 void SmartDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
-    if (event->key() == Qt::Key_F4 || altDown) {
+    if (DateShortcuts::isCalendarKey(event)) {
         openCalendarPopup();
         event->accept();
         return;

@@ -43,8 +43,7 @@ void DateField::openCalendarPopup()
 
 void DateField::keyPressEvent(QKeyEvent* event)
 {
-    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
-    if (event->key() == Qt::Key_F4 || altDown) {
+    if (DateShortcuts::isCalendarKey(event)) {
         openCalendarPopup();
         event->accept();
         return;

@@ -48,6 +48,12 @@ QDate applyShortcut(QChar key, const QDate& date, bool* matched)
 
 namespace DateShortcuts {
 
+bool isCalendarKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_F4
+           || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+}
+
 bool handleKeyEvent(QKeyEvent* event, QDate& date)
 {
     if (!date.isValid())

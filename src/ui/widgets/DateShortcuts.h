@@ -19,6 +19,9 @@ namespace DateShortcuts {
 // today first, whatever the key.
 bool handleKeyEvent(QKeyEvent* event, QDate& date);
 
+// F4 or Alt+Down: the keys that open the calendar of a date input.
+bool isCalendarKey(const QKeyEvent* event);
+
 // Reads a typed date as "M/d/yyyy", "MM/dd/yyyy", "M/d/yy" or "MM/dd/yy",
 // the first that gives a valid date winning; two-digit years are 1970 to
 // 2069. Unreadable text gives an invalid date.
