@@ -53,6 +53,20 @@ SplitLine splitLine(const QString& categoryId, qint64 amount)
     return line;
 }
 
+// Types one field of the transaction form: 75.00, 9 March 2024, a payee
+// or a memo.
+void typeIntoForm(TransactionFormDialog* form, const QString& field)
+{
+    if (field == QLatin1String("amount"))
+        amount(form)->setMinorUnits(7500);
+    else if (field == QLatin1String("date"))
+        date(form)->setDate(QDate(2024, 3, 9));
+    else if (field == QLatin1String("payee"))
+        payee(form)->setText(QStringLiteral("Moved to savings"));
+    else
+        memo(form)->setText(QStringLiteral("my memo"));
+}
+
 QStringList shownTexts()
 {
     QStringList texts;
@@ -473,16 +487,7 @@ void TestTransactionActions::editOfOneTransferLeg()
     const QString otherId = opened.transferLinkId;
     const Transaction otherBefore = m_state->transactions()->getById(otherId).value_or(Transaction());
 
-    acceptNextForm([field](TransactionFormDialog* form) {
-        if (field == QLatin1String("amount"))
-            amount(form)->setMinorUnits(7500);
-        else if (field == QLatin1String("date"))
-            date(form)->setDate(QDate(2024, 3, 9));
-        else if (field == QLatin1String("payee"))
-            payee(form)->setText(QStringLiteral("Moved to savings"));
-        else
-            memo(form)->setText(QStringLiteral("my memo"));
-    });
+    acceptNextForm([field](TransactionFormDialog* form) { typeIntoForm(form, field); });
     QVERIFY(TransactionActions::editInDialog(m_state, opened, nullptr));
 
     const Transaction mine = stored(opened.id);
@@ -555,12 +560,7 @@ void TestTransactionActions::reconciledEditAsks()
     qint64 reopenedAmount = -1;
     QDate reopenedDate;
     DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
-        if (field == QLatin1String("amount"))
-            amount(form)->setMinorUnits(7000);
-        else if (field == QLatin1String("date"))
-            date(form)->setDate(QDate(2024, 3, 9));
-        else
-            memo(form)->setText(QStringLiteral("moved"));
+        typeIntoForm(form, field);
         if (!changed) {
             DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* again) {
                 reopenedAmount = amount(again)->minorUnits();
@@ -583,7 +583,7 @@ void TestTransactionActions::reconciledEditAsks()
     const Transaction after = stored(source.id);
     const Transaction otherAfter = stored(source.transferLinkId);
     if (!changed) {
-        QCOMPARE(reopenedAmount, field == QLatin1String("amount") ? 7000 : 5000);
+        QCOMPARE(reopenedAmount, field == QLatin1String("amount") ? 7500 : 5000);
         QCOMPARE(reopenedDate, field == QLatin1String("date") ? QDate(2024, 3, 9) : QDate(2024, 3, 1));
         QCOMPARE(after.amount, before.amount);
         QCOMPARE(after.date, before.date);
@@ -591,7 +591,7 @@ void TestTransactionActions::reconciledEditAsks()
         QCOMPARE(otherAfter.updatedAt, otherBefore.updatedAt);
         return;
     }
-    QCOMPARE(after.memo, field == QLatin1String("memo") ? QStringLiteral("moved") : QString());
+    QCOMPARE(after.memo, field == QLatin1String("memo") ? QStringLiteral("my memo") : QString());
     QCOMPARE(otherAfter.amount, -after.amount);
     QCOMPARE(otherAfter.date, after.date);
     // Yes changes the money, not the marks.
