@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/Style.h"
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/Database.h"
@@ -19,6 +20,8 @@
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/RegisterModel.h"
+#include "ui/screens/RegisterTableView.h"
 #include "ui/screens/ReportsScreen.h"
 #include "ui/screens/SearchScreen.h"
 #include "ui/screens/SettingsScreen.h"
@@ -30,6 +33,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -143,6 +148,8 @@ private slots:
     void commandsNeedingAnAccount();
     void registerPreferences_data();
     void registerPreferences();
+    void registerColumnsInDefaultWindow_data();
+    void registerColumnsInDefaultWindow();
     void menuTable();
     void helpMenuEnd_data();
     void helpMenuEnd();
@@ -180,6 +187,8 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
+    if (m_fixture && m_fixture->state()->themeManager())
+        m_fixture->state()->themeManager()->applyFontScalePercent(100);
     m_fixture.reset();
     m_data.reset();
     m_identity.reset();
@@ -325,6 +334,61 @@ void TestMainWindow::registerPreferences()
     renameQuietly(m_fixture->state(), id, QStringLiteral("Household Checking"));
     QVERIFY(m_fixture->state()->preferences()->set(key, QStringLiteral("1")));
     QCOMPARE(registerShows(window, QStringLiteral("Household Checking")), refreshes);
+}
+
+void TestMainWindow::registerColumnsInDefaultWindow_data()
+{
+    QTest::addColumn<bool>("twoLine");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("one line, Default") << false << 100;
+    QTest::newRow("two lines, Default") << true << 100;
+    QTest::newRow("one line, Large") << false << 130;
+    QTest::newRow("two lines, Large") << true << 130;
+}
+
+// Every column of the register stands inside the table, with no horizontal
+// scroll bar, in the window as it first opens; the running balance most of all.
+void TestMainWindow::registerColumnsInDefaultWindow()
+{
+    QFETCH(bool, twoLine);
+    QFETCH(int, percent);
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    // More rows than the table shows, so its vertical scroll bar takes its width too.
+    for (int day = 0; day < 40; ++day)
+        m_fixture->addTransaction(id, QDate(2027, 1, 1).addDays(day).toString(Qt::ISODate),
+                                  QStringLiteral("Payee %1").arg(day), -1234567890);
+    state->preferences()->setBool(QStringLiteral("registerTwoLine"), twoLine);
+    state->themeManager()->applyFontScalePercent(percent);
+    MainWindow window(state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(1280, 900));
+    QVERIFY(registerShows(window, QStringLiteral("Checking")));
+    QTableView* table = window.registerPage()->view();
+    QHeaderView* header = table->horizontalHeader();
+    QTRY_VERIFY(table->verticalScrollBar()->isVisible());
+    const QRect inside = table->viewport()->rect();
+    int shown = 0;
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        ++shown;
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), 1);
+        QVERIFY2(inside.contains(section), qPrintable(QStringLiteral("column %1 at %2+%3 outside %4")
+                                                          .arg(column)
+                                                          .arg(section.x())
+                                                          .arg(section.width())
+                                                          .arg(inside.width())));
+    }
+    QCOMPARE(shown, twoLine ? 8 : 9);
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    // The fixed columns keep room for their longest text.
+    const QFontMetrics dates(table->font());
+    QVERIFY(header->sectionSize(RegisterModel::ColDate) > dates.horizontalAdvance(QStringLiteral("12/31/2027")));
+    const QFontMetrics amounts(Style::Font::monospace());
+    for (int column : {RegisterModel::ColPayment, RegisterModel::ColDeposit, RegisterModel::ColBalance})
+        QVERIFY(header->sectionSize(column) > amounts.horizontalAdvance(QStringLiteral("-99,999,999.99")));
 }
 
 void TestMainWindow::menuTable()

@@ -174,8 +174,11 @@ void RegisterScreen::connectTable()
         if (QWidget* editor = openEditor())
             m_delegate->setModelData(editor, m_model, m_view->currentIndex());
     });
-    if (ThemeManager* themes = m_state->themeManager())
+    if (ThemeManager* themes = m_state->themeManager()) {
         connect(themes, &ThemeManager::themeChanged, this, &RegisterScreen::colourBalance);
+        connect(themes, &ThemeManager::fontScaleChanged, this, &RegisterScreen::fitColumns);
+    }
+    connect(m_view, &RegisterTableView::viewportResized, this, &RegisterScreen::fitColumns);
     // An editor closing may end the edit a background reload waits for.
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, &RegisterScreen::runPendingRefreshWhenIdle);
 }
@@ -291,7 +294,7 @@ void RegisterScreen::reload(bool keepTyping)
 
     PreferencesRepository* prefs = m_state->preferences();
     setTwoLineMode(prefs->getBool(QStringLiteral("registerTwoLine"), false));
-    m_view->setColumnHidden(RegisterModel::ColBalance, !prefs->getBool(QStringLiteral("registerShowBalance"), true));
+    setColumnHiddenQuietly(RegisterModel::ColBalance, !prefs->getBool(QStringLiteral("registerShowBalance"), true));
 
     const std::optional<Typing> typing = keepTyping ? takeTyping() : std::nullopt;
     m_model->setAccountCurrencies({{m_accountId, account->currency}});
@@ -301,6 +304,8 @@ void RegisterScreen::reload(bool keepTyping)
     m_model->setEntries(rows);
     if (typing)
         putBackTyping(*typing);
+    // The new amounts and the columns shown may need other widths.
+    fitColumns();
 
     showTotals(cleared, uncleared, account->currency);
     // The new row has no id, but it is no row number either: a cursor on it
@@ -409,12 +414,12 @@ void RegisterScreen::setTwoLineMode(bool on)
 {
     m_delegate->setTwoLineMode(on);
     if (on)
-        m_view->setColumnHidden(RegisterModel::ColMemo, true);
+        setColumnHiddenQuietly(RegisterModel::ColMemo, true);
     else
-        m_view->setColumnHidden(RegisterModel::ColMemo,
-                                QSettings().value(QStringLiteral("register/colHidden/%1").arg(RegisterModel::ColMemo),
-                                                  false)
-                                    .toBool());
+        setColumnHiddenQuietly(RegisterModel::ColMemo,
+                               QSettings().value(QStringLiteral("register/colHidden/%1").arg(RegisterModel::ColMemo),
+                                                 false)
+                                   .toBool());
     m_model->setTwoLineMode(on);
     m_view->verticalHeader()->setDefaultSectionSize(on ? Style::Dim::TableRowHeightTwoLine
                                                        : Style::Dim::TableRowHeight);

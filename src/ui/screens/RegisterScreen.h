@@ -86,6 +86,8 @@ public:
 
     void restoreColumnLayout();
     static int defaultColumnWidth(int column);
+    // Fits the columns the user has not sized into the table's width.
+    void fitColumns();
     void resolveDefaultSort(int& column, Qt::SortOrder& order) const;
 
 public slots:
@@ -172,6 +174,9 @@ private:
     void onSortChanged(int column, Qt::SortOrder order);
     void onPreferenceChanged(const QString& key);
     void setColumnShown(int column, bool shown);
+    // Hides or shows a column without taking its new width for the user's.
+    void setColumnHiddenQuietly(int column, bool hidden);
+    int fitMinimum(int column) const;
 
     AppState* m_state;
     QString m_accountId;

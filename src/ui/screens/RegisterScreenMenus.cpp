@@ -8,7 +8,9 @@
 #include "data/PreferencesRepository.h"
 #include "models/RegisterEntry.h"
 #include "ui/TransactionActions.h"
+#include "ui/widgets/CellWidth.h"
 #include "ui/dialogs/TransactionDetailsDialog.h"
+#include "ui/screens/RegisterColumnFit.h"
 #include "ui/screens/RegisterDelegate.h"
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterTableView.h"
@@ -217,8 +219,19 @@ void RegisterScreen::showHeaderContextMenu(QPoint pos)
 
 void RegisterScreen::setColumnShown(int column, bool shown)
 {
-    m_view->setColumnHidden(column, !shown);
+    setColumnHiddenQuietly(column, !shown);
     QSettings().setValue(hiddenKey(column), !shown);
+    fitColumns();
+}
+
+void RegisterScreen::setColumnHiddenQuietly(int column, bool hidden)
+{
+    if (m_view->isColumnHidden(column) == hidden)
+        return;
+    const bool restoring = m_restoringLayout;
+    m_restoringLayout = true;
+    m_view->setColumnHidden(column, hidden);
+    m_restoringLayout = restoring;
 }
 
 void RegisterScreen::resetColumnLayout()
@@ -262,6 +275,7 @@ void RegisterScreen::restoreColumnLayout()
         m_view->setColumnHidden(column, hidden);
     }
     m_restoringLayout = false;
+    fitColumns();
 
     int column = 0;
     Qt::SortOrder order = Qt::AscendingOrder;
@@ -275,6 +289,54 @@ void RegisterScreen::restoreColumnLayout()
     if (column < 0 || column >= RegisterModel::ColumnCount)
         column = RegisterModel::ColDate;
     m_view->sortByColumn(column, order);
+}
+
+// The narrowest a column may get before the fit stops at it: the longest
+// text it shows, or its header for the columns of free text.
+int RegisterScreen::fitMinimum(int column) const
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    switch (column) {
+    case RegisterModel::ColDate:
+        return CellWidth::forTexts(m_view, m_view->font(), {QStringLiteral("12/31/2027")});
+    case RegisterModel::ColPayment:
+    case RegisterModel::ColDeposit:
+    case RegisterModel::ColBalance: {
+        const QFont font = Style::Font::monospace();
+        const QStringList amounts = m_model->widestAmountTexts() << CellWidth::longestAmount();
+        // The two-line rows draw their text with the delegate's own inset.
+        return std::max(CellWidth::forTexts(m_view, font, amounts),
+                        CellWidth::widestText(font, amounts) + 2 * RegisterDelegate::TextInset);
+    }
+    default:
+        return CellWidth::forTexts(header, header->font(),
+                                   {m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
+    }
+}
+
+void RegisterScreen::fitColumns()
+{
+    const QSettings settings;
+    QList<RegisterColumnFit::Column> columns;
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        RegisterColumnFit::Column fitted;
+        fitted.userSet = settings.contains(widthKey(column));
+        fitted.width = fitted.userSet ? settings.value(widthKey(column)).toInt() : defaultColumnWidth(column);
+        fitted.minimum = fitMinimum(column);
+        fitted.givesWay = column == RegisterModel::ColPayee || column == RegisterModel::ColCategory
+            || column == RegisterModel::ColMemo;
+        fitted.hidden = m_view->isColumnHidden(column);
+        columns << fitted;
+    }
+    const QList<int> widths = RegisterColumnFit::fit(columns, m_view->viewport()->width());
+    QHeaderView* header = m_view->horizontalHeader();
+    const bool restoring = m_restoringLayout;
+    m_restoringLayout = true;
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        if (!columns.at(column).hidden && header->sectionSize(column) != widths.at(column))
+            header->resizeSection(column, widths.at(column));
+    }
+    m_restoringLayout = restoring;
 }
 
 void RegisterScreen::onSectionResized(int logicalIndex, int, int newSize)

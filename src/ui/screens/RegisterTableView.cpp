@@ -109,3 +109,11 @@ QModelIndex RegisterTableView::moveCursor(CursorAction cursorAction, Qt::Keyboar
         return moved.siblingAtColumn(kClearedColumn);
     return moved;
 }
+
+bool RegisterTableView::viewportEvent(QEvent* event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        emit viewportResized();
+    return handled;
+}

@@ -24,7 +24,12 @@ public:
     RegisterFieldWalker* registerScreen() const { return m_screen; }
     bool isEditing() const;
 
+signals:
+    // The part that shows the rows changed size: the page fits its columns.
+    void viewportResized();
+
 protected:
+    bool viewportEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;

@@ -29,6 +29,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -129,6 +130,7 @@ private slots:
     void defaultWidths_data();
     void defaultWidths();
     void storedLayout();
+    void userWidthKeptWhileOthersFit();
     void balanceThroughItsPreference();
     void newestFirst();
 
@@ -1451,8 +1453,20 @@ void TestRegisterScreen::defaultWidths()
     dropScreen();
     Style::Font::setUserFontScalePercent(percent);
     makeScreen();
-    for (int column = 0; column < 9; ++column)
-        QCOMPARE(view()->horizontalHeader()->sectionSize(column), widths.at(column));
+    // Wide enough for every default: nothing needs to give way.
+    m_screen->resize(1800, 800);
+    QTRY_COMPARE(view()->viewport()->width() > 1700, true);
+    const QFontMetrics amounts(Style::Font::monospace());
+    for (int column = 0; column < 9; ++column) {
+        QCOMPARE(RegisterScreen::defaultColumnWidth(column), widths.at(column));
+        const int shown = view()->horizontalHeader()->sectionSize(column);
+        // An amount column may need more room for the longest amount.
+        if (column == RegisterModel::ColPayment || column == RegisterModel::ColDeposit
+            || column == RegisterModel::ColBalance)
+            QVERIFY(shown >= widths.at(column) && shown > amounts.horizontalAdvance("-99,999,999.99"));
+        else
+            QCOMPARE(shown, widths.at(column));
+    }
     // Applied widths are not the user's: nothing was written back.
     for (int column = 0; column < 9; ++column)
         QVERIFY(!QSettings().contains(QStringLiteral("register/colWidth/%1").arg(column)));
@@ -1482,6 +1496,50 @@ void TestRegisterScreen::storedLayout()
     QCOMPARE(view()->horizontalHeader()->sectionSize(3), 180);
     QCOMPARE(view()->horizontalHeader()->sectionSize(1), 60);
     QVERIFY(!QSettings().contains("register/colHidden/1"));
+}
+
+// True when every shown column lies inside the table's viewport.
+static bool columnsInView(QTableView* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        if (!table->isColumnHidden(column)
+            && header->sectionViewportPosition(column) + header->sectionSize(column) > table->viewport()->width())
+            return false;
+    }
+    return !table->horizontalScrollBar()->isVisible();
+}
+
+void TestRegisterScreen::userWidthKeptWhileOthersFit()
+{
+    m_screen->resize(1000, 800);
+    QTRY_VERIFY(columnsInView(view()));
+    QHeaderView* header = view()->horizontalHeader();
+    header->resizeSection(RegisterModel::ColPayee, 420);
+    // A narrower page: the others give way, the user's width stays.
+    m_screen->resize(1100, 800);
+    m_screen->resize(900, 800);
+    QTRY_COMPARE(header->sectionSize(RegisterModel::ColPayee), 420);
+    QCOMPARE(QSettings().value("register/colWidth/2").toInt(), 420);
+    QVERIFY(header->sectionSize(RegisterModel::ColCategory) < 180);
+    QVERIFY(!QSettings().contains("register/colWidth/3"));
+    // Showing a hidden column again is no width the user chose.
+    m_screen->showHeaderContextMenu(QPoint(10, 10));
+    auto* menu = m_screen->findChild<QMenu*>("registerHeaderMenu");
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String("Chk #"))
+            action->trigger();
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String("Chk #"))
+            action->trigger();
+    }
+    menu->close();
+    QVERIFY(!QSettings().contains("register/colWidth/1"));
+    m_screen->resetColumnLayout();
+    QVERIFY(!QSettings().contains("register/colWidth/2"));
+    QVERIFY(header->sectionSize(RegisterModel::ColPayee) < 420);
+    QTRY_VERIFY(columnsInView(view()));
 }
 
 void TestRegisterScreen::balanceThroughItsPreference()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+// Fits the register's columns into the width its table shows. The columns
+// that give way shrink first, each in proportion to what it has above its
+// minimum; then the others do; a column the user sized keeps its width.
+// When even the minimums do not fit, the columns stop at their minimums.
+namespace RegisterColumnFit {
+
+struct Column {
+    int width = 0;         // the default width, or the one the user set
+    int minimum = 0;       // below this the column's longest text is cut
+    bool givesWay = false; // shrinks before the others
+    bool userSet = false;  // the user's own width: never changed
+    bool hidden = false;
+};
+
+// The widths to apply, one per column; a hidden column keeps its width.
+QList<int> fit(const QList<Column>& columns, int available);
+
+}

@@ -1,0 +1,63 @@
+#include "support/TestMain.h"
+#include "ui/screens/RegisterColumnFit.h"
+
+using RegisterColumnFit::Column;
+
+Q_DECLARE_METATYPE(Column)
+
+namespace {
+
+Column column(int width, int minimum, bool givesWay, bool userSet = false, bool hidden = false)
+{
+    Column c;
+    c.width = width;
+    c.minimum = minimum;
+    c.givesWay = givesWay;
+    c.userSet = userSet;
+    c.hidden = hidden;
+    return c;
+}
+
+}
+
+class TestRegisterColumnFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fit_data();
+    void fit();
+};
+
+void TestRegisterColumnFit::fit_data()
+{
+    QTest::addColumn<QList<Column>>("columns");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QList<int>>("widths");
+    const Column date = column(130, 80, false);
+    const Column payee = column(250, 60, true);
+    const Column memo = column(180, 60, true);
+    const Column amount = column(100, 115, false);
+    QTest::newRow("room for all: defaults, amount at its minimum")
+        << QList<Column>{date, payee, memo, amount} << 1000 << QList<int>{130, 250, 180, 115};
+    QTest::newRow("the free-text columns give way in proportion")
+        << QList<Column>{date, payee, memo, amount} << 520 << QList<int>{130, 155, 120, 115};
+    QTest::newRow("then the others, down to their minimums")
+        << QList<Column>{date, payee, memo, amount} << 300 << QList<int>{80, 60, 60, 115};
+    QTest::newRow("a user's width stays, a hidden column counts for nothing")
+        << QList<Column>{date, column(400, 60, true, true), memo, column(100, 115, false, false, true)} << 650
+        << QList<int>{130, 400, 120, 115};
+    QTest::newRow("a user's narrow amount stays narrow")
+        << QList<Column>{date, payee, column(60, 115, false, true)} << 2000 << QList<int>{130, 250, 60};
+}
+
+void TestRegisterColumnFit::fit()
+{
+    QFETCH(QList<Column>, columns);
+    QFETCH(int, available);
+    QFETCH(QList<int>, widths);
+    QCOMPARE(RegisterColumnFit::fit(columns, available), widths);
+}
+
+TALLIMOR_TEST_MAIN(TestRegisterColumnFit)
+#include "tst_registercolumnfit.moc"
