@@ -783,5 +783,6 @@ void TestMainWindow::pictures()
     themes->applyTheme(ThemeManager::System);
 }
 
-TALLIMOR_TEST_MAIN(TestMainWindow)
+// A desktop screen: the windows open at their own sizes.
+TALLIMOR_TEST_MAIN_ON_SCREENS(TestMainWindow, QRect(0, 0, 1920, 1080))
 #include "tst_mainwindow.moc"

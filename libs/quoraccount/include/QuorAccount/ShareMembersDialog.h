@@ -54,6 +54,7 @@ private:
     void loadMembers();
     void loadGroup();
     void showMembers(const QList<ShareMember>& members);
+    void widenToMembers();
     void showOffers();
     void shareSelected();
     void removeSelected();
