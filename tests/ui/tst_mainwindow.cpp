@@ -9,6 +9,7 @@
 #include "models/RecurringTransaction.h"
 #include "services/RecurringService.h"
 #include "support/AppStateFixture.h"
+#include "support/RegisterLayouts.h"
 #include "support/TestDataService.h"
 #include "support/TestIdentityService.h"
 #include "support/TestMain.h"
@@ -338,12 +339,7 @@ void TestMainWindow::registerPreferences()
 
 void TestMainWindow::registerColumnsInDefaultWindow_data()
 {
-    QTest::addColumn<bool>("twoLine");
-    QTest::addColumn<int>("percent");
-    QTest::newRow("one line, Default") << false << 100;
-    QTest::newRow("two lines, Default") << true << 100;
-    QTest::newRow("one line, Large") << false << 130;
-    QTest::newRow("two lines, Large") << true << 130;
+    RegisterLayouts::addModeAndFontRows();
 }
 
 // Every column of the register stands inside the table, with no horizontal

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class AmountColumns;
 class AppState;
 struct Account;
 class DateField;
@@ -78,4 +79,5 @@ private:
     QLabel* m_differenceLabel = nullptr;
     QPushButton* m_finish = nullptr;
     QTableWidget* m_table = nullptr;
+    AmountColumns* m_amounts = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "ui/screens/RegisterDelegate.h"
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterTableView.h"
+#include "ui/widgets/AmountToolTips.h"
 #include "util/Money.h"
 
 #include <QHBoxLayout>
@@ -154,6 +155,7 @@ void RegisterScreen::buildTable()
     m_view->setSortingEnabled(true);
     header->setSortIndicatorShown(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
+    new AmountToolTips(m_view, {RegisterModel::ColPayment, RegisterModel::ColDeposit, RegisterModel::ColBalance});
 }
 
 void RegisterScreen::connectTable()

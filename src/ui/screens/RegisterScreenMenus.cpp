@@ -8,12 +8,12 @@
 #include "data/PreferencesRepository.h"
 #include "models/RegisterEntry.h"
 #include "ui/TransactionActions.h"
-#include "ui/widgets/CellWidth.h"
 #include "ui/dialogs/TransactionDetailsDialog.h"
-#include "ui/screens/RegisterColumnFit.h"
 #include "ui/screens/RegisterDelegate.h"
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterTableView.h"
+#include "ui/widgets/CellWidth.h"
+#include "ui/widgets/ColumnFit.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -302,11 +302,8 @@ int RegisterScreen::fitMinimum(int column) const
     case RegisterModel::ColPayment:
     case RegisterModel::ColDeposit:
     case RegisterModel::ColBalance: {
-        const QFont font = Style::Font::monospace();
         const QStringList amounts = m_model->widestAmountTexts() << CellWidth::longestAmount();
-        // The two-line rows draw their text with the delegate's own inset.
-        return std::max(CellWidth::forTexts(m_view, font, amounts),
-                        CellWidth::widestText(font, amounts) + 2 * RegisterDelegate::TextInset);
+        return CellWidth::forTexts(m_view, Style::Font::monospace(), amounts);
     }
     default:
         return CellWidth::forTexts(header, header->font(),
@@ -317,9 +314,9 @@ int RegisterScreen::fitMinimum(int column) const
 void RegisterScreen::fitColumns()
 {
     const QSettings settings;
-    QList<RegisterColumnFit::Column> columns;
+    QList<ColumnFit::Column> columns;
     for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
-        RegisterColumnFit::Column fitted;
+        ColumnFit::Column fitted;
         fitted.userSet = settings.contains(widthKey(column));
         fitted.width = fitted.userSet ? settings.value(widthKey(column)).toInt() : defaultColumnWidth(column);
         fitted.minimum = fitMinimum(column);
@@ -328,7 +325,7 @@ void RegisterScreen::fitColumns()
         fitted.hidden = m_view->isColumnHidden(column);
         columns << fitted;
     }
-    const QList<int> widths = RegisterColumnFit::fit(columns, m_view->viewport()->width());
+    const QList<int> widths = ColumnFit::fit(columns, m_view->viewport()->width());
     QHeaderView* header = m_view->horizontalHeader();
     const bool restoring = m_restoringLayout;
     m_restoringLayout = true;

@@ -11,6 +11,7 @@
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/screens/ReportTransactionsModel.h"
+#include "ui/widgets/AmountColumns.h"
 #include "util/Money.h"
 
 #include <QApplication>
@@ -115,6 +116,16 @@ Currency sharedCurrency(const QList<Account>& accounts)
 
 namespace {
 
+// Widens the table's amount columns to what they show now: one keeper of
+// the widths per table, made on its first fill.
+void fitAmounts(QTableView* table, const QList<int>& columns)
+{
+    auto* amounts = table->findChild<AmountColumns*>();
+    if (!amounts)
+        amounts = new AmountColumns(table, columns);
+    amounts->fit();
+}
+
 void fillTable(QTableWidget* table, const QList<QList<std::pair<QString, bool>>>& rows, int boldRows = 0)
 {
     table->setRowCount(int(rows.size()));
@@ -132,6 +143,14 @@ void fillTable(QTableWidget* table, const QList<QList<std::pair<QString, bool>>>
             table->setItem(r, c, item);
         }
     }
+    if (rows.isEmpty())
+        return;
+    QList<int> amountColumns;
+    for (int c = 0; c < rows.constFirst().size(); ++c) {
+        if (rows.constFirst().at(c).second)
+            amountColumns << c;
+    }
+    fitAmounts(table, amountColumns);
 }
 
 std::pair<QString, bool> text(const QString& value)
@@ -521,6 +540,7 @@ void ReportsScreen::fillReports(const QString& accountId, Currency cur, Currency
     fillTable(accountSummaryTable, rows);
 
     transactionListModel->setRows(reports->getTransactionList(from, to, accountId, QString()));
+    fitAmounts(transactionListTable, {ReportTransactionsModel::AmountColumn});
 }
 
 void ReportsScreen::onDataChanged()

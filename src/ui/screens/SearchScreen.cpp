@@ -7,6 +7,7 @@
 #include "ui/TransactionActions.h"
 #include "ui/dialogs/TransactionDetailsDialog.h"
 #include "ui/screens/RegisterModel.h"
+#include "ui/widgets/AmountColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +128,7 @@ void SearchScreen::buildResultView(QVBoxLayout* layout)
     m_resultView->setColumnWidth(RegisterModel::ColNum, 60);
     m_resultView->setColumnWidth(RegisterModel::ColCleared, 40);
     m_resultView->setColumnHidden(RegisterModel::ColBalance, true);
+    m_amounts = new AmountColumns(m_resultView, {RegisterModel::ColPayment, RegisterModel::ColDeposit});
     m_resultView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_resultView, &QTableView::customContextMenuRequested, this, &SearchScreen::onContextMenu);
     connect(m_resultView, &QTableView::doubleClicked, this, &SearchScreen::onDoubleClicked);
@@ -211,6 +213,7 @@ void SearchScreen::performSearch()
     }
     m_model->setAccountCurrencies(m_currencies);
     m_model->setEntries(entries);
+    m_amounts->fit();
 }
 
 void SearchScreen::reloadCurrencies()

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CellWidth {
@@ -29,7 +30,7 @@ int forTexts(const QWidget* view, const QFont& font, const QStringList& texts)
     const QStyle* style = view ? view->style() : QApplication::style();
     // An item view's cell keeps this margin on each side of its text.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    return widestText(font, texts) + 2 * margin + 1;
+    return widestText(font, texts) + 2 * std::max(margin, kTextInset);
 }
 
 }

@@ -5,6 +5,7 @@
 #include "data/AccountRepository.h"
 #include "data/ReconciliationRepository.h"
 #include "data/TransactionRepository.h"
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/TransactionFormParts.h"
@@ -231,6 +232,18 @@ private slots:
         const QList<Reconciliation> records = state()->reconciliationRepo()->getByAccount(id);
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().statementBalance, qint64(98750));
+    }
+
+    void widestAmountShowsWhole()
+    {
+        const QString id = m_fixture->addAccount("Checking");
+        m_fixture->addTransaction(id, "2024-03-01", "Builder", -9999999999);
+        m_fixture->addTransaction(id, "2024-03-02", "Buyer", 9876543210);
+        m_screen->startReconciliation(id);
+        m_screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen));
+        QCOMPARE(table()->item(0, 3)->text(), QString("-$99,999,999.99"));
+        QTRY_COMPARE(AmountCells::cut(table(), {3}), QString());
     }
 
     void tickKeysActOnTheCurrentRow_data()

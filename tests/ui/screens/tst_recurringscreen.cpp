@@ -4,6 +4,7 @@
 #include "data/RecurringRepository.h"
 #include "data/TransactionRepository.h"
 #include "services/RecurringService.h"
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/WindowShots.h"
@@ -64,6 +65,15 @@ private slots:
     {
         delete m_screen;
         delete m_fixture;
+    }
+
+    void widestAmountShowsWhole()
+    {
+        addItem("Mortgage on the Lake House", -9999999999, QDate::currentDate().addDays(3));
+        addItem("Dividends", 9876543210, QDate::currentDate().addDays(4));
+        m_screen->refresh();
+        QCOMPARE(table()->model()->rowCount(), 2);
+        QTRY_COMPARE(AmountCells::cut(table(), {RecurringModel::AmountColumn}), QString());
     }
 
     void anEmptyListHasNothingDue()

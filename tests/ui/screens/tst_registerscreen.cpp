@@ -1,5 +1,7 @@
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/RegisterLayouts.h"
 #include "support/TestMain.h"
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
@@ -29,15 +31,17 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
-#include <QScrollBar>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QToolTip>
 #include <QUuid>
 #include <memory>
 
@@ -131,6 +135,10 @@ private slots:
     void defaultWidths();
     void storedLayout();
     void userWidthKeptWhileOthersFit();
+    void widestAmountsShowWhole_data();
+    void widestAmountsShowWhole();
+    void amountNarrowedByTheUserShowsWholeInItsToolTip_data();
+    void amountNarrowedByTheUserShowsWholeInItsToolTip();
     void balanceThroughItsPreference();
     void newestFirst();
 
@@ -1540,6 +1548,55 @@ void TestRegisterScreen::userWidthKeptWhileOthersFit()
     QVERIFY(!QSettings().contains("register/colWidth/2"));
     QVERIFY(header->sectionSize(RegisterModel::ColPayee) < 420);
     QTRY_VERIFY(columnsInView(view()));
+}
+
+void TestRegisterScreen::widestAmountsShowWhole_data()
+{
+    RegisterLayouts::addModeAndFontRows();
+}
+
+// A balance can run past the largest amount one entry takes.
+void TestRegisterScreen::widestAmountsShowWhole()
+{
+    QFETCH(bool, twoLine);
+    QFETCH(int, percent);
+    const QString id = m_fixture->addAccount(QStringLiteral("Loans"), -9999999999);
+    m_fixture->addTransaction(id, "2024-03-01", "Builder", -9999999999);
+    m_fixture->addTransaction(id, "2024-03-02", "Lender", 9876543210);
+    dropScreen();
+    Style::Font::setUserFontScalePercent(percent);
+    m_state->preferences()->setBool("registerTwoLine", twoLine);
+    makeScreen();
+    m_screen->setAccountId(id);
+    QCOMPARE(model()->index(1, RegisterModel::ColBalance).data().toString(), QStringLiteral("-199,999,999.98"));
+    QTRY_COMPARE(AmountCells::cut(view(), {RegisterModel::ColPayment, RegisterModel::ColDeposit,
+                                           RegisterModel::ColBalance}),
+                 QString());
+}
+
+void TestRegisterScreen::amountNarrowedByTheUserShowsWholeInItsToolTip_data()
+{
+    QTest::addColumn<bool>("twoLine");
+    QTest::newRow("one line") << false;
+    QTest::newRow("two lines") << true;
+}
+
+void TestRegisterScreen::amountNarrowedByTheUserShowsWholeInItsToolTip()
+{
+    QFETCH(bool, twoLine);
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Builder", -9876543210);
+    m_state->preferences()->setBool("registerTwoLine", twoLine);
+    m_screen->refresh();
+    const QModelIndex balance = model()->index(rowOf("Builder"), RegisterModel::ColBalance);
+    QCOMPARE(balance.data().toString(), QStringLiteral("-98,765,432.10"));
+    view()->horizontalHeader()->resizeSection(RegisterModel::ColBalance, 50);
+    m_screen->refresh();
+    QCOMPARE(view()->horizontalHeader()->sectionSize(RegisterModel::ColBalance), 50);
+    const QPoint inside = view()->visualRect(balance).center();
+    QHelpEvent help(QEvent::ToolTip, inside, view()->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(view()->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("-98,765,432.10"));
+    QToolTip::hideText();
 }
 
 void TestRegisterScreen::balanceThroughItsPreference()

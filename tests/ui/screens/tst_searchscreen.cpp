@@ -1,8 +1,10 @@
 #include "app/AppState.h"
+#include "app/Style.h"
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/CategoryRepository.h"
 #include "data/TransactionRepository.h"
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
@@ -51,6 +53,8 @@ private slots:
     void actionsUseTheStoredRow();
     void goneRowOnlySearchesAgain();
     void amountsInTheirOwnCurrency();
+    void widestAmountsShowWhole_data();
+    void widestAmountsShowWhole();
     void shots();
 
 private:
@@ -85,8 +89,27 @@ void TestSearchScreen::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
 }
 
+void TestSearchScreen::widestAmountsShowWhole_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("Default") << 100;
+    QTest::newRow("Large") << 130;
+}
+
+void TestSearchScreen::widestAmountsShowWhole()
+{
+    QFETCH(int, percent);
+    Style::Font::setUserFontScalePercent(percent);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2026-04-10"), QStringLiteral("Big Payment"), -9999999999);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2026-04-11"), QStringLiteral("Big Deposit"), 9876543210);
+    typeSearch(QStringLiteral("Big"));
+    QCOMPARE(m_view->model()->rowCount(), 2);
+    QTRY_COMPARE(AmountCells::cut(m_view, {RegisterModel::ColPayment, RegisterModel::ColDeposit}), QString());
+}
+
 void TestSearchScreen::cleanup()
 {
+    Style::Font::setUserFontScalePercent(100);
     m_screen.reset();
     m_fixture.reset();
 }

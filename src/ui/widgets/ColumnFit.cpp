@@ -1,8 +1,8 @@
-#include "ui/screens/RegisterColumnFit.h"
+#include "ui/widgets/ColumnFit.h"
 
 #include <algorithm>
 
-namespace RegisterColumnFit {
+namespace ColumnFit {
 
 namespace {
 

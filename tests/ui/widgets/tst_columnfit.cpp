@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
-#include "ui/screens/RegisterColumnFit.h"
+#include "ui/widgets/ColumnFit.h"
 
-using RegisterColumnFit::Column;
+using ColumnFit::Column;
 
 Q_DECLARE_METATYPE(Column)
 
@@ -20,7 +20,7 @@ Column column(int width, int minimum, bool givesWay, bool userSet = false, bool 
 
 }
 
-class TestRegisterColumnFit : public QObject
+class TestColumnFit : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
     void fit();
 };
 
-void TestRegisterColumnFit::fit_data()
+void TestColumnFit::fit_data()
 {
     QTest::addColumn<QList<Column>>("columns");
     QTest::addColumn<int>("available");
@@ -51,13 +51,13 @@ void TestRegisterColumnFit::fit_data()
         << QList<Column>{date, payee, column(60, 115, false, true)} << 2000 << QList<int>{130, 250, 60};
 }
 
-void TestRegisterColumnFit::fit()
+void TestColumnFit::fit()
 {
     QFETCH(QList<Column>, columns);
     QFETCH(int, available);
     QFETCH(QList<int>, widths);
-    QCOMPARE(RegisterColumnFit::fit(columns, available), widths);
+    QCOMPARE(ColumnFit::fit(columns, available), widths);
 }
 
-TALLIMOR_TEST_MAIN(TestRegisterColumnFit)
-#include "tst_registercolumnfit.moc"
+TALLIMOR_TEST_MAIN(TestColumnFit)
+#include "tst_columnfit.moc"

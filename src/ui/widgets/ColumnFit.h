@@ -2,11 +2,11 @@
 
 #include <QList>
 
-// Fits the register's columns into the width its table shows. The columns
+// Fits a table's columns into the width its viewport shows. The columns
 // that give way shrink first, each in proportion to what it has above its
 // minimum; then the others do; a column the user sized keeps its width.
 // When even the minimums do not fit, the columns stop at their minimums.
-namespace RegisterColumnFit {
+namespace ColumnFit {
 
 struct Column {
     int width = 0;         // the default width, or the one the user set
