@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
-#include <cmath>
 
 namespace {
 
@@ -161,20 +160,16 @@ QDate parseDateLenient(const QString& text)
 
 std::optional<qint64> parseCsvAmount(const QString& text)
 {
-    // The same cleaning as Money::parse, to tell a number from anything else.
-    QString cleaned = text;
-    cleaned.remove(u'$');
-    cleaned = cleaned.trimmed();
-    if (cleaned.startsWith(u'-'))
-        cleaned = cleaned.mid(1).trimmed();
-    if (!commasGroupThousands(cleaned))
+    // Money::tryParse takes the commas off wherever they stand; a bank
+    // file's commas must group thousands, or the amount is a guess.
+    QString number = text;
+    number.remove(u'$');
+    number = number.trimmed();
+    if (number.startsWith(u'-') || number.startsWith(u'+'))
+        number = number.mid(1).trimmed();
+    if (!commasGroupThousands(number))
         return std::nullopt;
-    cleaned.remove(u',');
-    bool ok = false;
-    const double value = cleaned.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || !(std::fabs(value * 100.0) < 9.2e18))
-        return std::nullopt;
-    return Money::parse(text, Currency::USD);
+    return Money::tryParse(text, Currency::USD);
 }
 
 QString nonNull(const QString& text)

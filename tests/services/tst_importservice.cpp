@@ -154,6 +154,14 @@ void TestImportService::csvRows_data()
                                            << QDate() << qint64(0) << "" << "";
     QTest::newRow("comma after the point skipped") << header + "01/02/2024,Shop,\"1.234,56\"\n" << plain << 1
                                                    << QDate() << qint64(0) << "" << "";
+    // Number forms of C, not of a bank statement: never a guessed amount.
+    for (const char* typo : {"1e5", "1E5", "0x10", "inf", "nan", "-1e2"})
+        QTest::addRow("%s skipped", typo) << header + "01/02/2024,Shop," + typo + "\n" << plain << 1 << QDate()
+                                          << qint64(0) << "" << "";
+    QTest::newRow("plus sign") << header + "01/02/2024,Shop,+12.50\n" << plain << 0 << QDate(2024, 1, 2)
+                               << qint64(1250) << "Shop" << "";
+    QTest::newRow("dollar sign and blank") << header + "01/02/2024,Shop,$ 7\n" << plain << 0 << QDate(2024, 1, 2)
+                                           << qint64(700) << "Shop" << "";
     QTest::newRow("grouped millions") << header + "01/02/2024,Shop,\"-1,234,567.89\"\n" << plain << 0
                                       << QDate(2024, 1, 2) << qint64(-123456789) << "Shop" << "";
     QTest::newRow("empty amount skipped") << header + "01/02/2024,Shop,\n" << plain << 1 << QDate()
