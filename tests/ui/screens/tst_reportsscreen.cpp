@@ -77,6 +77,9 @@ private slots:
     void taxAndAccountSummaryIgnoreFilters();
     void currencyOfCoveredAccounts_data();
     void currencyOfCoveredAccounts();
+    void yearOverYearFollowsAccountFilter();
+    void taxReportInAllAccountsCurrency_data();
+    void taxReportInAllAccountsCurrency();
     void storms_data();
     void storms();
     void waitsForImport();
@@ -402,6 +405,63 @@ void TestReportsScreen::currencyOfCoveredAccounts()
     choose(m_screen->findChild<QComboBox*>(QStringLiteral("accountFilter")), 1);
     QCOMPARE(rowTexts(table(CategorySpending), 0).at(1), firstOnlyTotal);
     QCOMPARE(rowTexts(table(IncomeExpense), 1).at(2), firstOnlyTotal);
+}
+
+void TestReportsScreen::yearOverYearFollowsAccountFilter()
+{
+    const QString savings = m_fixture->addAccount(QStringLiteral("Savings"));
+    m_fixture->addTransaction(m_checking, QStringLiteral("2026-02-01"), QStringLiteral("Shop"), -700);
+    m_fixture->addTransaction(savings, QStringLiteral("2026-02-02"), QStringLiteral("Bank"), -40);
+    m_fixture->addTransaction(savings, QStringLiteral("2026-04-02"), QStringLiteral("Bank"), -60);
+    m_screen->setToday(QDate(2026, 5, 20));
+    m_screen->refresh();
+    m_screen->show();
+    m_screen->findChild<QTabWidget*>(QStringLiteral("reportTabs"))->setCurrentIndex(YearOverYear);
+    choose(m_screen->findChild<QComboBox*>(QStringLiteral("compareCombo")), 2); // Q1 against Q2
+    const auto uncategorized = [](qint64 first, qint64 second) {
+        return QStringList({"Uncategorized", Money::format(first, Currency::USD), Money::format(second, Currency::USD),
+                            Money::format(second - first, Currency::USD)});
+    };
+    QCOMPARE(rowTexts(table(YearOverYear), 0), uncategorized(-740, -60));
+    auto* account = m_screen->findChild<QComboBox*>(QStringLiteral("accountFilter"));
+    choose(account, 2);
+    QCOMPARE(account->currentText(), QStringLiteral("Savings"));
+    QCOMPARE(table(YearOverYear)->rowCount(), 1);
+    QCOMPARE(rowTexts(table(YearOverYear), 0), uncategorized(-40, -60));
+    choose(account, 1);
+    QCOMPARE(rowTexts(table(YearOverYear), 0), uncategorized(-700, 0));
+}
+
+// The tax report covers every account, so it is drawn in the currency of
+// all of them (dollars for a mix), whichever account the filter names.
+void TestReportsScreen::taxReportInAllAccountsCurrency_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::newRow("all accounts") << 0;
+    QTest::newRow("euro account") << 1;
+    QTest::newRow("yen account") << 2;
+}
+
+void TestReportsScreen::taxReportInAllAccountsCurrency()
+{
+    QFETCH(int, filter);
+    QString taxId;
+    for (const Category& c : m_fixture->state()->categories()->getAll()) {
+        if (c.isTaxRelevant)
+            taxId = c.id;
+    }
+    QVERIFY(!taxId.isEmpty());
+    QVERIFY(m_fixture->state()->accounts()->softDelete(m_checking));
+    const QString euro = m_fixture->addAccount(QStringLiteral("Euro"), 0, QStringLiteral("EUR"));
+    const QString yen = m_fixture->addAccount(QStringLiteral("Yen"), 0, QStringLiteral("JPY"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    m_fixture->addTransaction(euro, today, QStringLiteral("Clinic"), -1000, taxId);
+    m_fixture->addTransaction(yen, today, QStringLiteral("Clinic"), -500, taxId);
+    m_screen->refresh();
+    m_screen->show();
+    choose(m_screen->findChild<QComboBox*>(QStringLiteral("accountFilter")), filter);
+    QCOMPARE(table(TaxReport)->rowCount(), 1);
+    QCOMPARE(rowTexts(table(TaxReport), 0).at(2), Money::format(-1500, Currency::USD));
 }
 
 void TestReportsScreen::storms_data()
