@@ -164,6 +164,15 @@ qint64 saturatingSubtract(qint64 a, qint64 b)
     return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
+qint64 clampExact(__int128 exact)
+{
+    if (exact > std::numeric_limits<qint64>::max())
+        return std::numeric_limits<qint64>::max();
+    if (exact < std::numeric_limits<qint64>::min())
+        return std::numeric_limits<qint64>::min();
+    return qint64(exact);
+}
+
 qint64 abs(qint64 amount)
 {
     if (amount == std::numeric_limits<qint64>::min())

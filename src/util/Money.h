@@ -40,6 +40,9 @@ qint64 abs(qint64 amount);
 // (a wrapped balance would show a fortune as a debt).
 qint64 saturatingAdd(qint64 a, qint64 b);
 qint64 saturatingSubtract(qint64 a, qint64 b);
+// A sum kept exactly in 128 bits, brought back to the 64-bit bounds: a
+// running total that went past a bound and came back is exact again.
+qint64 clampExact(__int128 exact);
 
 bool autoDecimalEnabled();
 void setAutoDecimalEnabled(bool enabled);

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -73,6 +74,7 @@ private slots:
     void compareCustomShowsPeriods();
     void dataChangeWhileVisibleRefreshesAndResetsFilter();
     void totalRowsOnlyWithRows();
+    void totalRowsStopAtTheBound();
     void cellsAndAlignment();
     void taxAndAccountSummaryIgnoreFilters();
     void currencyOfCoveredAccounts_data();
@@ -317,6 +319,25 @@ void TestReportsScreen::totalRowsOnlyWithRows()
     QCOMPARE(rowTexts(table(CashFlow), 0).first(), QStringLiteral("2025-01"));
     QCOMPARE(rowTexts(table(CashFlow), 2).first(), QStringLiteral("Total"));
     QCOMPARE(table(CategorySpending)->rowCount(), 1);
+}
+
+// Months that each fit in 64 bits can add up beyond them: the Total row
+// stops at the bound instead of showing a debt.
+void TestReportsScreen::totalRowsStopAtTheBound()
+{
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const qint64 smallest = std::numeric_limits<qint64>::min();
+    m_fixture->addTransaction(m_checking, QStringLiteral("2025-01-05"), QStringLiteral("Lottery"), largest);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2025-02-05"), QStringLiteral("Lottery"), largest);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2025-01-06"), QStringLiteral("Yacht"), smallest);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2025-02-06"), QStringLiteral("Yacht"), smallest);
+    m_screen->refresh();
+    m_screen->show();
+    choose(m_screen->findChild<QComboBox*>(QStringLiteral("presetCombo")), AllTime);
+    const QStringList total{"Total", Money::format(largest, Currency::USD), Money::format(smallest, Currency::USD),
+                            Money::format(-2, Currency::USD)};
+    QCOMPARE(rowTexts(table(IncomeExpense), 2), total);
+    QCOMPARE(rowTexts(table(CashFlow), 2), total);
 }
 
 void TestReportsScreen::cellsAndAlignment()
