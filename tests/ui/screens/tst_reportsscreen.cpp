@@ -10,6 +10,7 @@
 #include "support/WindowShots.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/TransactionActions.h"
 #include "ui/screens/ReportsScreen.h"
 #include "util/Money.h"
 
@@ -79,6 +80,7 @@ private slots:
     void taxAndAccountSummaryIgnoreFilters();
     void currencyOfCoveredAccounts_data();
     void currencyOfCoveredAccounts();
+    void splitPaymentCountsByItsLines();
     void yearOverYearFollowsAccountFilter();
     void taxReportInAllAccountsCurrency_data();
     void taxReportInAllAccountsCurrency();
@@ -426,6 +428,37 @@ void TestReportsScreen::currencyOfCoveredAccounts()
     choose(m_screen->findChild<QComboBox*>(QStringLiteral("accountFilter")), 1);
     QCOMPARE(rowTexts(table(CategorySpending), 0).at(1), firstOnlyTotal);
     QCOMPARE(rowTexts(table(IncomeExpense), 1).at(2), firstOnlyTotal);
+}
+
+// A split payment stored as the register stores it shows under its lines'
+// categories, with nothing left for "Uncategorized".
+void TestReportsScreen::splitPaymentCountsByItsLines()
+{
+    Transaction payment;
+    payment.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    payment.accountId = m_checking;
+    payment.date = QDate::currentDate();
+    payment.payee = QStringLiteral("Market");
+    payment.amount = -12000;
+    payment.isSplit = true;
+    payment.createdAt = payment.updatedAt = QDateTime::currentDateTimeUtc();
+    QList<SplitLine> lines;
+    for (const auto& [name, amount] : QList<std::pair<QString, qint64>>{
+             {"Groceries", -6000}, {"Household", -4500}, {"Personal Care", -1500}}) {
+        SplitLine line;
+        line.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        line.categoryId = m_fixture->state()->categories()->getByName(name)->id;
+        line.amount = amount;
+        line.createdAt = line.updatedAt = payment.createdAt;
+        lines.append(line);
+    }
+    QVERIFY(TransactionActions::storeNew(m_fixture->state(), payment, QString(), lines, m_screen.get()));
+    m_screen->refresh();
+    m_screen->show();
+    QCOMPARE(columnTexts(table(CategorySpending), 0), QStringList({"Groceries", "Household", "Personal Care"}));
+    QCOMPARE(columnTexts(table(CategorySpending), 1),
+             QStringList({Money::format(-6000, Currency::USD), Money::format(-4500, Currency::USD),
+                          Money::format(-1500, Currency::USD)}));
 }
 
 void TestReportsScreen::yearOverYearFollowsAccountFilter()
