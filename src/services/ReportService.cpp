@@ -41,13 +41,13 @@ const char kTransactionListTail[] = " ORDER BY t.date, t.payee";
 // amount under the transaction's own category, so a report still adds up
 // to the transactions it covers. A split transaction without lines counts
 // whole. The head selects the covered rows; the account clause goes in
-// before categoryParts closes it.
+// before kCategoryParts closes that selection.
 const char kCoveredHead[] =
     "WITH covered AS (SELECT t.id, t.amount, t.category_id, "
     "t.is_split = 1 AND EXISTS (SELECT 1 FROM split_lines l WHERE l.transaction_id = t.id) AS by_lines "
     "FROM transactions t WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
 // Transfers move money between the user's own accounts: they are neither
-// income nor expense. An empty link is no link.
+// income, expense nor spending. An empty link is no link.
 const char kNoTransfer[] = " AND (t.transfer_link_id IS NULL OR t.transfer_link_id = '')";
 const char kCategoryParts[] =
     "), lines AS (SELECT l.category_id, l.amount, l.transaction_id FROM split_lines l "
