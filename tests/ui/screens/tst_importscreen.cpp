@@ -48,6 +48,10 @@ const QByteArray kTwoRows = "D01/15/2026\nT-12.50\nPCorner Coffee\n^\nD01/16/202
 
 }
 
+// Declared before the first data table names it: an optimising compiler
+// refuses the declaration after its first use.
+Q_DECLARE_METATYPE(ImportResult)
+
 class TestImportScreen : public QObject
 {
     Q_OBJECT
@@ -573,8 +577,6 @@ void TestImportScreen::shots()
     QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
     WindowShots::grabBoth(m_screen.get(), QStringLiteral("import-result"), themes);
 }
-
-Q_DECLARE_METATYPE(ImportResult)
 
 TALLIMOR_TEST_MAIN(TestImportScreen)
 #include "tst_importscreen.moc"
