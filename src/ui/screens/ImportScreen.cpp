@@ -9,6 +9,7 @@
 #include "ui/dialogs/AccountFormDialog.h"
 #include "ui/dialogs/NewAccountStore.h"
 #include "ui/screens/ImportPreviewModel.h"
+#include "ui/screens/ImportProgressDialog.h"
 #include "util/CsvParser.h"
 
 #include <QButtonGroup>
@@ -498,8 +499,11 @@ QHash<QString, QString> ImportScreen::qifAccountMapping()
 
 void ImportScreen::runImport()
 {
+    // One import at a time: a second would run inside the first's
+    // database transaction.
+    ImportService* service = m_state->importService();
     const bool qif = isQifFormat();
-    if ((qif && m_qifPaths.isEmpty()) || (!qif && m_csvPath.isEmpty()))
+    if (service->isImporting() || (qif && m_qifPaths.isEmpty()) || (!qif && m_csvPath.isEmpty()))
         return;
     QString accountId = m_accountCombo->currentData().toString();
     if (!qif && !ensureCsvTarget(accountId))
@@ -508,12 +512,11 @@ void ImportScreen::runImport()
     // Application-modal: the import keeps its database transaction open
     // while the dialog processes events, and an edit made in another window
     // meanwhile would join that transaction and could be rolled back with it.
-    QProgressDialog progress(tr("Importing..."), tr("Cancel"), 0, 0, this);
+    ImportProgressDialog progress(tr("Importing..."), tr("Cancel"), this);
     progress.setObjectName(QStringLiteral("importProgress"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
     progress.setCancelButton(nullptr);
-    ImportService* service = m_state->importService();
     const auto started = connect(service, &ImportService::importStarted, &progress, [&progress](int total) {
         progress.setMaximum(total);
         progress.setValue(0);
@@ -540,7 +543,7 @@ void ImportScreen::runImport()
     }
     disconnect(started);
     disconnect(advanced);
-    progress.close();
+    progress.finish();
 
     m_resultText->setPlainText(summaryText(result));
     m_pages->setCurrentIndex(1);

@@ -44,6 +44,16 @@ QByteArray qifAccount(const QByteArray& name, const QByteArray& rows)
     return "!Account\nN" + name + "\nTBank\n^\n!Type:Bank\n" + rows;
 }
 
+// Enough rows for the import to report progress, and so let events through.
+QByteArray manyRowsCsv(int rows)
+{
+    QByteArray csv = "Date,Payee,Amount\n";
+    for (int i = 0; i < rows; ++i)
+        csv += "01/" + QByteArray::number(i % 28 + 1).rightJustified(2, '0') + "/2026,Payee " + QByteArray::number(i)
+               + ",-1.00\n";
+    return csv;
+}
+
 const QByteArray kTwoRows = "D01/15/2026\nT-12.50\nPCorner Coffee\n^\nD01/16/2026\nT-30.00\nPHarbor Grocery\n^\n";
 
 }
@@ -78,6 +88,7 @@ private slots:
     void summaryLines_data();
     void summaryLines();
     void inputElsewhereWaitsForImport();
+    void importCannotBeLeftWhileItRuns();
     void shots();
 
 private:
@@ -519,13 +530,9 @@ void TestImportScreen::summaryLines()
 void TestImportScreen::inputElsewhereWaitsForImport()
 {
     const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
-    QByteArray csv = "Date,Payee,Amount\n";
-    for (int i = 0; i < 450; ++i)
-        csv += "01/" + QByteArray::number(i % 28 + 1).rightJustified(2, '0') + "/2026,Payee " + QByteArray::number(i)
-               + ",-1.00\n";
     m_screen->refresh();
     m_screen->show();
-    chooseCsv(writeFile(QStringLiteral("many.csv"), csv));
+    chooseCsv(writeFile(QStringLiteral("many.csv"), manyRowsCsv(450)));
 
     QWidget other;
     auto* edit = new QLineEdit(&other);
@@ -554,6 +561,44 @@ void TestImportScreen::inputElsewhereWaitsForImport()
     QCOMPARE(m_fixture->state()->transactions()->getByAccount(id).size(), 450);
     QTest::keyClick(other.windowHandle(), Qt::Key_Y);
     QCOMPARE(edit->text(), QStringLiteral("y"));
+}
+
+// Escape or the title bar's close button would take the dialog away and
+// with it the hold on every window while the import's transaction is open;
+// Import would then start a second run inside the first.
+void TestImportScreen::importCannotBeLeftWhileItRuns()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    chooseCsv(writeFile(QStringLiteral("many.csv"), manyRowsCsv(450)));
+    ImportService* service = m_fixture->state()->importService();
+    int runs = 0;
+    connect(service, &ImportService::importStarted, this, [&] { ++runs; });
+    bool tried = false;
+    bool shownAfterEscape = false;
+    bool shownAfterClose = false;
+    connect(service, &ImportService::importProgress, this, [&](int current, int) {
+        if (tried || current < 200)
+            return;
+        tried = true;
+        auto* progress = m_screen->findChild<QProgressDialog*>(QStringLiteral("importProgress"));
+        QVERIFY(progress);
+        progress->show(); // as after its minimum duration
+        QVERIFY(QTest::qWaitForWindowExposed(progress));
+        QTest::keyClick(progress->windowHandle(), Qt::Key_Escape);
+        shownAfterEscape = progress->isVisible();
+        progress->windowHandle()->close(); // as the title bar's button does
+        shownAfterClose = progress->isVisible();
+        QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    QVERIFY(tried);
+    QVERIFY(shownAfterEscape);
+    QVERIFY(shownAfterClose);
+    QCOMPARE(runs, 1);
+    QCOMPARE(m_fixture->state()->transactions()->getByAccount(id).size(), 450);
+    QCOMPARE(result(), QStringLiteral("Import complete!\n\n450 transaction(s) imported"));
 }
 
 void TestImportScreen::shots()
