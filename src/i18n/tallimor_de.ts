@@ -796,6 +796,14 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
             <numerusform>%n Teilbuchungen nicht gespeichert (keine Kategorie – siehe Protokoll)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be imported: it is larger than 256 MiB.</source>
+        <translation>%1 kann nicht importiert werden: Die Datei ist größer als 256 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it could not be read.</source>
+        <translation>%1 kann nicht importiert werden: Die Datei konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ImportService</name>

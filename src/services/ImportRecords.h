@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Account.h"
+#include "util/TextImport.h"
 
 #include <QList>
 #include <QString>
@@ -42,4 +43,6 @@ struct ImportResult {
     // Split lines the database refused (a transfer or empty split has no
     // category); their transaction is stored with its full amount.
     int splitLinesDropped = 0;
+    // Why a CSV file was not read at all; nothing else was done then.
+    TextImport::Refusal refusal = TextImport::Refusal::None;
 };

@@ -82,9 +82,10 @@ bool ImportService::inWholeUnits(const QString& accountId) const
 ImportResult ImportService::importCsv(const QString& filePath, const QString& accountId,
                                       const CsvMapping& mapping)
 {
-    const std::optional<QByteArray> bytes = TextImport::readFile(filePath);
+    ImportResult refusedResult;
+    const std::optional<QByteArray> bytes = TextImport::readFile(filePath, &refusedResult.refusal);
     if (!bytes)
-        return ImportResult();
+        return refusedResult;
     const QList<QStringList> rows = CsvParser::parse(TextImport::decodeBytes(*bytes));
 
     const int firstRow = mapping.hasHeader ? 1 : 0;

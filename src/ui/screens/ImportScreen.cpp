@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -370,10 +369,14 @@ void ImportScreen::refillColumnBox(QComboBox* box, bool withNone, const QStringL
 
 void ImportScreen::showPreview()
 {
-    QFile file(m_csvPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as the import reads it, so the preview shows what will be stored.
+    TextImport::Refusal refusal = TextImport::Refusal::None;
+    const std::optional<QByteArray> bytes = TextImport::readFile(m_csvPath, &refusal);
+    if (!bytes) {
+        showRefusal(m_csvPath, refusal);
         return;
-    m_previewRows = CsvParser::parse(QString::fromUtf8(file.readAll()));
+    }
+    m_previewRows = CsvParser::parse(TextImport::decodeBytes(*bytes));
     if (m_previewRows.isEmpty())
         return;
     const QStringList& first = m_previewRows.first();
@@ -544,9 +547,21 @@ void ImportScreen::runImport()
     disconnect(started);
     disconnect(advanced);
     progress.finish();
+    if (result.refusal != TextImport::Refusal::None) {
+        showRefusal(m_csvPath, result.refusal);
+        return;
+    }
 
     m_resultText->setPlainText(summaryText(result));
     m_pages->setCurrentIndex(1);
+}
+
+void ImportScreen::showRefusal(const QString& path, TextImport::Refusal refusal)
+{
+    const QString text = refusal == TextImport::Refusal::TooLarge
+                             ? tr("%1 cannot be imported: it is larger than 256 MiB.")
+                             : tr("%1 cannot be imported: it could not be read.");
+    MessageBox::warning(this, tr("Import"), text.arg(fileNameOf(path)));
 }
 
 QString ImportScreen::summaryText(const ImportResult& result)

@@ -2,6 +2,7 @@
 
 #include "models/Account.h"
 #include "services/ImportRecords.h"
+#include "util/TextImport.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +69,7 @@ private:
     bool ensureCsvTarget(QString& accountId);
     QHash<QString, QString> qifAccountMapping();
     QString createQifAccount(const QifMappingRow& row);
+    void showRefusal(const QString& path, TextImport::Refusal refusal);
 
     AppState* m_state;
     QRadioButton* m_csvRadio = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/MessageBox.h"
 #include "ui/dialogs/AccountFormDialog.h"
 #include "ui/screens/ImportScreen.h"
+#include "util/TextImport.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableView>
@@ -75,6 +77,10 @@ private slots:
     void failedAccountCreationStoresNothing();
     void previewShowsEveryRowAndFillsBoxes();
     void columnChoicesAcrossFiles();
+    void previewReadsAsTheImportDoes_data();
+    void previewReadsAsTheImportDoes();
+    void refusedFile_data();
+    void refusedFile();
     void twoColumnsKeepRestoredChoices();
     void importWithoutFileDoesNothing();
     void csvImportAndDone();
@@ -273,6 +279,91 @@ void TestImportScreen::previewShowsEveryRowAndFillsBoxes()
     auto* memo = child<QComboBox>("memoColumnCombo");
     QCOMPARE(memo->count(), 5);
     QCOMPARE(memo->currentText(), QStringLiteral("(none)"));
+}
+
+void TestImportScreen::previewReadsAsTheImportDoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Windows-1252") << QByteArray("Date,Payee,Amount\n01/05/2026,D\xC9P\xD4T,25.00\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QStringLiteral("Date,Payee,Amount\r\n01/05/2026,DÉPÔT,25.00\r\n")) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    QTest::newRow("UTF-16 with its mark") << utf16;
+}
+
+void TestImportScreen::previewReadsAsTheImportDoes()
+{
+    QFETCH(QByteArray, bytes);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    chooseCsv(writeFile(QStringLiteral("bank.csv"), bytes));
+    QAbstractItemModel* model = child<QTableView>("previewTable")->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("DÉPÔT"));
+    QCOMPARE(child<QComboBox>("payeeColumnCombo")->currentText(), QStringLiteral("Col 1: Payee"));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    const QList<Transaction> stored = m_fixture->state()->transactions()->getByAccount(id);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().payee, QStringLiteral("DÉPÔT"));
+}
+
+void TestImportScreen::refusedFile_data()
+{
+    QTest::addColumn<bool>("atImport");
+    QTest::addColumn<bool>("huge");
+    QTest::addColumn<QString>("text");
+    const QString large = QStringLiteral("bank.csv cannot be imported: it is larger than 256 MiB.");
+    const QString unreadable = QStringLiteral("bank.csv cannot be imported: it could not be read.");
+    QTest::newRow("too large when chosen") << false << true << large;
+    QTest::newRow("gone when chosen") << false << false << unreadable;
+    QTest::newRow("grown too large since the preview") << true << true << large;
+    QTest::newRow("gone since the preview") << true << false << unreadable;
+}
+
+// A file the reader refuses is refused with the reason, both when it is
+// chosen and when it has changed by the time Import is pressed.
+void TestImportScreen::refusedFile()
+{
+    QFETCH(bool, atImport);
+    QFETCH(bool, huge);
+    QFETCH(QString, text);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    const QString path = m_dir->filePath(QStringLiteral("bank.csv"));
+    const auto spoil = [&] {
+        if (!huge) {
+            QFile::remove(path);
+            return;
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(TextImport::kMaxFileBytes + 1)); // sparse
+    };
+    if (huge)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Import: refused .*bank.csv as larger than 256 MiB$"));
+    if (atImport) {
+        chooseCsv(writeFile(QStringLiteral("bank.csv"), kBankCsv));
+        QCOMPARE(child<QTableView>("previewTable")->model()->rowCount(), 4);
+        spoil();
+        QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    } else {
+        writeFile(QStringLiteral("bank.csv"), kBankCsv);
+        spoil();
+        chooseCsv(path);
+        QCOMPARE(child<QTableView>("previewTable")->model()->rowCount(), 0);
+    }
+    const MessageBox::Shown box = MessageBox::lastShown();
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QStringLiteral("Import"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(child<QStackedWidget>("importPages")->currentIndex(), 0);
+    QVERIFY(result().isEmpty());
+    QVERIFY(m_fixture->state()->transactions()->getByAccount(id).isEmpty());
 }
 
 void TestImportScreen::columnChoicesAcrossFiles()
