@@ -142,6 +142,34 @@ QDate parseDate(const QString& text, const QString& format)
     return date;
 }
 
+QString oneDigitForm(const QString& format)
+{
+    QString shortened;
+    bool changed = false;
+    bool afterNumber = false;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format.at(i);
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        i += run;
+        if (c == u'\'')
+            return QString();
+        const bool number = (c == u'y') || ((c == u'M' || c == u'd') && run <= 2);
+        if (number && afterNumber)
+            return QString();
+        afterNumber = number;
+        if ((c == u'M' || c == u'd') && run == 2) {
+            shortened += c;
+            changed = true;
+        } else {
+            shortened += QString(run, c);
+        }
+    }
+    return changed ? shortened : QString();
+}
+
 QDate parseDateLenient(const QString& text)
 {
     static const QStringList formats = {
@@ -149,7 +177,8 @@ QDate parseDateLenient(const QString& text)
         QStringLiteral("M/d/yyyy"),   QStringLiteral("M/dd/yyyy"),  QStringLiteral("MM/d/yyyy"),
         QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"),   QStringLiteral("d/MM/yyyy"),
         QStringLiteral("dd/M/yyyy"),  QStringLiteral("MM/dd/yy"),   QStringLiteral("M/d/yy"),
-        QStringLiteral("yyyy/MM/dd"), QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMM d, yyyy"),
+        QStringLiteral("yyyy/MM/dd"), QStringLiteral("yyyy/M/d"),   QStringLiteral("MMMM d, yyyy"),
+        QStringLiteral("MMM d, yyyy"),
     };
     for (const QString& format : formats) {
         const QDate date = parseDate(text, format);

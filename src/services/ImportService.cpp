@@ -95,6 +95,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
     ImportCategoryMap categories(m_categories);
     const bool wholeUnits = inWholeUnits(accountId);
 
+    const QString oneDigitFormat = ImportRules::oneDigitForm(mapping.dateFormat);
     const int total = qMax(0, int(rows.size()) - firstRow);
     ImportResult result;
     if (!start(total))
@@ -114,6 +115,8 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
         QDate date;
         if (!mapping.dateFormat.isEmpty())
             date = ImportRules::parseDate(dateText, mapping.dateFormat);
+        if (!date.isValid() && !oneDigitFormat.isEmpty())
+            date = ImportRules::parseDate(dateText, oneDigitFormat);
         if (!date.isValid())
             date = ImportRules::parseDateLenient(dateText);
         std::optional<qint64> amount = ImportRules::parseCsvAmount(row.at(mapping.amountColumn));

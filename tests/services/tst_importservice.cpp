@@ -178,6 +178,22 @@ void TestImportService::csvRows_data()
                                                            << QDate(2000, 2, 29) << qint64(100) << "Shop" << "";
     QTest::newRow("month name") << header + "\"March 4, 2024\",Shop,1\n" << plain << 0
                                 << QDate(2024, 3, 4) << qint64(100) << "Shop" << "";
+    QTest::newRow("year first with slashes, one digit, auto-detect") << header + "2012/3/22,Shop,1\n" << noFormat << 0
+                                                                    << QDate(2012, 3, 22) << qint64(100) << "Shop" << "";
+    QTest::newRow("year first with slashes, one digit, after the format")
+        << header + "2012/3/2,Shop,1\n" << plain << 0 << QDate(2012, 3, 2) << qint64(100) << "Shop" << "";
+    // Each format of the window's box reads its one-digit month and day.
+    const QList<std::pair<const char*, const char*>> oneDigit = {
+        {"MM/dd/yyyy", "3/2/2012"}, {"M/d/yyyy", "3/2/2012"},   {"M/dd/yyyy", "3/2/2012"},
+        {"dd/MM/yyyy", "2/3/2012"}, {"yyyy-MM-dd", "2012-3-2"}, {"MM/dd/yy", "3/2/12"},
+        {"MMMM d, yyyy", "March 2, 2012"},
+    };
+    for (const auto& [format, text] : oneDigit) {
+        CsvMapping chosen;
+        chosen.dateFormat = QLatin1String(format);
+        QTest::addRow("one-digit month and day for %s", format)
+            << header + '"' + text + "\",Shop,1\n" << chosen << 0 << QDate(2012, 3, 2) << qint64(100) << "Shop" << "";
+    }
     QTest::newRow("unreadable date") << header + "someday,Shop,1\n" << plain << 1 << QDate() << qint64(0)
                                      << "" << "";
     QTest::newRow("row too short") << header + "01/02/2024,Shop\n" << plain << 1 << QDate() << qint64(0)
