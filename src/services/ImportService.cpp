@@ -59,6 +59,26 @@ QString field(const QStringList& row, int column)
     return column >= 0 && column < row.size() ? row.at(column) : QString();
 }
 
+QString firstOverlongField(const QStringList& row)
+{
+    for (const QString& text : row) {
+        if (text.size() > TextImport::kMaxFieldLength)
+            return text;
+    }
+    return QString();
+}
+
+// A skipped row; the first one is named in the result by its place in
+// the file and what could not be read of it.
+void skipRow(ImportResult& result, qsizetype row, const QString& text)
+{
+    ++result.skipped;
+    if (result.firstUnreadableRecord != 0)
+        return;
+    result.firstUnreadableRecord = int(row) + 1;
+    result.firstUnreadableText = text;
+}
+
 }
 
 ImportService::ImportService(TransactionRepository* transactions, CategoryRepository* categories,
@@ -106,9 +126,12 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
         countRecord(counter, total);
         const QStringList& row = rows.at(r);
         const int needed = qMax(mapping.dateColumn, qMax(mapping.payeeColumn, mapping.amountColumn));
-        if (mapping.dateColumn < 0 || mapping.payeeColumn < 0 || mapping.amountColumn < 0 || needed >= row.size()
-            || hasOverlongField(row)) {
-            ++result.skipped;
+        if (mapping.dateColumn < 0 || mapping.payeeColumn < 0 || mapping.amountColumn < 0 || needed >= row.size()) {
+            skipRow(result, r, row.join(u','));
+            continue;
+        }
+        if (hasOverlongField(row)) {
+            skipRow(result, r, firstOverlongField(row));
             continue;
         }
         const QString dateText = row.at(mapping.dateColumn);
@@ -123,7 +146,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
         if (amount && wholeUnits)
             amount = ImportRules::toWholeUnits(*amount);
         if (!date.isValid() || !amount) {
-            ++result.skipped;
+            skipRow(result, r, date.isValid() ? row.at(mapping.amountColumn) : dateText);
             continue;
         }
         const QString payee = ImportRules::nonNull(row.at(mapping.payeeColumn));
@@ -155,28 +178,41 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
 QifInspection ImportService::inspectQifFiles(const QList<QString>& filePaths)
 {
     QifInspection inspection;
-    QSet<QString> seenNames;
+    QHash<QString, qsizetype> sourceByName; // folded account name to its place in the sources
     for (const QString& path : filePaths) {
         const std::optional<QByteArray> bytes = TextImport::readFile(path);
         if (!bytes)
             continue;
         // Counted as they are read: the inspection keeps no transaction.
-        const QifParseResult parsed = QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto,
-                                                       [&inspection](QifTransaction&&) { ++inspection.transactionCount; });
+        QHash<QString, int> countByName;
+        int withoutAccount = 0;
+        const QifParseResult parsed =
+            QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto, [&](QifTransaction&& txn) {
+                ++inspection.transactionCount;
+                if (txn.account.isEmpty())
+                    ++withoutAccount;
+                else
+                    ++countByName[txn.account.toLower()];
+            });
         if (parsed.accounts.isEmpty()) {
             QifSource source;
             source.key = path;
             source.label = tr("%1 (no account header)").arg(path.mid(path.lastIndexOf(u'/') + 1));
             source.fromFile = true;
             source.suggestedType = AccountType::Checking;
+            source.transactionCount = withoutAccount;
             inspection.sources.append(source);
         }
         for (const QifAccountInfo& account : parsed.accounts) {
             const QString folded = account.name.toLower();
-            if (seenNames.contains(folded))
+            const auto known = sourceByName.constFind(folded);
+            if (known != sourceByName.constEnd()) {
+                inspection.sources[*known].transactionCount += countByName.value(folded);
                 continue;
-            seenNames.insert(folded);
-            inspection.sources.append({account.name, account.name, false, mapQifType(account.type, account.name)});
+            }
+            sourceByName.insert(folded, inspection.sources.size());
+            inspection.sources.append({account.name, account.name, false, mapQifType(account.type, account.name),
+                                       countByName.value(folded)});
         }
         processPendingEvents();
     }

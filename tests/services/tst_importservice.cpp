@@ -106,6 +106,7 @@ private slots:
     void csvRowRefusedByDatabaseIsCounted();
 
     void inspectQifFiles();
+    void firstUnreadableRecordAcrossQifFiles();
     void qifPairsAcrossFiles();
     void qifRetroactiveLink();
     void qifPartnerNotStoredFallsBack_data();
@@ -581,10 +582,13 @@ void TestImportService::inspectQifFiles()
     QCOMPARE(progress.count(), 0);
     QStringList keys;
     QList<AccountType> types;
+    QList<int> counts;
     for (const QifSource& s : found.sources) {
         keys << s.key;
         types << s.suggestedType;
+        counts << s.transactionCount;
     }
+    QCOMPARE(counts, (QList<int>{1, 2, 1, 1, 1, 2})); // Visa's second in the other file
     QCOMPARE(keys, (QStringList{"My Savings", "Visa", "Purse", "Broker", "House", plain}));
     QCOMPARE(types, (QList<AccountType>{AccountType::Savings, AccountType::CreditCard, AccountType::Cash,
                                         AccountType::Investment, AccountType::Other, AccountType::Checking}));
@@ -592,6 +596,25 @@ void TestImportService::inspectQifFiles()
     QVERIFY(found.sources.last().fromFile);
     QVERIFY(!found.sources.first().fromFile);
     QCOMPARE(found.sources.first().label, QStringLiteral("My Savings"));
+}
+
+// Numbered from the first record of the first file; an unreadable file
+// and one without a readable transaction are named.
+void TestImportService::firstUnreadableRecordAcrossQifFiles()
+{
+    Fixture f;
+    const QString acc = f.account("Checking");
+    const QString first = f.file("first.qif", "!Type:Cat\nNFood\n^\n!Type:Bank\nD1/1/2024\nT1\n^\nD1/2/2024\nT2\n^\n");
+    const QString second = f.file("second.qif", "!Type:Bank\nD1/3/2024\nT3\n^\nD1/4/2024\nT12;50\n^\nD1/5/2024\n^\n");
+    const QString nothing = f.file("nothing.qif", "!Type:Bank\nD1/6/2024\n^\n");
+    const QString missing = f.files.filePath("missing.qif");
+    const ImportResult r =
+        f.service.importQifFiles({first, missing, second, nothing}, {{first, acc}, {second, acc}, {nothing, acc}});
+    QCOMPARE(r.imported, 3);
+    QCOMPARE(r.skipped, 3);
+    QCOMPARE(r.firstUnreadableRecord, 4);
+    QCOMPARE(r.firstUnreadableText, QStringLiteral("12;50"));
+    QCOMPARE(r.filesWithNothing, (QStringList{missing, nothing}));
 }
 
 void TestImportService::qifPairsAcrossFiles()

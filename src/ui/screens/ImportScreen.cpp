@@ -37,6 +37,9 @@ const QLatin1String kCreate("__create__");
 const QLatin1String kSkip("__skip__");
 const QLatin1String kRowsLayoutName("qifMapRowsLayout");
 constexpr int kPreviewLabelChars = 20;
+// An unreadable field is shown this far in the summary: it may be a whole
+// line of binary noise.
+constexpr int kUnreadableTextChars = 40;
 
 QString fileNameOf(const QString& path)
 {
@@ -437,7 +440,7 @@ void ImportScreen::buildQifMappingRows(const QList<QifSource>& sources)
         // With its box as buddy "&&" shows as one "&" and gives no mnemonic.
         label->setBuddy(combo);
         rows->addRow(label, combo);
-        m_qifRows.append({source.key, source.label, source.suggestedType, combo});
+        m_qifRows.append({source.key, source.label, source.suggestedType, combo, source.transactionCount});
     }
 }
 
@@ -490,7 +493,8 @@ QHash<QString, QString> ImportScreen::qifAccountMapping()
     QHash<QString, QString> mapping;
     for (const QifMappingRow& row : m_qifRows) {
         const QString choice = row.combo->currentData().toString();
-        if (choice == kSkip)
+        // A source with no transaction to import gets no account made for it.
+        if (choice == kSkip || (choice == kCreate && row.transactionCount == 0))
             mapping.insert(row.sourceKey, QString());
         else if (choice == kCreate)
             mapping.insert(row.sourceKey, createQifAccount(row));
@@ -585,10 +589,18 @@ QString ImportScreen::summaryText(const ImportResult& result)
     };
     addCount(result.duplicates, tr("%n duplicate(s) skipped", nullptr, result.duplicates));
     addCount(result.skipped, tr("%n record(s) skipped (unparseable)", nullptr, result.skipped));
+    if (result.skipped > 0 && result.firstUnreadableRecord > 0) {
+        QString text = result.firstUnreadableText;
+        if (text.size() > kUnreadableTextChars)
+            text = text.left(kUnreadableTextChars) + QChar(0x2026);
+        lines << tr("First unreadable record: %1, %2").arg(QString::number(result.firstUnreadableRecord), text);
+    }
     addCount(result.metadataSkipped, tr("%n metadata record(s) skipped", nullptr, result.metadataSkipped));
     addCount(result.unmapped, tr("%n record(s) skipped (unmapped source account)", nullptr, result.unmapped));
     addCount(result.dbFailures, tr("%n record(s) skipped (database error — see log)", nullptr, result.dbFailures));
     addCount(result.splitLinesDropped,
              tr("%n split line(s) not stored (no category — see log)", nullptr, result.splitLinesDropped));
+    for (const QString& path : result.filesWithNothing)
+        lines << tr("Nothing to import in %1.").arg(fileNameOf(path));
     return lines.join(QLatin1Char('\n'));
 }

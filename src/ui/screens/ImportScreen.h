@@ -32,6 +32,7 @@ public:
         QString label;
         AccountType suggestedType = AccountType::Checking;
         QComboBox* combo = nullptr;
+        int transactionCount = 0;
     };
 
     explicit ImportScreen(AppState* state, QWidget* parent = nullptr);

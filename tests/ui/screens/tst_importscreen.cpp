@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
+#include "data/CategoryRepository.h"
 #include "data/Database.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportService.h"
@@ -63,6 +64,7 @@ const QByteArray kTwoRows = "D01/15/2026\nT-12.50\nPCorner Coffee\n^\nD01/16/202
 // Declared before the first data table names it: an optimising compiler
 // refuses the declaration after its first use.
 Q_DECLARE_METATYPE(ImportResult)
+Q_DECLARE_METATYPE(AccountType)
 
 class TestImportScreen : public QObject
 {
@@ -83,11 +85,21 @@ private slots:
     void refusedFile();
     void twoColumnsKeepRestoredChoices();
     void importWithoutFileDoesNothing();
+    void csvChoicesReachTheImport_data();
+    void csvChoicesReachTheImport();
+    void firstUnreadableRecordNamed_data();
+    void firstUnreadableRecordNamed();
+    void databaseRefusalsCounted_data();
+    void databaseRefusalsCounted();
     void csvImportAndDone();
     void qifSameNamedAccountPreselected();
     void qifFileWithoutHeader_data();
     void qifFileWithoutHeader();
     void qifLabelShownAsWritten();
+    void qifCreatedAccountGetsSuggestedType_data();
+    void qifCreatedAccountGetsSuggestedType();
+    void qifFileWithNothingMakesNoAccount_data();
+    void qifFileWithNothingMakesNoAccount();
     void qifBackToCsvRemovesRows();
     void qifSplitLinesNotStoredAreCounted();
     void yenAccountGetsWholeYen();
@@ -107,6 +119,7 @@ private:
         return m_screen->findChild<T*>(QLatin1String(name));
     }
     QList<QComboBox*> qifCombos() const;
+    QStringList storedRows(const QString& accountId) const;
     QString result() const { return child<QPlainTextEdit>("resultText")->toPlainText(); }
 
     std::unique_ptr<AppStateFixture> m_fixture;
@@ -163,6 +176,20 @@ QList<QComboBox*> TestImportScreen::qifCombos() const
     for (int r = 0; rows && r < rows->rowCount(); ++r)
         combos << qobject_cast<QComboBox*>(rows->itemAt(r, QFormLayout::FieldRole)->widget());
     return combos;
+}
+
+// Each stored row as "date payee memo [category]", by date.
+QStringList TestImportScreen::storedRows(const QString& accountId) const
+{
+    QList<Transaction> rows = m_fixture->state()->transactions()->getByAccount(accountId);
+    std::sort(rows.begin(), rows.end(), [](const Transaction& a, const Transaction& b) { return a.date < b.date; });
+    QStringList texts;
+    for (const Transaction& t : rows) {
+        const std::optional<Category> category = m_fixture->state()->categories()->getById(t.categoryId);
+        texts << QStringLiteral("%1 %2 %3 [%4]")
+                     .arg(t.date.toString(Qt::ISODate), t.payee, t.memo, category ? category->name : QString());
+    }
+    return texts;
 }
 
 void TestImportScreen::setupPageAtStart()
@@ -418,6 +445,107 @@ void TestImportScreen::importWithoutFileDoesNothing()
     QCOMPARE(child<QStackedWidget>("importPages")->currentIndex(), 0);
 }
 
+void TestImportScreen::csvChoicesReachTheImport_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("as offered") << "" << QStringList{"2024-03-05 Cafe  []"};
+    QTest::newRow("first row is no header") << "header"
+                                            << QStringList{"2024-03-04 Shop  []", "2024-03-05 Cafe  []"};
+    QTest::newRow("day first") << "dd/MM/yyyy" << QStringList{"2024-05-03 Cafe  []"};
+    QTest::newRow("memo column") << "memo" << QStringList{"2024-03-05 Cafe tip []"};
+    QTest::newRow("category column") << "category" << QStringList{"2024-03-05 Cafe  [Dining]"};
+}
+
+// What the user sets beside the column boxes is what the import reads.
+void TestImportScreen::csvChoicesReachTheImport()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, rows);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    chooseCsv(writeFile(QStringLiteral("bank.csv"), "03/04/2024,Shop,-1.00,note,Food\n03/05/2024,Cafe,-2.00,tip,Dining\n"));
+    if (change == QLatin1String("header")) {
+        child<QCheckBox>("headerCheck")->setFocus();
+        QTest::keyClick(child<QCheckBox>("headerCheck"), Qt::Key_Space);
+        QVERIFY(!child<QCheckBox>("headerCheck")->isChecked());
+    } else if (change == QLatin1String("memo")) {
+        child<QComboBox>("memoColumnCombo")->setCurrentIndex(4); // Col 3
+    } else if (change == QLatin1String("category")) {
+        child<QComboBox>("categoryColumnCombo")->setCurrentIndex(5); // Col 4
+    } else if (!change.isEmpty()) {
+        auto* formats = child<QComboBox>("dateFormatCombo");
+        formats->setCurrentIndex(formats->findData(change));
+        QCOMPARE(formats->currentText(), change);
+    }
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    QCOMPARE(storedRows(id), rows);
+}
+
+void TestImportScreen::firstUnreadableRecordNamed_data()
+{
+    QTest::addColumn<bool>("qif");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("csv amount with a decimal comma")
+        << false << QByteArray("Date,Payee,Amount\n03/04/2024,Shop,-1.00\n03/05/2024,Cafe,\"12,50\"\n03/06/2024,Bar,x\n")
+        << "First unreadable record: 3, 12,50";
+    QTest::newRow("csv date") << false << QByteArray("Date,Payee,Amount\n22.3.2012,Shop,-1.00\n")
+                              << "First unreadable record: 2, 22.3.2012";
+    QTest::newRow("qif date") << true << qifAccount("Checking", "D01/15/2026\nT-1.00\nPShop\n^\nD02/30/2026\nT-2.00\n^\n")
+                              << "First unreadable record: 2, 02/30/2026";
+    QTest::newRow("qif amount") << true << qifAccount("Checking", "D01/15/2026\nTabc\nPShop\n^\n")
+                                << "First unreadable record: 1, abc";
+}
+
+// The summary shows which record could not be read, and what in it.
+void TestImportScreen::firstUnreadableRecordNamed()
+{
+    QFETCH(bool, qif);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, line);
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    if (qif)
+        chooseQif({writeFile(QStringLiteral("bank.qif"), bytes)});
+    else
+        chooseCsv(writeFile(QStringLiteral("bank.csv"), bytes));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    const QStringList lines = result().split(QLatin1Char('\n'));
+    const qsizetype skipped = lines.indexOf(QRegularExpression("^\\d+ record\\(s\\) skipped \\(unparseable\\)$"));
+    QVERIFY(skipped > 0);
+    QCOMPARE(lines.value(skipped + 1), line);
+}
+
+void TestImportScreen::databaseRefusalsCounted_data()
+{
+    QTest::addColumn<bool>("qif");
+    QTest::newRow("csv") << false;
+    QTest::newRow("qif") << true;
+}
+
+void TestImportScreen::databaseRefusalsCounted()
+{
+    QFETCH(bool, qif);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    QSqlQuery trigger(m_fixture->state()->database()->db());
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.transactions "
+                                        "WHEN NEW.payee = 'Harbor Grocery' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    m_screen->refresh();
+    m_screen->show();
+    if (qif)
+        chooseQif({writeFile(QStringLiteral("bank.qif"), qifAccount("Checking", kTwoRows))});
+    else
+        chooseCsv(writeFile(QStringLiteral("bank.csv"), kBankCsv));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    QCOMPARE(result(), QStringLiteral("Import complete!\n\n%1 transaction(s) imported\n"
+                                      "1 record(s) skipped (database error — see log)")
+                           .arg(qif ? 1 : 2));
+    QCOMPARE(m_fixture->state()->transactions()->getByAccount(id).size(), qif ? 1 : 2);
+}
+
 void TestImportScreen::csvImportAndDone()
 {
     const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
@@ -520,6 +648,73 @@ void TestImportScreen::qifLabelShownAsWritten()
     QCOMPARE(m_fixture->state()->accounts()->getAll().first().name, QStringLiteral("A&B <Checking>"));
 }
 
+void TestImportScreen::qifCreatedAccountGetsSuggestedType_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<AccountType>("type");
+    QTest::newRow("credit card") << QByteArray("!Account\nNVisa\nTCCard\n^\n!Type:CCard\n") << "Visa"
+                                 << AccountType::CreditCard;
+    QTest::newRow("bank named for savings") << QByteArray("!Account\nNRainy Day Savings\nTBank\n^\n!Type:Bank\n")
+                                            << "Rainy Day Savings" << AccountType::Savings;
+    QTest::newRow("investments") << QByteArray("!Account\nNBroker\nTInvst\n^\n!Type:Invst\n") << "Broker"
+                                 << AccountType::Investment;
+    QTest::newRow("cash") << QByteArray("!Account\nNPurse\nTCash\n^\n!Type:Cash\n") << "Purse" << AccountType::Cash;
+    QTest::newRow("liability") << QByteArray("!Account\nNLoan\nTOth L\n^\n!Type:Oth L\n") << "Loan"
+                               << AccountType::Other;
+    QTest::newRow("no account header") << QByteArray("!Type:CCard\n") << "card" << AccountType::Checking;
+}
+
+void TestImportScreen::qifCreatedAccountGetsSuggestedType()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, name);
+    QFETCH(AccountType, type);
+    m_screen->refresh();
+    m_screen->show();
+    chooseQif({writeFile(QStringLiteral("card.qif"), block + kTwoRows)});
+    QCOMPARE(qifCombos().size(), 1);
+    QCOMPARE(qifCombos().first()->currentData().toString(), QStringLiteral("__create__"));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    const QList<Account> accounts = m_fixture->state()->accounts()->getAll();
+    QCOMPARE(accounts.size(), 1);
+    QCOMPARE(accounts.first().name, name);
+    QCOMPARE(accounts.first().type, type);
+    QCOMPARE(m_fixture->state()->transactions()->getByAccount(accounts.first().id).size(), 2);
+}
+
+void TestImportScreen::qifFileWithNothingMakesNoAccount_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("gone"); // removed once chosen
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("only a section header") << QByteArray("!Type:Bank\n") << false;
+    QTest::newRow("an account without records") << QByteArray("!Account\nNVisa\nTCCard\n^\n") << false;
+    QTest::newRow("unparseable records only") << QByteArray("!Type:Bank\nDsomeday\nT-1.00\n^\n") << false;
+    QTest::newRow("unreadable") << QByteArray("!Type:Bank\n") << true;
+}
+
+// Choosing a file with no transaction in it beside one with two creates
+// an account only for the second; the summary names the first.
+void TestImportScreen::qifFileWithNothingMakesNoAccount()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, gone);
+    m_screen->refresh();
+    m_screen->show();
+    const QString nothing = writeFile(QStringLiteral("nothing.qif"), bytes);
+    if (gone)
+        QVERIFY(QFile::remove(nothing));
+    chooseQif({nothing, writeFile(QStringLiteral("bank.qif"), qifAccount("Everyday", kTwoRows))});
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    const QList<Account> accounts = m_fixture->state()->accounts()->getAll();
+    QCOMPARE(accounts.size(), 1);
+    QCOMPARE(accounts.first().name, QStringLiteral("Everyday"));
+    QVERIFY(result().startsWith(QStringLiteral("Import complete!\n\n2 transaction(s) imported\n")));
+    QVERIFY2(result().split(QLatin1Char('\n')).contains(QStringLiteral("Nothing to import in nothing.qif.")),
+             qPrintable(result()));
+}
+
 void TestImportScreen::qifBackToCsvRemovesRows()
 {
     const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
@@ -597,6 +792,16 @@ void TestImportScreen::summaryLines_data()
                                    "5 metadata record(s) skipped\n6 record(s) skipped (unmapped source account)\n"
                                    "7 record(s) skipped (database error — see log)\n"
                                    "8 split line(s) not stored (no category — see log)";
+    ImportResult unreadable;
+    unreadable.skipped = 2;
+    unreadable.firstUnreadableRecord = 7;
+    unreadable.firstUnreadableText = QStringLiteral("%1 ") + QString(60, QLatin1Char('x'));
+    unreadable.filesWithNothing = QStringList{"/home/me/empty.qif", "/home/me/gone.qif"};
+    QTest::newRow("unreadable record and empty files")
+        << unreadable
+        << "Import complete!\n\n0 transaction(s) imported\n2 record(s) skipped (unparseable)\n"
+           "First unreadable record: 7, %1 " + QString(37, QLatin1Char('x')) + QChar(0x2026)
+               + "\nNothing to import in empty.qif.\nNothing to import in gone.qif.";
     ImportResult retroOnly;
     retroOnly.imported = 2;
     retroOnly.retroactiveLinks = 1;
