@@ -59,8 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (date.isValid() && (date.year() < 1970 || date.year() > 2069))
             abort();
         ImportRules::parseDateLenient(row.first());
-        if (row.size() > 1)
+        if (row.size() > 1) {
             ImportRules::parseDate(row.first(), row.at(1)); // any format the user might map
+            const QString oneDigit = ImportRules::oneDigitForm(row.at(1));
+            if (!oneDigit.isEmpty())
+                ImportRules::parseDate(row.first(), oneDigit);
+        }
     }
     return 0;
 }
