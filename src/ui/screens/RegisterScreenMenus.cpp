@@ -322,6 +322,7 @@ void RegisterScreen::fitColumns()
         fitted.minimum = fitMinimum(column);
         fitted.givesWay = column == RegisterModel::ColPayee || column == RegisterModel::ColCategory
             || column == RegisterModel::ColMemo;
+        fitted.comfortable = defaultColumnWidth(column) / 2;
         fitted.hidden = m_view->isColumnHidden(column);
         columns << fitted;
     }

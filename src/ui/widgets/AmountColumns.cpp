@@ -89,6 +89,7 @@ ColumnFit::Column AmountColumns::fitted(int column, bool stretched) const
                                     : mode != QHeaderView::Interactive;
     fitted.userSet = headerSized || m_userSized.contains(column);
     fitted.width = fitted.userSet ? header->sectionSize(column) : m_natural.value(column, header->sectionSize(column));
+    fitted.comfortable = fitted.width / 2;
     return fitted;
 }
 
@@ -103,12 +104,28 @@ void AmountColumns::apply()
         columns << fitted(column, column == stretched);
     const QList<int> widths = ColumnFit::fit(columns, m_view->viewport()->width());
     m_applying = true;
+    if (stretched >= 0 && m_needed.contains(stretched))
+        setStretchFloor(stretched, m_needed.value(stretched));
     for (int column = 0; column < header->count(); ++column) {
         if (column != stretched && !columns.at(column).userSet && !columns.at(column).hidden
             && header->sectionSize(column) != widths.at(column))
             header->resizeSection(column, widths.at(column));
     }
     m_applying = false;
+}
+
+// The header keeps a stretched last section at least as wide as it was
+// when the stretch began, however little room the others leave: that
+// floor becomes what the amounts need.
+void AmountColumns::setStretchFloor(int column, int width)
+{
+    if (m_stretchFloor == width)
+        return;
+    m_stretchFloor = width;
+    QHeaderView* header = m_view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->resizeSection(column, width);
+    header->setStretchLastSection(true);
 }
 
 bool AmountColumns::eventFilter(QObject* watched, QEvent* event)

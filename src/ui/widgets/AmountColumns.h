@@ -34,6 +34,7 @@ private:
     ColumnFit::Column fitted(int column, bool stretched) const;
     int widestIn(int column) const;
     int lastStretched() const;
+    void setStretchFloor(int column, int width);
     void onSectionResized(int logicalIndex, int oldSize, int newSize);
 
     QTableView* m_view;
@@ -45,5 +46,6 @@ private:
     // The widths the window gave its columns, which the fit starts from.
     QHash<int, int> m_natural;
     QSet<int> m_userSized;
+    int m_stretchFloor = -1;
     bool m_applying = false;
 };

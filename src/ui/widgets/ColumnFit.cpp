@@ -6,32 +6,35 @@ namespace ColumnFit {
 
 namespace {
 
-// Takes up to `excess` pixels from the columns `takes` admits, each giving
-// in proportion to its room above its minimum; returns what was taken.
-template <class Admit>
-int shrink(const QList<Column>& columns, QList<int>& widths, int excess, Admit takes)
+// Takes up to `excess` pixels from the columns `floorOf` gives a floor
+// (a negative floor leaves the column out), each giving in proportion to
+// its room above its floor; returns what was taken.
+template <class Floor>
+int shrink(const QList<Column>& columns, QList<int>& widths, int excess, Floor floorOf)
 {
+    const auto roomOf = [&](int i) {
+        const int floor = floorOf(columns.at(i));
+        return floor < 0 ? 0 : std::max(0, widths.at(i) - floor);
+    };
     qint64 room = 0;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (takes(columns.at(i)))
-            room += std::max(0, widths.at(i) - columns.at(i).minimum);
-    }
+    for (int i = 0; i < columns.size(); ++i)
+        room += roomOf(i);
     if (room <= 0 || excess <= 0)
         return 0;
     const int wanted = int(std::min<qint64>(excess, room));
+    QList<int> rooms;
     int taken = 0;
     for (int i = 0; i < columns.size(); ++i) {
-        if (!takes(columns.at(i)))
-            continue;
-        const int own = std::max(0, widths.at(i) - columns.at(i).minimum);
-        const int share = int(qint64(wanted) * own / room);
+        rooms << roomOf(i);
+        const int share = int(qint64(wanted) * rooms.at(i) / room);
         widths[i] -= share;
+        rooms[i] -= share;
         taken += share;
     }
     // The rounding left less than a pixel per column: one more from each
     // column that still has room, until it is taken.
     for (int i = 0; i < columns.size() && taken < wanted; ++i) {
-        if (takes(columns.at(i)) && widths.at(i) > columns.at(i).minimum) {
+        if (rooms.at(i) > 0) {
             --widths[i];
             ++taken;
         }
@@ -53,8 +56,11 @@ QList<int> fit(const QList<Column>& columns, int available)
     }
     int excess = total - available;
     const auto free = [](const Column& c) { return !c.hidden && !c.userSet; };
-    excess -= shrink(columns, widths, excess, [&](const Column& c) { return free(c) && c.givesWay; });
-    shrink(columns, widths, excess, [&](const Column& c) { return free(c) && !c.givesWay; });
+    excess -= shrink(columns, widths, excess, [&](const Column& c) {
+        return free(c) && c.givesWay ? std::max(c.comfortable, c.minimum) : -1;
+    });
+    excess -= shrink(columns, widths, excess, [&](const Column& c) { return free(c) && !c.givesWay ? c.minimum : -1; });
+    shrink(columns, widths, excess, [&](const Column& c) { return free(c) && c.givesWay ? c.minimum : -1; });
     return widths;
 }
 

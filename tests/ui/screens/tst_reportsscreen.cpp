@@ -372,13 +372,17 @@ void TestReportsScreen::widestAmountsShowWhole_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QList<int>>("amountColumns");
-    QTest::newRow("category spending") << int(CategorySpending) << QList<int>{1};
-    QTest::newRow("payee summary") << int(PayeeSummary) << QList<int>{1, 2};
-    QTest::newRow("income and expense") << int(IncomeExpense) << QList<int>{1, 2, 3};
-    QTest::newRow("cash flow") << int(CashFlow) << QList<int>{1, 2, 3};
-    QTest::newRow("year over year") << int(YearOverYear) << QList<int>{1, 2, 3};
-    QTest::newRow("account summary") << int(AccountSummary) << QList<int>{2, 3, 4};
-    QTest::newRow("transactions") << int(Transactions) << QList<int>{5};
+    QTest::addColumn<bool>("largest");
+    QTest::newRow("category spending") << int(CategorySpending) << QList<int>{1} << true;
+    QTest::newRow("payee summary") << int(PayeeSummary) << QList<int>{1, 2} << true;
+    QTest::newRow("income and expense") << int(IncomeExpense) << QList<int>{1, 2, 3} << true;
+    QTest::newRow("cash flow") << int(CashFlow) << QList<int>{1, 2, 3} << true;
+    QTest::newRow("year over year") << int(YearOverYear) << QList<int>{1, 2, 3} << true;
+    QTest::newRow("account summary") << int(AccountSummary) << QList<int>{2, 3, 4} << true;
+    QTest::newRow("transactions") << int(Transactions) << QList<int>{5} << true;
+    // Short amounts in the stretched last column: the header's own floor
+    // for it must not push it out of view.
+    QTest::newRow("transactions, everyday amounts") << int(Transactions) << QList<int>{5} << false;
 }
 
 // The largest amounts a ledger takes, in the window's own size.
@@ -386,12 +390,18 @@ void TestReportsScreen::widestAmountsShowWhole()
 {
     QFETCH(int, tab);
     QFETCH(QList<int>, amountColumns);
+    QFETCH(bool, largest);
     const QString category = m_fixture->state()->categories()->getAll().constFirst().id;
     const auto daysAgo = [](int days) { return QDate::currentDate().addDays(-days).toString(Qt::ISODate); };
-    m_fixture->addTransaction(m_checking, daysAgo(3), QStringLiteral("Employer"), 9876543210, category);
-    m_fixture->addTransaction(m_checking, daysAgo(2), QStringLiteral("Grocer"), -9999999999, category);
+    if (largest) {
+        m_fixture->addTransaction(m_checking, daysAgo(3), QStringLiteral("Employer"), 9876543210, category);
+        m_fixture->addTransaction(m_checking, daysAgo(2), QStringLiteral("Grocer"), -9999999999, category);
+        m_fixture->addAccount(QStringLiteral("Savings"), -9999999999);
+    }
     m_fixture->addTransaction(m_checking, daysAgo(1), QStringLiteral("Grocer"), -50000, category);
-    m_fixture->addAccount(QStringLiteral("Savings"), -9999999999);
+    // Enough rows for the vertical scroll bar, which takes its own width.
+    for (int day = 4; day < 40; ++day)
+        m_fixture->addTransaction(m_checking, daysAgo(day), QStringLiteral("Payee %1").arg(day), -145000, category);
     m_screen->refresh();
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));

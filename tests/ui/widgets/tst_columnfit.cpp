@@ -7,9 +7,10 @@ Q_DECLARE_METATYPE(Column)
 
 namespace {
 
-Column column(int width, int minimum, bool givesWay, bool userSet = false, bool hidden = false)
+Column column(int width, int minimum, bool givesWay, bool userSet = false, bool hidden = false, int comfortable = 0)
 {
     Column c;
+    c.comfortable = comfortable;
     c.width = width;
     c.minimum = minimum;
     c.givesWay = givesWay;
@@ -47,6 +48,12 @@ void TestColumnFit::fit_data()
     QTest::newRow("a user's width stays, a hidden column counts for nothing")
         << QList<Column>{date, column(400, 60, true, true), memo, column(100, 115, false, false, true)} << 650
         << QList<int>{130, 400, 120, 115};
+    const Column roomyPayee = column(250, 60, true, false, false, 125);
+    const Column roomyMemo = column(180, 60, true, false, false, 90);
+    QTest::newRow("free text waits at its comfortable width for the others")
+        << QList<Column>{date, roomyPayee, roomyMemo, amount} << 450 << QList<int>{120, 125, 90, 115};
+    QTest::newRow("and then goes on down to its minimum")
+        << QList<Column>{date, roomyPayee, roomyMemo, amount} << 300 << QList<int>{80, 60, 60, 115};
     QTest::newRow("a user's narrow amount stays narrow")
         << QList<Column>{date, payee, column(60, 115, false, true)} << 2000 << QList<int>{130, 250, 60};
 }
