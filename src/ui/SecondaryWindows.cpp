@@ -5,6 +5,21 @@
 
 namespace SecondaryWindows {
 
+namespace {
+
+// The room the window system's frame takes around `window`; before the
+// window is framed, that of the window `near` is in, framed the same way.
+QSize frameOf(const QWidget* window, const QWidget* near)
+{
+    const QSize own = window->frameGeometry().size() - window->size();
+    if (own.width() > 0 || own.height() > 0 || !near)
+        return own.expandedTo(QSize(0, 0));
+    const QWidget* top = near->window();
+    return (top->frameGeometry().size() - top->size()).expandedTo(QSize(0, 0));
+}
+
+}
+
 void resizeOnScreen(QWidget* window, QSize size, const QWidget* near)
 {
     QScreen* screen = near ? near->screen() : QGuiApplication::primaryScreen();
@@ -14,9 +29,7 @@ void resizeOnScreen(QWidget* window, QSize size, const QWidget* near)
     }
     window->setScreen(screen);
     const QRect available = screen->availableGeometry();
-    // The frame the window system adds around it counts as well, once known.
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize room = available.size() - frame.expandedTo(QSize(0, 0));
+    const QSize room = available.size() - frameOf(window, near);
     window->resize(size.boundedTo(room));
     if (size.width() > room.width() || size.height() > room.height()
         || !available.contains(window->frameGeometry()))
