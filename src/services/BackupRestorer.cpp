@@ -300,10 +300,10 @@ BackupRestorer::Outcome BackupRestorer::writeGuarded(const QString& path, const 
 
 BackupRestorer::Outcome BackupRestorer::writeRow(const QString& path, QJsonObject row)
 {
-    // A restored row is a local change waiting for sync.
+    // A restored row is a local change waiting for sync; it keeps the
+    // archive's version, so the service does not take it for an older copy.
     row.insert(QLatin1String("sync_status"), QLatin1String("pending"));
     row.insert(QLatin1String("server_id"), QJsonValue::Null);
-    row.insert(QLatin1String("version"), 1);
 
     const QString id = row.value(QLatin1String("id")).toString();
     if (id.isEmpty())

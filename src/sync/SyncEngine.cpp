@@ -6,6 +6,7 @@
 #include "data/ReconciliationRepository.h"
 #include "data/RecurringRepository.h"
 #include "data/SqlSavepoint.h"
+#include "data/SqlValue.h"
 #include "data/SplitLineRepository.h"
 #include "data/TransactionRepository.h"
 
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QUuid>
 
@@ -38,12 +38,6 @@ QString rowKey(Kind kind, const QString& id)
 // The record type a repository stores.
 template <typename Repo>
 using RecordOf = typename decltype(std::declval<Repo*>()->getById(QString()))::value_type;
-
-// Reconciliations have no soft delete of their own: they go with their account.
-template <typename Repo, typename = void>
-struct CanSoftDelete : std::false_type {};
-template <typename Repo>
-struct CanSoftDelete<Repo, std::void_t<decltype(std::declval<Repo*>()->softDelete(QString()))>> : std::true_type {};
 
 Account readPulled(const QJsonObject& record, const std::optional<Account>&)
 {
@@ -573,7 +567,7 @@ SyncEngine::Outcome SyncEngine::applyPulled(Kind kind, Repo* repo, const QJsonOb
     std::optional<SqlSavepoint> savepoint;
     if (plan.statements() > 1)
         savepoint.emplace(QSqlDatabase::database(), "sync_record");
-    if (!writePulled(kind, repo, pulled, plan))
+    if (!writePulled(repo, pulled, local, plan))
         return Outcome::Refused;
     if constexpr (std::is_same_v<decltype(pulled), Transaction>) {
         if (plan.splitLines && !replaceSplitLines(pulled, record))
@@ -586,9 +580,9 @@ SyncEngine::Outcome SyncEngine::applyPulled(Kind kind, Repo* repo, const QJsonOb
 }
 
 // The version rule: the service wins ties. A server deletion never creates
-// a row; where the kind applies deletions, it soft-deletes a live one. A
-// live copy newer than a row deleted here was restored on another device,
-// and the row comes back. A transaction written where either side is split
+// a row; where the kind applies deletions, it deletes a live one. A live
+// copy newer than a row deleted here was restored on another device, and
+// the row comes back. A transaction written where either side is split
 // gets the pulled split lines in place of its own.
 template <typename Record>
 SyncEngine::WritePlan SyncEngine::planWrite(Kind kind, const Record& pulled, const std::optional<Record>& local)
@@ -606,20 +600,26 @@ SyncEngine::WritePlan SyncEngine::planWrite(Kind kind, const Record& pulled, con
     return plan;
 }
 
+// Pulled rows are stored as the service sent them (its version, synced),
+// never through the user's writes, which would raise the version and send
+// the row back as a change of this device's.
 template <typename Repo, typename Record>
-bool SyncEngine::writePulled(Kind kind, Repo* repo, const Record& pulled, const WritePlan& plan)
+bool SyncEngine::writePulled(Repo* repo, Record pulled, const std::optional<Record>& local, const WritePlan& plan)
 {
     if (plan.insert)
         return repo->insert(pulled);
-    if (plan.undelete && !undelete(kind, pulled.id))
-        return false;
-    if (plan.update && !repo->update(pulled))
-        return false;
-    if constexpr (CanSoftDelete<Repo>::value) {
-        if (plan.softDelete)
-            return repo->softDelete(pulled.id);
+    if (!plan.update)
+        return true;
+    if (plan.softDelete) {
+        // The service's own deleted time when it sent a readable one.
+        if (!pulled.deletedAt->isValid())
+            pulled.deletedAt = SqlValue::nowUtc();
+    } else if (!plan.undelete) {
+        // A deletion here stays until a newer live copy comes; a deletion
+        // the kind does not apply leaves the row live.
+        pulled.deletedAt = local->deletedAt;
     }
-    return true;
+    return repo->storePulled(pulled);
 }
 
 bool SyncEngine::replaceSplitLines(const Transaction& pulled, const QJsonObject& record)
@@ -628,20 +628,6 @@ bool SyncEngine::replaceSplitLines(const Transaction& pulled, const QJsonObject&
     for (const SplitLine& line : SyncWire::readSplitLines(record, pulled))
         ok = ok && m_splitLines->insert(line);
     return ok;
-}
-
-bool SyncEngine::undelete(Kind kind, const QString& id)
-{
-    // The update that follows writes every other field (and the status);
-    // only the deleted time is beyond what an update writes.
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("UPDATE %1 SET deleted_at = NULL WHERE id = ?").arg(SyncWire::tableName(kind)));
-    query.addBindValue(id);
-    if (!query.exec()) {
-        qWarning() << "SyncEngine: could not restore a row deleted here:" << id;
-        return false;
-    }
-    return true;
 }
 
 bool SyncEngine::isUnpushedEdit(Kind kind, int pulledVersion, int localVersion, SyncStatus localStatus,

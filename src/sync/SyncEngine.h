@@ -91,7 +91,8 @@ private:
         bool splitLines = false;
 
         bool writesRow() const { return insert || update; }
-        int statements() const { return int(insert) + int(undelete) + int(update) + int(softDelete) + (splitLines ? 2 : 0); }
+        // The row is one statement, whatever it changes.
+        int statements() const { return int(writesRow()) + (splitLines ? 2 : 0); }
     };
     using Answer = std::function<void(bool, int, const QJsonObject&)>;
     using Records = QList<std::pair<SyncWire::Kind, QJsonObject>>;
@@ -134,9 +135,8 @@ private:
     template <typename Record>
     static WritePlan planWrite(SyncWire::Kind kind, const Record& pulled, const std::optional<Record>& local);
     template <typename Repo, typename Record>
-    bool writePulled(SyncWire::Kind kind, Repo* repo, const Record& pulled, const WritePlan& plan);
+    static bool writePulled(Repo* repo, Record pulled, const std::optional<Record>& local, const WritePlan& plan);
     bool replaceSplitLines(const Transaction& pulled, const QJsonObject& record);
-    bool undelete(SyncWire::Kind kind, const QString& id);
     // A local row edited since this run collected it (or never collected),
     // or whose change the service refused, is not overwritten by a pull:
     // the edit goes out with the next push.

@@ -481,8 +481,9 @@ void TestTransactionActions::editKeepsWhatASyncStoredMeanwhile()
         // A sync run during the open form: the server's id and a newer version.
         Transaction synced = stored(id);
         synced.version = 4;
-        QVERIFY(m_state->transactions()->update(synced));
-        QVERIFY(m_state->transactions()->markSynced(id, QStringLiteral("srv-17")));
+        synced.syncStatus = SyncStatus::Synced;
+        synced.serverId = QStringLiteral("srv-17");
+        QVERIFY(m_state->transactions()->storePulled(synced));
         memo(form)->setText(QStringLiteral("weekly shop"));
     });
     QVERIFY(TransactionActions::editInDialog(m_state, before, nullptr));
@@ -490,7 +491,8 @@ void TestTransactionActions::editKeepsWhatASyncStoredMeanwhile()
     const Transaction after = stored(before.id);
     QCOMPARE(after.memo, QStringLiteral("weekly shop"));
     QCOMPARE(after.serverId, QStringLiteral("srv-17"));
-    QCOMPARE(after.version, 4);
+    // The edit is one version past what the sync stored.
+    QCOMPARE(after.version, 5);
     QCOMPARE(after.syncStatus, SyncStatus::Pending);
 }
 
@@ -530,7 +532,8 @@ void TestTransactionActions::editSplitsWithOnlyZeroLines()
     QVERIFY(!after.isSplit);
     QCOMPARE(after.categoryId, groceries);
     QCOMPARE(after.amount, -3000);
-    QCOMPARE(after.version, split.version);
+    // Two writes for the user: the split marked, then the edit.
+    QCOMPARE(after.version, split.version + 2);
     QCOMPARE(rowCount("split_lines"), 0);
 }
 
@@ -586,7 +589,9 @@ void TestTransactionActions::toggleCleared()
     Transaction row = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
     QVERIFY(TransactionActions::toggleCleared(m_state, row));
     QVERIFY(stored(row.id).cleared);
-    QCOMPARE(stored(row.id).version, row.version);
+    // A change of the user's to send: one version more.
+    QCOMPARE(stored(row.id).version, row.version + 1);
+    QCOMPARE(stored(row.id).syncStatus, SyncStatus::Pending);
 
     row = stored(row.id);
     row.reconciled = true;

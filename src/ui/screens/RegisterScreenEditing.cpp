@@ -552,9 +552,6 @@ bool RegisterScreen::storeEditedRow(const RowValues& values, const QString& tran
             stored.cleared = values.cleared;
             stored.reconciled = values.reconciled;
         }
-        stored.version += 1;
-        stored.updatedAt = QDateTime::currentDateTimeUtc();
-        stored.syncStatus = SyncStatus::Pending;
     };
     return TransactionActions::storeEdit(m_state, transactionId, applyEdit, values.destinationAccountId,
                                          std::nullopt, this);
