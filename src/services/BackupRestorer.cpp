@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlSavepoint.h"
 #include "data/SqlValue.h"
+#include "util/Utf16.h"
 #include "util/ZipReader.h"
 
 #include <QCoreApplication>
@@ -305,7 +306,7 @@ BackupRestorer::Outcome BackupRestorer::writeRow(const QString& path, QJsonObjec
     row.insert(QLatin1String("sync_status"), QLatin1String("pending"));
     row.insert(QLatin1String("server_id"), QJsonValue::Null);
 
-    const QString id = row.value(QLatin1String("id")).toString();
+    const QString id = Utf16::withoutLoneSurrogates(row.value(QLatin1String("id")).toString());
     if (id.isEmpty())
         return Outcome::Skipped;
 
@@ -401,7 +402,7 @@ QVariant BackupRestorer::acceptedValue(const QJsonValue& value, const Column& co
     case Kind::Time:
         return value.isString() && isTime(value.toString()) ? QVariant(value.toString()) : QVariant();
     case Kind::Text:
-        return value.isString() ? QVariant(value.toString()) : QVariant();
+        return value.isString() ? QVariant(Utf16::withoutLoneSurrogates(value.toString())) : QVariant();
     }
     return {};
 }

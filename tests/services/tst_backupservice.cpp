@@ -553,6 +553,18 @@ private slots:
         row("text null where allowed", "transactions", "memo", QJsonValue::Null, null);
         row("id as number", "transactions", "account_id", 7, refused);
         row("name as number", "accounts", "name", 7, refused);
+        // JSON's escapes can name half of a surrogate pair; the ledger gets
+        // valid text, with U+FFFD for each half left alone.
+        const QChar high(0xD800);
+        const QChar low(0xDC00);
+        const QChar replacement(QChar::ReplacementCharacter);
+        row("lone high surrogate", "transactions", "payee", "Caf" + QString(high) + "e",
+            "Caf" + QString(replacement) + "e");
+        row("lone low surrogate at the end", "accounts", "name", "Savings" + QString(low),
+            "Savings" + QString(replacement));
+        row("reversed pair", "transactions", "memo", QString(low) + high, QString(replacement) + replacement);
+        const QString pair = QString(QChar(0xD83D)) + QChar(0xDE00);
+        row("pair", "recurring", "payee", "Rent " + pair, "Rent " + pair);
     }
     void valuesByColumnKind()
     {

@@ -160,6 +160,7 @@ private slots:
     void everyKindComesBackUndeleted();
     void newerLiveCopyUndeletes_data();
     void newerLiveCopyUndeletes();
+    void pulledTextIsValidUnicode();
     void serverIdsFoundAcrossPagesOfOneRun();
     void answersOfAnEarlierRunAreDropped();
     void holdDefersRuns();
@@ -1135,6 +1136,25 @@ void TestSyncEngine::newerLiveCopyUndeletes()
         QCOMPARE(after.isDeleted(), !live);
         QCOMPARE(after.payee, pulledVersion >= 3 ? QStringLiteral("Server payee") : QStringLiteral("Local"));
     }
+}
+
+void TestSyncEngine::pulledTextIsValidUnicode()
+{
+    // The service's JSON can carry "\ud800" escapes: half a surrogate pair.
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    const QString replacement(QChar::ReplacementCharacter);
+    const QString pair = QString(QChar(0xD83D)) + QChar(0xDE00);
+    m_service->putRecord("account", serverAccount("acc", "Savings" + QString(low) + high));
+    QJsonObject row = serverTransaction("t1", "acc", "2024-05-02", "Caf" + QString(high) + "e " + pair);
+    row.insert("memo", QString(low));
+    m_service->putRecord("transaction", row);
+
+    QVERIFY(m_device->sync());
+    QCOMPARE(m_device->accounts->getById("acc")->name, "Savings" + replacement + replacement);
+    const Transaction pulled = *m_device->transactions->getById("t1");
+    QCOMPARE(pulled.payee, "Caf" + replacement + "e " + pair);
+    QCOMPARE(pulled.memo, replacement);
 }
 
 void TestSyncEngine::serverIdsFoundAcrossPagesOfOneRun()
