@@ -115,8 +115,6 @@ bool followCounterpart(AppState* state, const Transaction& stored, const Transac
         return true;
     other->amount = counterpartAmount(row.amount);
     other->date = row.date;
-    other->updatedAt = SqlValue::nowUtc();
-    other->syncStatus = SyncStatus::Pending;
     return state->transactions()->update(*other);
 }
 

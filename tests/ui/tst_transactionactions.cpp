@@ -507,8 +507,9 @@ void TestTransactionActions::editOfOneTransferLeg()
     QCOMPARE(theirs->reconciled, otherBefore.reconciled);
     QCOMPARE(theirs->transferLinkId, opened.id);
     const bool moved = counterpart == QLatin1String("live") && (field == QLatin1String("amount") || field == QLatin1String("date"));
-    // A leg the edit did not move is not written at all.
-    QCOMPARE(theirs->updatedAt > otherBefore.updatedAt, moved);
+    // A leg the edit did not move is not written at all; a moved one is a
+    // write for the user, one version past the stored one.
+    QCOMPARE(theirs->version, otherBefore.version + (moved ? 1 : 0));
     if (moved)
         QCOMPARE(theirs->syncStatus, SyncStatus::Pending);
     QCOMPARE(theirs->isDeleted(), counterpart == QLatin1String("deleted"));
