@@ -138,11 +138,32 @@ void SyncEngine::stopAutoSync()
     m_autoSyncTimer->stop();
 }
 
+void SyncEngine::requestFullResync()
+{
+    if (m_state == Syncing) {
+        m_fullResyncWaiting = true;
+        m_followUp = true;
+        return;
+    }
+    m_preferences->remove(PREF_SYNC_CURSOR);
+    syncNow();
+}
+
+bool SyncEngine::applyWaitingResync()
+{
+    if (!m_fullResyncWaiting || m_state != Syncing)
+        return false;
+    m_preferences->remove(PREF_SYNC_CURSOR);
+    m_followUp = true;
+    return true;
+}
+
 void SyncEngine::syncNow()
 {
     if (m_authProvider && !m_authProvider()) {
         m_followUp = false;
         m_wantedWhileHeld = false;
+        m_fullResyncWaiting = false;
         abandonRun();
         setState(Idle);
         return;
@@ -158,6 +179,7 @@ void SyncEngine::syncNow()
         return;
     }
     m_followUp = false;
+    m_fullResyncWaiting = false;
     abandonRun();
     setState(Syncing);
     pushChanges();
@@ -257,6 +279,7 @@ bool SyncEngine::answerStillWanted(int generation)
     if (m_authProvider && !m_authProvider()) {
         // Signed out while the request was out: nothing of it is applied.
         m_followUp = false;
+        m_fullResyncWaiting = false;
         abandonRun();
         setState(Idle);
         return false;
@@ -275,7 +298,8 @@ void SyncEngine::finishRun()
         stillRefused = int(retry.committed ? retry.refused.size() : refused.size());
         m_run.protectedSeen = m_run.protectedSeen || retry.protectedSeen;
     }
-    if (stillRefused == 0 && m_run.cursorHeld && !m_run.protectedSeen && !m_run.latestCursor.isEmpty())
+    if (stillRefused == 0 && m_run.cursorHeld && !m_run.protectedSeen && !m_run.latestCursor.isEmpty()
+        && !m_fullResyncWaiting)
         m_preferences->set(PREF_SYNC_CURSOR, m_run.latestCursor);
     if (stillRefused > 0) {
         failRun(QStringLiteral("Pull incomplete: %1 of the pulled records could not be stored").arg(stillRefused));
@@ -288,6 +312,7 @@ void SyncEngine::finishRun()
         return;
     }
 
+    applyWaitingResync();
     abandonRun();
     setState(Idle);
     emit syncCompleted();
@@ -301,9 +326,15 @@ void SyncEngine::finishRun()
 void SyncEngine::failRun(const QString& error)
 {
     m_lastError = error;
+    // A full run asked for during this one still follows.
+    const bool resync = applyWaitingResync();
     abandonRun();
     setState(Error);
     emit syncFailed(m_lastError);
+    if (resync) {
+        m_followUp = false;
+        QTimer::singleShot(0, this, &SyncEngine::syncNow);
+    }
 }
 
 // ---- Push ----
@@ -469,7 +500,7 @@ void SyncEngine::onPullComplete(bool ok, int status, const QJsonObject& body)
     const QString cursor = SyncWire::pageCursor(body);
     if (!cursor.isEmpty()) {
         m_run.latestCursor = cursor;
-        if (!m_run.cursorHeld)
+        if (!m_run.cursorHeld && !m_fullResyncWaiting)
             m_preferences->set(PREF_SYNC_CURSOR, cursor);
     }
     if (body.contains(QLatin1String("integrity")))

@@ -52,6 +52,12 @@ public:
     void startAutoSync(int intervalMs);
     void stopAutoSync();
     void syncNow();
+    // A run from the beginning: the stored cursor goes and a run starts.
+    // During a run, both wait for its end, so the run does not write its
+    // next cursor over the reset; the next run is the full one.
+    void requestFullResync();
+    // True from a request during a run until the full run has started.
+    bool isFullResyncWaiting() const { return m_fullResyncWaiting; }
 
     // While held (an import's database transaction is open), syncNow only
     // notes that a run is wanted and the answers of a run in flight wait;
@@ -111,6 +117,9 @@ private:
     void abandonRun();
     void finishRun();
     void failRun(const QString& error);
+    // At the end of a run: drops the cursor when a full run was asked for
+    // meanwhile; true when the next run must follow even after a failure.
+    bool applyWaitingResync();
 
     // Push.
     void pushChanges();
@@ -159,6 +168,7 @@ private:
     SyncState m_state = Idle;
     QString m_lastError;
     bool m_followUp = false;
+    bool m_fullResyncWaiting = false;
     std::function<bool()> m_authProvider;
     int m_holds = 0;
     bool m_wantedWhileHeld = false;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
+#include <functional>
 #include <map>
 
 class TestIdentityService;
@@ -58,6 +59,9 @@ public:
     const QList<Request>& requests() const { return m_requests; }
     QList<Request> requestsTo(const QString& path) const;
     void clearRequests() { m_requests.clear(); }
+    // Called with each request as it arrives, before it is answered: a test
+    // acts at a chosen point of a run, while that request is out.
+    void setRequestHook(std::function<void(const Request&)> hook) { m_requestHook = std::move(hook); }
     void setKeepBodies(bool keep) { m_keepBodies = keep; }
 
     // The store, by entity type ("account", ... "reconciliation") and
@@ -147,6 +151,7 @@ private:
     QString m_token = QStringLiteral("test-data-token");
     const TestIdentityService* m_identity = nullptr;
     QList<Request> m_requests;
+    std::function<void(const Request&)> m_requestHook;
     bool m_keepBodies = true;
     int m_received = 0;
 

@@ -165,6 +165,8 @@ private slots:
     void answersOfAnEarlierRunAreDropped();
     void holdDefersRuns();
     void debounceAndFollowUp();
+    void fullResyncDuringARunFollowsItsEnd_data();
+    void fullResyncDuringARunFollowsItsEnd();
     void signInStateAndAuthentication();
     void integrityMismatchIsLogged();
 
@@ -1285,6 +1287,44 @@ void TestSyncEngine::debounceAndFollowUp()
     QTest::qWait(200);
     QCOMPARE(m_service->requests().size(), 1);
     QCOMPARE(d.runsEnded(), 4);
+}
+
+void TestSyncEngine::fullResyncDuringARunFollowsItsEnd_data()
+{
+    QTest::addColumn<bool>("runFails");
+    QTest::newRow("the run completes") << false;
+    QTest::newRow("the run fails") << true;
+}
+
+// Asked for while the second of three pages is out: the cursor that run
+// reaches is not kept, and the next run starts from the beginning, whether
+// the first one completed or not.
+void TestSyncEngine::fullResyncDuringARunFollowsItsEnd()
+{
+    QFETCH(bool, runFails);
+    SyncDevice& d = *m_device;
+    m_service->setPageSize(1);
+    for (const char* id : {"a1", "a2", "a3"})
+        m_service->putRecord("account", serverAccount(id, id));
+    int pulls = 0;
+    m_service->setRequestHook([&](const TestDataService::Request& request) {
+        if (request.path() != QLatin1String("/sync/pull") || ++pulls != 2)
+            return;
+        d.engine->requestFullResync();
+        QVERIFY(d.engine->isFullResyncWaiting());
+        if (runFails)
+            m_service->failRequest(1, 500);
+    });
+    QCOMPARE(d.sync(), !runFails);
+    QVERIFY(d.waitForRunEnd());
+    QCOMPARE(d.runsCompleted(), runFails ? 1 : 2);
+    QVERIFY(!d.engine->isFullResyncWaiting());
+
+    const auto requests = m_service->requestsTo("/sync/pull");
+    QCOMPARE(requests.size(), 6);
+    QVERIFY(requests.at(1).query.hasQueryItem("cursor"));
+    QVERIFY(!requests.at(3).query.hasQueryItem("cursor"));
+    QCOMPARE(d.preferences->get("syncCursor", QString()), requests.last().answerJson().value("cursor").toString());
 }
 
 void TestSyncEngine::signInStateAndAuthentication()
