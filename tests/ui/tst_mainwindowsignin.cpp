@@ -62,6 +62,9 @@ private slots:
     void syncFailureIsShown();
     void shareSignedOut();
     void shareSignedIn();
+    void sharingChangedAsksForASync();
+    void signOutWelcomesByWhatTheComputerKnows_data();
+    void signOutWelcomesByWhatTheComputerKnows();
     void accountWindowIsHeldOnce();
 
 private:
@@ -364,6 +367,52 @@ void TestMainWindowSignIn::shareSignedIn()
     QCOMPARE(title, QStringLiteral("Share Account"));
     QVERIFY2(texts.contains(QStringLiteral("Sharing: Checking & Bills")), qPrintable(texts.join(QLatin1Char('|'))));
     QVERIFY(window.findChildren<QuorAccount::ShareMembersDialog*>().isEmpty());
+}
+
+// A share made or removed changes what the service sends: a run follows.
+void TestMainWindowSignIn::sharingChangedAsksForASync()
+{
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    signIn();
+    MainWindow window(m_fixture->state());
+    window.show();
+    SyncEngine* engine = m_fixture->state()->syncEngine();
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 20000);
+    QTest::qWait(2500); // the sign-in's own follow-up, if it asked for one
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 20000);
+    m_services->data()->clearRequests();
+    DialogDriver::whenShown<QuorAccount::ShareMembersDialog>([](QuorAccount::ShareMembersDialog* dialog) {
+        emit dialog->sharingChanged();
+        dialog->reject();
+    });
+    action(window, "shareAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_services->data()->requestsTo(QStringLiteral("/sync/pull")).isEmpty(), 10000);
+}
+
+void TestMainWindowSignIn::signOutWelcomesByWhatTheComputerKnows_data()
+{
+    QTest::addColumn<bool>("signedInBefore");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("signed in here before") << true << "Welcome back";
+    QTest::newRow("no sign-in remembered") << false << "Welcome to\nQuorvine Tallimor";
+}
+
+// The welcome page after a sign-out greets a returning user only when this
+// computer remembers a sign-in.
+void TestMainWindowSignIn::signOutWelcomesByWhatTheComputerKnows()
+{
+    QFETCH(bool, signedInBefore);
+    QFETCH(QString, title);
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    signIn();
+    MainWindow window(m_fixture->state());
+    window.show();
+    QSettings().setValue(QStringLiteral("auth/hasSignedInBefore"), signedInBefore);
+    action(window, "signOutAction")->trigger();
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+    QCOMPARE(window.welcomePage()->findChild<QLabel*>(QStringLiteral("welcomeTitle"))->text(), title);
+    QCOMPARE(window.welcomePage()->findChild<QWidget*>(QStringLiteral("signBackInNote"))->isVisibleTo(window.welcomePage()),
+             signedInBefore);
 }
 
 void TestMainWindowSignIn::accountWindowIsHeldOnce()
