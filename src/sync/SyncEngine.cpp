@@ -315,8 +315,10 @@ void SyncEngine::finishRun()
     applyWaitingResync();
     abandonRun();
     setState(Idle);
-    emit syncCompleted();
+    // The views refresh what they show before the window reacts to the end
+    // of the run (an account selected then is loaded once, not again).
     emit dataChanged();
+    emit syncCompleted();
     if (m_followUp) {
         m_followUp = false;
         QTimer::singleShot(0, this, &SyncEngine::syncNow);
