@@ -93,7 +93,9 @@ public:
         m_refusedIds = ids;
         m_refusalMessage = message;
     }
-    // The service counts versions itself: an accepted change of a stored
+    // Off (the default), the service stores the version each client sends,
+    // as long as it is not older than the stored one. On, the service
+    // counts versions itself: an accepted change of a stored
     // record gets one more than the stored version (at least the version
     // sent), so a change sent with the version it replaced is older than
     // the record once another change came in between.
