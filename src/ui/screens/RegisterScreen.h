@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <variant>
 
 class AppState;
 class QKeyEvent;
@@ -159,7 +160,25 @@ private:
 
     // The save of the current row, split by concern.
     struct RowValues;
-    std::optional<RowValues> readRowValues();
+    // A save that stopped: its message is shown, and the cursor goes back
+    // to the typed row on the field at fault, its editor open. Any check
+    // that refuses a save reports only its field; AtSaveStart stands for
+    // the cell that was current when the save began (a failed or refused
+    // write, which no one field caused).
+    struct Refusal {
+        static constexpr int AtSaveStart = -1;
+        int column = AtSaveStart;
+    };
+    // Where the save began: the row being saved and the current cell.
+    struct SaveStart {
+        bool isNew = true;
+        QString transactionId;
+        int column = 0;
+    };
+    using ReadResult = std::variant<RowValues, Refusal>;
+    ReadResult readRowValues();
+    Refusal refuse(int column, const QString& statusText);
+    void reopenRefusedRow(const Refusal& refusal, const SaveStart& start);
     QString resolveCategory(const QString& text) const;
     bool storeNewRow(RowValues& values);
     bool storeEditedRow(const RowValues& values, const QString& transactionId);

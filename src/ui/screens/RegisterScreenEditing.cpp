@@ -456,14 +456,18 @@ QString RegisterScreen::resolveCategory(const QString& typed) const
     return QString();
 }
 
-std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
+RegisterScreen::Refusal RegisterScreen::refuse(int column, const QString& statusText)
+{
+    showStatusMessage(statusText, 3000);
+    return Refusal{column};
+}
+
+RegisterScreen::ReadResult RegisterScreen::readRowValues()
 {
     RowValues values;
     values.payee = m_model->editField(RegisterModel::ColPayee).trimmed();
-    if (values.payee.isEmpty()) {
-        showStatusMessage(tr("Payee is required"), 3000);
-        return std::nullopt;
-    }
+    if (values.payee.isEmpty())
+        return refuse(RegisterModel::ColPayee, tr("Payee is required"));
     const QString payment = m_model->editField(RegisterModel::ColPayment).trimmed();
     const QString deposit = m_model->editField(RegisterModel::ColDeposit).trimmed();
     const Currency currency = m_model->currencyOf(m_accountId);
@@ -475,8 +479,8 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
     } else if (!deposit.isEmpty())
         amount = readAmount(deposit, currency);
     if (!amount) {
-        showStatusMessage(tr("Enter a payment or deposit amount"), 3000);
-        return std::nullopt;
+        const int faulty = payment.isEmpty() && !deposit.isEmpty() ? RegisterModel::ColDeposit : RegisterModel::ColPayment;
+        return refuse(faulty, tr("Enter a payment or deposit amount"));
     }
     values.amount = *amount;
 
@@ -497,11 +501,10 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
 
     switch (TransactionActions::resolveTransferPayee(m_state, m_accountId, values.payee, values.destinationAccountId)) {
     case TransactionActions::TransferAccountNotFound:
-        showStatusMessage(tr("Transfer account not found"), 3000);
-        return std::nullopt;
+        return refuse(RegisterModel::ColPayee, tr("Transfer account not found"));
     case TransactionActions::TransferCurrencyMismatch:
         emit errorMessage(tr("Transfers require both accounts to use the same currency"));
-        return std::nullopt;
+        return Refusal{RegisterModel::ColPayee};
     default: break;
     }
     return values;
@@ -566,25 +569,48 @@ void RegisterScreen::commitCurrentRow()
     if (QWidget* editor = openEditor())
         m_delegate->setModelData(editor, m_model, current);
     const int editingRow = m_model->editingRow();
-    const bool isNew = editingRow < 0 || m_model->isNewRow(editingRow);
-    const QString editingId = m_model->editingTransactionId();
+    SaveStart start;
+    start.isNew = editingRow < 0 || m_model->isNewRow(editingRow);
+    start.transactionId = m_model->editingTransactionId();
+    start.column = current.isValid() ? current.column() : int(RegisterModel::ColDate);
+    if (!start.isNew && start.transactionId.isEmpty())
+        return;
     // Where the cursor goes after an edit, kept as an id: the reload may
     // move every row.
     const int below = editingRow + 1;
-    const QString belowId = isNew ? QString() : transactionIdAt(below);
-    const bool belowIsNewRow = !isNew && m_model->isNewRow(below);
+    const QString belowId = start.isNew ? QString() : transactionIdAt(below);
+    const bool belowIsNewRow = !start.isNew && m_model->isNewRow(below);
     m_view->setCurrentIndex(QModelIndex());
-    if (!isNew && editingId.isEmpty())
-        return;
 
-    std::optional<RowValues> values = readRowValues();
-    if (!values)
+    ReadResult read = readRowValues();
+    if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
+        reopenRefusedRow(*refusal, start);
         return;
-    // A failed write keeps the typed row as a refused save does.
-    if (isNew ? !storeNewRow(*values) : !storeEditedRow(*values, editingId))
+    }
+    RowValues& values = std::get<RowValues>(read);
+    const bool stored = start.isNew ? storeNewRow(values) : storeEditedRow(values, start.transactionId);
+    if (!stored) {
+        reopenRefusedRow(Refusal{}, start);
         return;
+    }
     reload(false);
-    focusAfterSave(isNew, belowId, belowIsNewRow);
+    focusAfterSave(start.isNew, belowId, belowIsNewRow);
+}
+
+// The typed row stays as it was; a field the user hid is no place to put
+// the cursor, the cell where the save began is.
+void RegisterScreen::reopenRefusedRow(const Refusal& refusal, const SaveStart& start)
+{
+    const int row = start.isNew ? m_model->newRowIndex() : m_model->rowOfTransaction(start.transactionId);
+    if (row < 0)
+        return;
+    int column = refusal.column == Refusal::AtSaveStart ? start.column : refusal.column;
+    if (m_view->isColumnHidden(column))
+        column = start.column;
+    const QModelIndex cell = m_model->index(row, column);
+    m_view->setCurrentIndex(cell);
+    m_view->scrollTo(cell);
+    openEditorOn(cell);
 }
 
 void RegisterScreen::focusAfterSave(bool wasNew, const QString& belowId, bool belowIsNewRow)

@@ -106,6 +106,12 @@ private slots:
     void existingRowBecomesATransfer();
     void failedSecondInsertKeepsNothing();
 
+    void refusedSaveReopensTheFieldAtFault_data();
+    void refusedSaveReopensTheFieldAtFault();
+    void forgottenAmountIsTypedWhereTheSaveStopped();
+    void keysAfterARefusalStayOnTheRow_data();
+    void keysAfterARefusalStayOnTheRow();
+
     void memorize_data();
     void memorize();
     void memorizeThroughTheForm();
@@ -139,6 +145,10 @@ private:
     QList<Transaction> stored(const QString& accountId) const;
     void setNewRow(const QString& payee, const QString& payment, const QString& deposit = QString());
     void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Makes the cell current, opens its editor with Enter and types the
+    // text; the editor stays open.
+    void typeInto(const QModelIndex& cell, const QString& text);
+    QString openEditorText() const;
     QWidget* openNewRowEditor(int column);
     void setAccount(std::function<void(Account&)> change);
 
@@ -219,6 +229,23 @@ void TestRegisterScreen::key(int keyCode, Qt::KeyboardModifiers modifiers)
 {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : view(), Qt::Key(keyCode), modifiers);
+}
+
+void TestRegisterScreen::typeInto(const QModelIndex& cell, const QString& text)
+{
+    view()->setCurrentIndex(cell);
+    key(Qt::Key_Return);
+    QVERIFY(view()->isEditing());
+    if (text.isEmpty())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    else
+        QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+QString TestRegisterScreen::openEditorText() const
+{
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return view()->isEditing() && line ? line->text() : QStringLiteral("<no editor>");
 }
 
 QWidget* TestRegisterScreen::openNewRowEditor(int column)
@@ -1005,6 +1032,144 @@ void TestRegisterScreen::failedSecondInsertKeepsNothing()
     QVERIFY(stored(savings).isEmpty());
     QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("[Transfer] Savings"));
     QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("100.00"));
+}
+
+// --- Refused saves ---
+
+void TestRegisterScreen::refusedSaveReopensTheFieldAtFault_data()
+{
+    QTest::addColumn<QString>("row"); // "new" or the payee of an existing row
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("deposit");
+    QTest::addColumn<bool>("failingWrite");
+    QTest::addColumn<int>("savedFrom");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message");
+    const int payee = RegisterModel::ColPayee;
+    const int payment = RegisterModel::ColPayment;
+    const int deposit = RegisterModel::ColDeposit;
+    const int memo = RegisterModel::ColMemo;
+    const QString noAmount = QStringLiteral("Enter a payment or deposit amount");
+    QTest::newRow("no amount") << "new" << "Forgot amount" << "" << "" << false << payee << payment << noAmount;
+    QTest::newRow("letters typed as the deposit") << "new" << "Acme" << "" << "abc" << false << memo << deposit << noAmount;
+    QTest::newRow("letters as the payment, a deposit too")
+        << "new" << "Acme" << "abc" << "5" << false << memo << payment << noAmount;
+    QTest::newRow("no payee") << "new" << "" << "5.00" << "" << false << payment << payee << "Payee is required";
+    QTest::newRow("unknown transfer account") << "new" << "[Transfer] Nowhere" << "5.00" << "" << false << payment
+                                              << payee << "Transfer account not found";
+    QTest::newRow("transfer across currencies") << "new" << "[Transfer] Euro" << "5.00" << "" << false << payment
+                                                << payee << "";
+    QTest::newRow("failed write") << "new" << "Acme" << "5.00" << "" << true << memo << memo << "";
+    QTest::newRow("existing row, payee removed")
+        << "Alpha" << "" << "" << "" << false << memo << payee << "Payee is required";
+    QTest::newRow("existing row, failed write") << "Alpha" << "Alpha Renamed" << "" << "" << true << deposit
+                                                << deposit << "";
+}
+
+// The save stops: the cursor goes back to the row, on the field to mend,
+// its editor open with what was typed, and nothing typed is lost.
+void TestRegisterScreen::refusedSaveReopensTheFieldAtFault()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, payee);
+    QFETCH(QString, payment);
+    QFETCH(QString, deposit);
+    QFETCH(bool, failingWrite);
+    QFETCH(int, savedFrom);
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+    m_fixture->addAccount("Euro", 0, "EUR");
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_screen->refresh();
+    const bool isNew = row == QLatin1String("new");
+    const auto cell = [&](int column) {
+        return isNew ? newCell(column) : model()->index(rowOf(row), column);
+    };
+    if (!payee.isEmpty() || !isNew)
+        typeInto(cell(RegisterModel::ColPayee), payee);
+    if (!payment.isEmpty())
+        typeInto(cell(RegisterModel::ColPayment), payment);
+    if (!deposit.isEmpty())
+        typeInto(cell(RegisterModel::ColDeposit), deposit);
+    typeInto(cell(RegisterModel::ColMemo), "typed memo");
+    if (failingWrite)
+        QVERIFY(exec("CREATE TEMP TRIGGER fail_write BEFORE INSERT ON transactions "
+                     "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END")
+                && exec("CREATE TEMP TRIGGER fail_update BEFORE UPDATE ON transactions "
+                        "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+    view()->setCurrentIndex(cell(savedFrom));
+    if (!view()->isEditing())
+        key(Qt::Key_Return);
+    QCOMPARE(view()->currentIndex(), cell(savedFrom));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    if (failingWrite)
+        QVERIFY(exec("DROP TRIGGER temp.fail_write") && exec("DROP TRIGGER temp.fail_update"));
+
+    QCOMPARE(status(), message);
+    QCOMPARE(MessageBox::lastShown().title, failingWrite ? QStringLiteral("Transaction Not Saved") : QString());
+    QCOMPARE(stored(m_checking).size(), 2);
+    const QModelIndex expected = cell(fault);
+    QCOMPARE(view()->currentIndex(), expected);
+    QVERIFY(view()->isEditing());
+    QCOMPARE(openEditorText(), expected.data(Qt::EditRole).toString());
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), payee);
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("typed memo"));
+    if (isNew) {
+        QCOMPARE(model()->editField(RegisterModel::ColPayment), payment);
+        QCOMPARE(model()->editField(RegisterModel::ColDeposit), deposit);
+    }
+}
+
+void TestRegisterScreen::forgottenAmountIsTypedWhereTheSaveStopped()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    typeInto(newCell(RegisterModel::ColPayee), "Forgot amount");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColPayment));
+    QVERIFY(view()->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "12.00");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.last().payee, QStringLiteral("Forgot amount"));
+    QCOMPARE(rows.last().amount, qint64(-1200));
+    QCOMPARE(m_state->transactions()->getById(rows.first().id)->amount, qint64(-100));
+}
+
+void TestRegisterScreen::keysAfterARefusalStayOnTheRow_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(RegisterModel::ColDeposit);
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(RegisterModel::ColMemo);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(RegisterModel::ColDeposit);
+}
+
+// Before, the refusal left no current cell, and the next key started from
+// the first transaction, dropping the new row's typing.
+void TestRegisterScreen::keysAfterARefusalStayOnTheRow()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, column);
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    typeInto(newCell(RegisterModel::ColPayee), "Acme");
+    typeInto(newCell(RegisterModel::ColMemo), "for the office");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    key(keyCode);
+    QTRY_COMPARE(view()->currentIndex(), newCell(column));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Left);
+    QCOMPARE(view()->currentIndex().row(), model()->newRowIndex());
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Acme"));
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("for the office"));
+    model()->setData(newCell(RegisterModel::ColDeposit), "3.00");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(stored(m_checking).size(), 2);
+    QCOMPARE(stored(m_checking).last().memo, QStringLiteral("for the office"));
 }
 
 // --- Commands ---
