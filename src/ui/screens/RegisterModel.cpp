@@ -284,9 +284,11 @@ void RegisterModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= ColumnCount)
         return;
+    // The order decides where the new row is: it changes inside the reset,
+    // so what the view reads before it still matches the rows it shows.
+    beginResetModel();
     m_sortColumn = column;
     m_sortOrder = order;
-    beginResetModel();
     applySort();
     endResetModel();
     emit sortChanged(column, order);

@@ -187,13 +187,25 @@ private:
     void addRowEntries(QMenu* menu, const QString& transactionId);
     void toggleClearedById(const QString& transactionId);
     void runOnTransaction(const QString& transactionId, void (RegisterScreen::*command)(int));
+    void noteCursorBeforeReset();
+    void keepCursorThroughSort();
     void onSectionResized(int logicalIndex, int oldSize, int newSize);
     void onSortChanged(int column, Qt::SortOrder order);
     void onPreferenceChanged(const QString& key);
     void setColumnShown(int column, bool shown);
 
+    // The cursor as it was when the model began its last reset: a sort
+    // puts it back on the same row, wherever that row went.
+    struct CursorBeforeReset {
+        int column = -1;
+        bool onNewRow = false;
+        bool onEditingRow = false;
+        bool focused = false;
+    };
+
     AppState* m_state;
     QString m_accountId;
+    CursorBeforeReset m_cursorBeforeReset;
     RegisterFilter m_filter;
     bool m_restoringLayout = false;
     bool m_refreshPending = false;

@@ -118,6 +118,8 @@ private slots:
     void detailsThenEditFollowsTheTransaction();
     void contextEntryAfterAReloadFollowsTheTransaction();
     void resortWhileTypingSavesTheRightTransaction();
+    void sortKeepsTheCursorOnTheTypedRow_data();
+    void sortKeepsTheCursorOnTheTypedRow();
     void openingBalanceRowTakesNoCommand();
     void newTransactionDialog_data();
     void newTransactionDialog();
@@ -1320,6 +1322,68 @@ void TestRegisterScreen::resortWhileTypingSavesTheRightTransaction()
     m_screen->commitCurrentRow();
     QCOMPARE(m_state->transactions()->getById(alpha)->memo, QStringLiteral("typed"));
     QCOMPARE(m_state->transactions()->getById(beta)->memo, QString());
+}
+
+void TestRegisterScreen::sortKeepsTheCursorOnTheTypedRow_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("how");
+    for (const char* row : {"new", "Zed"}) {
+        for (const char* how : {"header click", "newest first", "layout reset"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 row, %2").arg(row, how))) << row << how;
+    }
+}
+
+// The rows move under a memo being typed; the cursor moves with its row,
+// so Tab goes on from the memo and the save keeps it.
+void TestRegisterScreen::sortKeepsTheCursorOnTheTypedRow()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, how);
+    const QString zed = m_fixture->addTransaction(m_checking, "2024-03-01", "Zed", -100);
+    const QString able = m_fixture->addTransaction(m_checking, "2024-03-02", "Able", -200);
+    m_fixture->addTransaction(m_checking, "2024-03-03", "Mid", -300);
+    // Every way of sorting moves both the new row and Zed from where they were.
+    const bool newestFirst = how == QLatin1String("newest first");
+    view()->sortByColumn(RegisterModel::ColDate, newestFirst ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_screen->refresh();
+    const bool isNew = row == QLatin1String("new");
+    const auto cell = [&](int column) {
+        return isNew ? newCell(column) : model()->index(rowOf(row), column);
+    };
+    if (isNew) {
+        typeInto(cell(RegisterModel::ColPayee), "Acme");
+        typeInto(cell(RegisterModel::ColPayment), "5.00");
+    }
+    typeInto(cell(RegisterModel::ColMemo), "typed");
+    const int before = cell(RegisterModel::ColMemo).row();
+
+    if (how == QLatin1String("header click")) {
+        QHeaderView* header = view()->horizontalHeader();
+        const QPoint payee(header->sectionViewportPosition(RegisterModel::ColPayee) + 20, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, payee);
+        QCOMPARE(model()->sortColumn(), int(RegisterModel::ColPayee));
+    } else if (newestFirst) {
+        m_state->preferences()->setBool("registerNewestFirst", true);
+        QCOMPARE(model()->sortOrder(), Qt::DescendingOrder);
+    } else {
+        m_screen->resetColumnLayout();
+        QCOMPARE(model()->sortColumn(), int(RegisterModel::ColDate));
+    }
+    QVERIFY(cell(RegisterModel::ColMemo).row() != before);
+    QCOMPARE(view()->currentIndex(), cell(RegisterModel::ColMemo));
+    key(Qt::Key_Tab);
+    QCOMPARE(view()->currentIndex(), cell(RegisterModel::ColPayment));
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("typed"));
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), isNew ? 4 : 3);
+    for (const Transaction& t : rows) {
+        const bool typedRow = isNew ? t.payee == QLatin1String("Acme") : t.id == zed;
+        QCOMPARE(t.memo, typedRow ? QStringLiteral("typed") : QString());
+    }
+    QCOMPARE(m_state->transactions()->getById(able)->amount, qint64(-200));
 }
 
 void TestRegisterScreen::openingBalanceRowTakesNoCommand()
