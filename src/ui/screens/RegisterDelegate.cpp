@@ -268,8 +268,9 @@ void RegisterDelegate::storeLineText(QWidget* editor, QAbstractItemModel* model,
 
 bool RegisterDelegate::autofill(RegisterModel* model, int row, const QString& payee) const
 {
-    if (!model || !m_state || payee.isEmpty() || !model->isNewRow(row))
+    if (!model || !m_state || payee.isEmpty() || !model->isNewRow(row) || payee == model->autofilledPayee())
         return false;
+    model->setAutofilledPayee(payee);
     const std::optional<Transaction> found = m_state->transactions()->mostRecentByPayee(payee, m_accountId);
     if (!found)
         return false;

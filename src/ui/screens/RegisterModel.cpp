@@ -450,6 +450,7 @@ void RegisterModel::clearEditFields()
         m_sessionDate.isEmpty() ? QDate::currentDate().toString(DateShortcuts::displayFormat()) : m_sessionDate;
     m_loaded = m_edit;
     m_editingTransactionId.clear();
+    m_autofilledPayee.clear();
 }
 
 void RegisterModel::loadEditFields(const Transaction& transaction, const QString& categoryName)
@@ -469,6 +470,7 @@ void RegisterModel::loadEditFields(const Transaction& transaction, const QString
     m_edit.fields[ColCleared] = clearedText(transaction);
     m_loaded = m_edit;
     m_editingTransactionId = transaction.id;
+    m_autofilledPayee.clear();
 }
 
 Transaction RegisterModel::editFieldsAsTransaction(const QString& accountId) const

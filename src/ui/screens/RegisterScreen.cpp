@@ -355,6 +355,7 @@ std::optional<RegisterScreen::Typing> RegisterScreen::takeTyping() const
     typing.categoryId = m_model->editCategoryId();
     typing.categoryTyped =
         m_model->editCategoryIdModified() || m_model->editFieldModified(RegisterModel::ColCategory);
+    typing.autofilledPayee = m_model->autofilledPayee();
     return typing;
 }
 
@@ -380,6 +381,8 @@ void RegisterScreen::putBackTyping(const Typing& typing)
     }
     if (newRow || typing.categoryTyped)
         m_model->setEditCategoryId(typing.categoryId);
+    if (newRow)
+        m_model->setAutofilledPayee(typing.autofilledPayee);
     m_model->notifyRowChanged(row);
 }
 

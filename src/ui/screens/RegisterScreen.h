@@ -121,6 +121,7 @@ private:
         std::array<bool, 8> typed{};
         QString categoryId;
         bool categoryTyped = false;
+        QString autofilledPayee;
     };
 
     void buildHeader(QLayout* page);

@@ -46,6 +46,15 @@ bool exec(const QString& sql)
     return query.exec(sql);
 }
 
+QString addCategory(AppState* state, const QString& name)
+{
+    Category category;
+    category.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    category.name = name;
+    category.createdAt = category.updatedAt = QDateTime::currentDateTimeUtc();
+    return state->categories()->insert(category) ? category.id : QString();
+}
+
 QString today()
 {
     return QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
@@ -101,6 +110,8 @@ private slots:
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
     void autofillAfterACurrencyChange();
+    void autofillRunsOncePerPayee_data();
+    void autofillRunsOncePerPayee();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
@@ -147,6 +158,7 @@ private:
     QList<Transaction> stored(const QString& accountId) const;
     void setNewRow(const QString& payee, const QString& payment, const QString& deposit = QString());
     void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void walkKey(int keyCode);
     // Makes the cell current, opens its editor with Enter and types the
     // text; the editor stays open.
     void typeInto(const QModelIndex& cell, const QString& text);
@@ -231,6 +243,14 @@ void TestRegisterScreen::key(int keyCode, Qt::KeyboardModifiers modifiers)
 {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : view(), Qt::Key(keyCode), modifiers);
+}
+
+void TestRegisterScreen::walkKey(int keyCode)
+{
+    key(keyCode);
+    // The hop to the next field after an editor closes runs from the event
+    // loop, as it does between a person's key presses.
+    QCoreApplication::processEvents();
 }
 
 void TestRegisterScreen::typeInto(const QModelIndex& cell, const QString& text)
@@ -960,6 +980,80 @@ void TestRegisterScreen::autofillAfterACurrencyChange()
     const QList<Transaction> rows = stored(m_checking);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.last().amount, qint64(-1234));
+}
+
+void TestRegisterScreen::autofillRunsOncePerPayee_data()
+{
+    QTest::addColumn<QString>("again"); // how the payee cell is stored once more
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("Backtab, then Tab") << "tab" << "Acme" << qint64(-5000) << "mine" << "Dining";
+    QTest::newRow("the Enter walk") << "enter" << "Acme" << qint64(-5000) << "mine" << "Dining";
+    QTest::newRow("Ctrl+Return in the payee editor") << "save" << "Acme" << qint64(-5000) << "mine" << "Dining";
+    QTest::newRow("another payee fills again") << "tab" << "Bolt" << qint64(-700) << "bolts" << "Hardware";
+    QTest::newRow("a deleted category is not filled") << "tab" << "Gone" << qint64(-900) << "mine" << "Dining";
+}
+
+// What the user typed over the autofill stays: only a payee other than the
+// one the autofill last ran for fills the row again.
+void TestRegisterScreen::autofillRunsOncePerPayee()
+{
+    QFETCH(QString, again);
+    QFETCH(QString, payee);
+    QFETCH(qint64, amount);
+    QFETCH(QString, memo);
+    QFETCH(QString, category);
+    const QString office = addCategory(m_state, "Office");
+    addCategory(m_state, "Dining");
+    const QString hardware = addCategory(m_state, "Hardware");
+    const QString gone = addCategory(m_state, "Gone Hobby");
+    const auto addWithMemo = [this](const QString& name, qint64 cents, const QString& categoryId, const QString& note) {
+        Transaction t = *m_state->transactions()->getById(
+            m_fixture->addTransaction(m_checking, "2024-03-01", name, cents, categoryId));
+        t.memo = note;
+        QVERIFY(m_state->transactions()->update(t));
+    };
+    addWithMemo("Acme", -4210, office, "toner");
+    addWithMemo("Bolt", -700, hardware, "bolts");
+    addWithMemo("Gone", -900, gone, QString());
+    QVERIFY(m_state->categories()->softDelete(gone));
+    m_screen->refresh();
+
+    typeInto(newCell(RegisterModel::ColPayee), "Acme");
+    walkKey(Qt::Key_Tab);
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("42.10"));
+    QCOMPARE(model()->editField(RegisterModel::ColCategory), QStringLiteral("Office"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "Dining");
+    walkKey(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "mine");
+    walkKey(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "50.00");
+    for (int step = 0; step < 3; ++step)
+        walkKey(Qt::Key_Backtab);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColPayee));
+    QVERIFY(view()->isEditing());
+    if (payee != QLatin1String("Acme"))
+        QTest::keyClicks(QApplication::focusWidget(), payee);
+    if (again == QLatin1String("tab")) {
+        walkKey(Qt::Key_Tab);
+        key(Qt::Key_Return, Qt::ControlModifier);
+    } else if (again == QLatin1String("enter")) {
+        for (int step = 0; step < 8 && stored(m_checking).size() < 4; ++step)
+            walkKey(Qt::Key_Return);
+    } else {
+        key(Qt::Key_Return, Qt::ControlModifier);
+    }
+
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 4);
+    const Transaction& t = rows.last();
+    QCOMPARE(t.payee, payee);
+    QCOMPARE(t.amount, amount);
+    QCOMPARE(t.memo, memo);
+    QCOMPARE(m_state->categories()->categoryPath(t.categoryId), category);
 }
 
 void TestRegisterScreen::transfers_data()
