@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 class AppState;
+class QLineEdit;
 class RegisterModel;
 class TabCompleter;
 
@@ -50,6 +51,7 @@ private:
     // True when something was filled in. Runs once per payee text: the
     // same payee stored again leaves what the user typed over the fill.
     bool autofill(RegisterModel* model, int row, const QString& payee) const;
+    void takePayeeLine(const QModelIndex& index, QLineEdit* payee, QLineEdit* memo) const;
     void autofillFromCompletion(const QModelIndex& index, const QString& payee, QWidget* lineEdit) const;
     void paintTwoLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintMemoLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,

@@ -83,6 +83,8 @@ private slots:
     void clearingTheFilterRemovesItsPreference();
     void savedRowHiddenByTheFilterIsSaidSo();
     void twoLineMode();
+    void twoLineRowTypedEndToEnd_data();
+    void twoLineRowTypedEndToEnd();
     void reconcileAndKeyHints();
 
     void refreshWaitsForAnOpenEditor();
@@ -241,7 +243,10 @@ void TestRegisterScreen::setNewRow(const QString& payee, const QString& payment,
 
 void TestRegisterScreen::key(int keyCode, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* target = QApplication::focusWidget();
+    // An open completion list takes the keys, as it does from the keyboard.
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
     QTest::keyClick(target ? target : view(), Qt::Key(keyCode), modifiers);
 }
 
@@ -251,6 +256,12 @@ void TestRegisterScreen::walkKey(int keyCode)
     // The hop to the next field after an editor closes runs from the event
     // loop, as it does between a person's key presses.
     QCoreApplication::processEvents();
+    // When a completion list closes, the offscreen platform leaves the
+    // activation with it; a window manager gives it back to the page.
+    if (!QApplication::activePopupWidget() && QApplication::activeWindow() != m_screen.get()) {
+        m_screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    }
 }
 
 void TestRegisterScreen::typeInto(const QModelIndex& cell, const QString& text)
@@ -477,6 +488,45 @@ void TestRegisterScreen::twoLineMode()
     m_screen->refresh();
     QVERIFY(!view()->isColumnHidden(RegisterModel::ColMemo));
     QCOMPARE(view()->rowHeight(0), 36);
+}
+
+void TestRegisterScreen::twoLineRowTypedEndToEnd_data()
+{
+    QTest::addColumn<QString>("payee");
+    QTest::newRow("a payee never used") << "Brand New Payee";
+    QTest::newRow("a payee with an earlier memo") << "Acme";
+}
+
+// Payee, Tab into the memo line, memo, Tab to Payment, amount, Ctrl+Return:
+// all three are stored as typed, whatever the payee's last row held.
+void TestRegisterScreen::twoLineRowTypedEndToEnd()
+{
+    QFETCH(QString, payee);
+    Transaction earlier = *m_state->transactions()->getById(
+        m_fixture->addTransaction(m_checking, "2024-03-01", "Acme", -4210));
+    earlier.memo = QStringLiteral("toner");
+    QVERIFY(m_state->transactions()->update(earlier));
+    m_state->preferences()->setBool("registerTwoLine", true);
+    m_screen->refresh();
+    view()->setCurrentIndex(newCell(RegisterModel::ColPayee));
+    key(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("payeeEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), payee);
+    walkKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("memoEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), "desk lamp");
+    walkKey(Qt::Key_Tab);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColCategory));
+    walkKey(Qt::Key_Tab);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColPayment));
+    QTest::keyClicks(QApplication::focusWidget(), "12.00");
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.last().payee, payee);
+    QCOMPARE(rows.last().memo, QStringLiteral("desk lamp"));
+    QCOMPARE(rows.last().amount, qint64(-1200));
 }
 
 void TestRegisterScreen::reconcileAndKeyHints()
