@@ -161,6 +161,7 @@ private:
     void setNewRow(const QString& payee, const QString& payment, const QString& deposit = QString());
     void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void walkKey(int keyCode);
+    void settle();
     // Makes the cell current, opens its editor with Enter and types the
     // text; the editor stays open.
     void typeInto(const QModelIndex& cell, const QString& text);
@@ -243,16 +244,18 @@ void TestRegisterScreen::setNewRow(const QString& payee, const QString& payment,
 
 void TestRegisterScreen::key(int keyCode, Qt::KeyboardModifiers modifiers)
 {
-    // An open completion list takes the keys, as it does from the keyboard.
-    QWidget* target = QApplication::activePopupWidget();
-    if (!target)
-        target = QApplication::focusWidget();
+    QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : view(), Qt::Key(keyCode), modifiers);
 }
 
 void TestRegisterScreen::walkKey(int keyCode)
 {
     key(keyCode);
+    settle();
+}
+
+void TestRegisterScreen::settle()
+{
     // The hop to the next field after an editor closes runs from the event
     // loop, as it does between a person's key presses.
     QCoreApplication::processEvents();
@@ -512,7 +515,12 @@ void TestRegisterScreen::twoLineRowTypedEndToEnd()
     key(Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("payeeEdit"));
     QTest::keyClicks(QApplication::focusWidget(), payee);
-    walkKey(Qt::Key_Tab);
+    // A payee typed before has its completion list open: it takes the Tab.
+    if (QWidget* completions = QApplication::activePopupWidget())
+        QTest::keyClick(completions, Qt::Key_Tab);
+    else
+        key(Qt::Key_Tab);
+    settle();
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("memoEdit"));
     QTest::keyClicks(QApplication::focusWidget(), "desk lamp");
     walkKey(Qt::Key_Tab);
