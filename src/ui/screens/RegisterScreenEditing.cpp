@@ -79,7 +79,6 @@ struct RegisterScreen::RowValues {
     QString destinationAccountId;
     qint64 amount = 0;
     bool cleared = false;
-    bool reconciled = false;
     // Which fields (by column) were changed in this edit. An existing row's
     // save writes only those: the others stay as stored, where a sync or a
     // reconciliation may have put newer values while the row was typed in.
@@ -489,9 +488,9 @@ RegisterScreen::ReadResult RegisterScreen::readRowValues()
     if (!values.date.isValid())
         values.date = QDate::currentDate();
     values.categoryId = resolveCategory(m_model->editField(RegisterModel::ColCategory));
+    // Typing never reconciles: an "R" reads as cleared.
     const QString mark = m_model->editField(RegisterModel::ColCleared).trimmed().toUpper();
     values.cleared = mark == QLatin1String("C") || mark == QLatin1String("R");
-    values.reconciled = mark == QLatin1String("R");
     for (int column = 0; column < RegisterModel::EditFieldCount; ++column)
         values.changed[column] = m_model->editFieldModified(column);
     values.changed[RegisterModel::ColCategory] =
@@ -522,7 +521,6 @@ bool RegisterScreen::storeNewRow(RowValues& values)
     t.amount = values.amount;
     t.categoryId = values.categoryId;
     t.cleared = values.cleared;
-    t.reconciled = values.reconciled;
     t.version = 1;
     t.syncStatus = SyncStatus::Pending;
     t.createdAt = QDateTime::currentDateTimeUtc();
@@ -551,10 +549,10 @@ bool RegisterScreen::storeEditedRow(const RowValues& values, const QString& tran
             stored.amount = values.amount;
         if (changed[RegisterModel::ColCategory])
             stored.categoryId = values.categoryId;
-        if (changed[RegisterModel::ColCleared]) {
-            stored.cleared = values.cleared;
-            stored.reconciled = values.reconciled;
-        }
+        // Only a reconciliation sets the reconciled flag, and a reconciled
+        // row stays cleared.
+        if (changed[RegisterModel::ColCleared])
+            stored.cleared = stored.reconciled || values.cleared;
         stored.version += 1;
         stored.updatedAt = QDateTime::currentDateTimeUtc();
         stored.syncStatus = SyncStatus::Pending;
@@ -667,7 +665,10 @@ void RegisterScreen::restartNewRow()
 void RegisterScreen::copyFromAbove()
 {
     const QModelIndex current = m_view->currentIndex();
-    if (!current.isValid() || current.row() == 0 || current.column() >= RegisterModel::EditFieldCount)
+    // The mark above says nothing about this row: only its toggle and a
+    // reconciliation change it.
+    if (!current.isValid() || current.row() == 0 || current.column() >= RegisterModel::EditFieldCount
+        || current.column() == RegisterModel::ColCleared)
         return;
     // The buffer belongs to the new row or the row being edited: a copy onto
     // the opening-balance row, or onto a split's amount or category (its

@@ -101,6 +101,10 @@ private slots:
     void apostropheIsTextInAnOpenEditor();
     void apostropheLeavesCellsThatTakeNoTyping_data();
     void apostropheLeavesCellsThatTakeNoTyping();
+    void apostropheNeverWritesClr_data();
+    void apostropheNeverWritesClr();
+    void inlineSaveNeverReconciles_data();
+    void inlineSaveNeverReconciles();
 
     void inlineSave_data();
     void inlineSave();
@@ -783,6 +787,75 @@ void TestRegisterScreen::apostropheLeavesCellsThatTakeNoTyping()
         QVERIFY(rowOf("Kept") >= 0);
 }
 
+void TestRegisterScreen::apostropheNeverWritesClr_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("state"); // 0 uncleared, 1 cleared, 2 reconciled, after the save
+    QTest::newRow("reconciled row under an uncleared one") << "Reconciled" << 2;
+    QTest::newRow("new row under a reconciled one") << "new" << 0;
+}
+
+// The mark above is no mark for this row: only a toggle or a
+// reconciliation changes it.
+void TestRegisterScreen::apostropheNeverWritesClr()
+{
+    QFETCH(QString, target);
+    QFETCH(int, state);
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Uncleared", -100);
+    const QString reconciled = m_fixture->addTransaction(m_checking, "2024-03-02", "Reconciled", -200, QString(), true);
+    m_fixture->addTransaction(m_checking, "2024-03-03", "Last reconciled", -300, QString(), true);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET reconciled = 1 WHERE cleared = 1")));
+    m_screen->refresh();
+    const bool isNew = target == QLatin1String("new");
+    if (isNew) {
+        typeInto(newCell(RegisterModel::ColPayee), "Acme");
+        typeInto(newCell(RegisterModel::ColPayment), "5.00");
+    }
+    const QModelIndex clr = isNew ? newCell(RegisterModel::ColCleared) : model()->index(rowOf(target), RegisterModel::ColCleared);
+    view()->setCurrentIndex(clr);
+    const QString before = clr.data().toString();
+    key(Qt::Key_Apostrophe);
+    QCOMPARE(clr.data().toString(), before);
+    QVERIFY(!model()->editFieldModified(RegisterModel::ColCleared));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = isNew ? stored(m_checking).last() : *m_state->transactions()->getById(reconciled);
+    QCOMPARE(t.payee, isNew ? QStringLiteral("Acme") : target);
+    QCOMPARE(t.cleared, state >= 1);
+    QCOMPARE(t.reconciled, state == 2);
+}
+
+void TestRegisterScreen::inlineSaveNeverReconciles_data()
+{
+    QTest::addColumn<bool>("reconciledBefore");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<bool>("reconciled");
+    QTest::newRow("R typed on an uncleared row") << false << "R" << true << false;
+    QTest::newRow("mark removed from a reconciled row") << true << "" << true << true;
+}
+
+// Only a reconciliation reconciles: an edit in place keeps the stored flag,
+// and a reconciled row stays cleared.
+void TestRegisterScreen::inlineSaveNeverReconciles()
+{
+    QFETCH(bool, reconciledBefore);
+    QFETCH(QString, mark);
+    QFETCH(bool, cleared);
+    QFETCH(bool, reconciled);
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100, QString(), reconciledBefore);
+    if (reconciledBefore)
+        QVERIFY(exec(QStringLiteral("UPDATE transactions SET reconciled = 1 WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    const int row = rowOf("Alpha");
+    typeInto(model()->index(row, RegisterModel::ColMemo), "typed");
+    model()->setData(model()->index(row, RegisterModel::ColCleared), mark);
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.memo, QStringLiteral("typed"));
+    QCOMPARE(t.cleared, cleared);
+    QCOMPARE(t.reconciled, reconciled);
+}
+
 // --- Saving ---
 
 void TestRegisterScreen::inlineSave_data()
@@ -809,7 +882,8 @@ void TestRegisterScreen::inlineSave_data()
     QTest::newRow("too large") << "Acme" << "" << "" << "92233720368547758.08" << "" << "Enter a payment or deposit amount"
                                << qint64(0) << "" << 0;
     QTest::newRow("cleared") << "Acme" << "" << "1.00" << "" << "c" << "" << qint64(-100) << "" << 1;
-    QTest::newRow("lower-case r") << "Acme" << "" << "1.00" << "" << "r" << "" << qint64(-100) << "" << 2;
+    QTest::newRow("R is stored cleared") << "Acme" << "" << "1.00" << "" << "R" << "" << qint64(-100) << "" << 1;
+    QTest::newRow("lower-case r") << "Acme" << "" << "1.00" << "" << "r" << "" << qint64(-100) << "" << 1;
     QTest::newRow("second Maintenance") << "Garage" << "Housing > Maintenance" << "40.00" << "" << "" << ""
                                         << qint64(-4000) << "Housing > Maintenance" << 0;
     QTest::newRow("first Maintenance") << "Garage" << "Transportation > Maintenance" << "40.00" << "" << "" << ""
