@@ -796,6 +796,22 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
             <numerusform>%n Teilbuchungen nicht gespeichert (keine Kategorie – siehe Protokoll)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be imported: it is larger than 256 MiB.</source>
+        <translation>%1 kann nicht importiert werden: Die Datei ist größer als 256 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it could not be read.</source>
+        <translation>%1 kann nicht importiert werden: Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>First unreadable record: %1, %2</source>
+        <translation>Erster unlesbarer Datensatz: %1, %2</translation>
+    </message>
+    <message>
+        <source>Nothing to import in %1.</source>
+        <translation>In %1 gibt es nichts zu importieren.</translation>
+    </message>
 </context>
 <context>
     <name>ImportService</name>
@@ -3128,6 +3144,22 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Buchung löschen</translation>
+    </message>
+    <message>
+        <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>Diese Buchung ist abgeglichen. Wenn Sie Betrag oder Datum ändern, stimmt der Auszug, mit dem sie abgeglichen wurde, nicht mehr. Trotzdem ändern?</translation>
+    </message>
+    <message>
+        <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>Die Gegenseite dieser Umbuchung ist in %1 abgeglichen. Wenn Sie Betrag oder Datum ändern, stimmt der Auszug, mit dem sie abgeglichen wurde, nicht mehr. Trotzdem ändern?</translation>
+    </message>
+    <message>
+        <source>Change Reconciled Transaction</source>
+        <translation>Abgeglichene Buchung ändern</translation>
+    </message>
+    <message>
+        <source>It is reconciled: the statement it was reconciled with will no longer match.</source>
+        <translation>Sie ist abgeglichen: Der Auszug, mit dem sie abgeglichen wurde, stimmt dann nicht mehr.</translation>
     </message>
 </context>
 <context>

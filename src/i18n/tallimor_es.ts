@@ -796,6 +796,22 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
             <numerusform>%n líneas de desglose no guardadas (sin categoría; consulta el registro)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be imported: it is larger than 256 MiB.</source>
+        <translation>No se puede importar %1: ocupa más de 256 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it could not be read.</source>
+        <translation>No se puede importar %1: no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>First unreadable record: %1, %2</source>
+        <translation>Primer registro ilegible: %1, %2</translation>
+    </message>
+    <message>
+        <source>Nothing to import in %1.</source>
+        <translation>No hay nada que importar en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportService</name>
@@ -3128,6 +3144,22 @@ Se eliminarán ambos lados de la transferencia.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Eliminar transacción</translation>
+    </message>
+    <message>
+        <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>Esta transacción está conciliada. Si cambia su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>La otra parte de esta transferencia está conciliada en %1. Si cambia su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Change Reconciled Transaction</source>
+        <translation>Cambiar transacción conciliada</translation>
+    </message>
+    <message>
+        <source>It is reconciled: the statement it was reconciled with will no longer match.</source>
+        <translation>Está conciliada: el extracto con el que se concilió dejará de cuadrar.</translation>
     </message>
 </context>
 <context>

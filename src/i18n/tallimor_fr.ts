@@ -796,6 +796,22 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
             <numerusform>%n lignes de ventilation non enregistrées (sans catégorie — voir le journal)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be imported: it is larger than 256 MiB.</source>
+        <translation>Impossible d&apos;importer %1&#xa0;: le fichier dépasse 256 Mio.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it could not be read.</source>
+        <translation>Impossible d&apos;importer %1&#xa0;: le fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>First unreadable record: %1, %2</source>
+        <translation>Premier enregistrement illisible&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Nothing to import in %1.</source>
+        <translation>Rien à importer dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportService</name>
@@ -3128,6 +3144,22 @@ Les deux côtés du virement seront supprimés.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Supprimer l&apos;opération</translation>
+    </message>
+    <message>
+        <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>Cette opération est rapprochée. Si vous changez son montant ou sa date, le relevé avec lequel elle a été rapprochée ne correspondra plus. La modifier quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>L&apos;autre côté de ce virement est rapproché dans %1. Si vous changez son montant ou sa date, le relevé avec lequel il a été rapproché ne correspondra plus. Le modifier quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Change Reconciled Transaction</source>
+        <translation>Modifier une opération rapprochée</translation>
+    </message>
+    <message>
+        <source>It is reconciled: the statement it was reconciled with will no longer match.</source>
+        <translation>Elle est rapprochée&#xa0;: le relevé avec lequel elle a été rapprochée ne correspondra plus.</translation>
     </message>
 </context>
 <context>
