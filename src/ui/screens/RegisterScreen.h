@@ -143,6 +143,7 @@ private:
 
     bool isTransactionRow(int row) const;
     QString transactionIdAt(int row) const;
+    bool editingSplitRow() const;
     std::optional<Transaction> transactionAt(int row) const;
     QWidget* openEditor() const;
     void openEditorOn(const QModelIndex& index);

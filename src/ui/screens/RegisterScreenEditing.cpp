@@ -105,6 +105,12 @@ bool RegisterScreen::isTransactionRow(int row) const
     return !m_model->entryAt(row).transaction.id.isEmpty();
 }
 
+bool RegisterScreen::editingSplitRow() const
+{
+    const int row = m_model->editingRow();
+    return isTransactionRow(row) && m_model->entryAt(row).transaction.isSplit;
+}
+
 QString RegisterScreen::transactionIdAt(int row) const
 {
     return isTransactionRow(row) ? m_model->entryAt(row).transaction.id : QString();
@@ -504,6 +510,10 @@ RegisterScreen::ReadResult RegisterScreen::readRowValues()
     case TransactionActions::TransferCurrencyMismatch:
         emit errorMessage(tr("Transfers require both accounts to use the same currency"));
         return Refusal{RegisterModel::ColPayee};
+    case TransactionActions::TransferResolved:
+        if (editingSplitRow())
+            return refuse(RegisterModel::ColPayee, TransactionActions::transferSplitRefusal());
+        break;
     default: break;
     }
     return values;

@@ -170,8 +170,11 @@ void RegisterScreen::addRowEntries(QMenu* menu, const QString& id)
     menu->addSeparator();
     connect(addEntry(menu, tr("Show &Details..."), QKeySequence(Qt::ALT | Qt::Key_Return)), &QAction::triggered, this,
             onRow(&RegisterScreen::showTransactionDetails));
-    connect(addEntry(menu, t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), QKeySequence()),
-            &QAction::triggered, this, onRow(&RegisterScreen::splitTransaction));
+    // A transfer has no categories to split its amount across.
+    if (!t.isTransfer()) {
+        connect(addEntry(menu, t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), QKeySequence()),
+                &QAction::triggered, this, onRow(&RegisterScreen::splitTransaction));
+    }
     connect(addEntry(menu, tr("&Edit in Dialog..."), QKeySequence(Qt::CTRL | Qt::Key_E)), &QAction::triggered, this,
             onRow(&RegisterScreen::editTransactionInDialog));
     connect(addEntry(menu, tr("D&uplicate..."), QKeySequence()), &QAction::triggered, this,

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
+#include "support/TransferPair.h"
 #include "support/WindowShots.h"
 
 #include "app/AppState.h"
@@ -124,6 +125,7 @@ private slots:
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
+    void splitRowNeverBecomesATransfer();
     void failedSecondInsertKeepsNothing();
     void editOfATransferLegMovesTheOther_data();
     void editOfATransferLegMovesTheOther();
@@ -1280,6 +1282,25 @@ void TestRegisterScreen::existingRowBecomesATransfer()
     QCOMPARE(theirs.first().amount, qint64(100));
 }
 
+void TestRegisterScreen::splitRowNeverBecomesATransfer()
+{
+    const QString savings = m_fixture->addAccount("Savings");
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Costco", -10000);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    const QModelIndex payee = model()->index(rowOf("Costco"), RegisterModel::ColPayee);
+    typeInto(payee, "[Transfer] Savings");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("A transfer can't be split across categories"));
+    QCOMPARE(view()->currentIndex(), payee);
+    QCOMPARE(openEditorText(), QStringLiteral("[Transfer] Savings"));
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.payee, QStringLiteral("Costco"));
+    QVERIFY(t.isSplit);
+    QVERIFY(t.transferDestAccountId.isEmpty());
+    QVERIFY(stored(savings).isEmpty());
+}
+
 void TestRegisterScreen::failedSecondInsertKeepsNothing()
 {
     const QString savings = m_fixture->addAccount("Savings");
@@ -1821,6 +1842,9 @@ void TestRegisterScreen::contextMenu_data()
     QTest::newRow("reconciled") << "Reconciled"
                                 << (always + QStringList{"", "Show &Details...", "&Split Transaction...",
                                                          "&Edit in Dialog...", "D&uplicate...", "&Delete"});
+    QTest::newRow("transfer") << "Transfer to Savings"
+                              << (always + QStringList{"", "Show &Details...", "&Edit in Dialog...", "D&uplicate...",
+                                                       "Mark &Cleared", "&Delete"});
     QTest::newRow("opening balance") << "opening" << always;
     QTest::newRow("below the last row") << "below" << always;
 }
@@ -1835,6 +1859,7 @@ void TestRegisterScreen::contextMenu()
     const QString reconciled = m_fixture->addTransaction(m_checking, "2024-03-03", "Reconciled", -300, QString(), true);
     QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(split)));
     QVERIFY(exec(QStringLiteral("UPDATE transactions SET reconciled = 1 WHERE id = '%1'").arg(reconciled)));
+    TransferPair::store(m_state, m_checking, m_fixture->addAccount("Savings"), -400);
     m_screen->refresh();
     QPoint pos;
     if (row == "new")
