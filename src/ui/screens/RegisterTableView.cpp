@@ -109,3 +109,5 @@ QModelIndex RegisterTableView::moveCursor(CursorAction cursorAction, Qt::Keyboar
         return moved.siblingAtColumn(kClearedColumn);
     return moved;
 }
+
+void RegisterTableView::keyboardSearch(const QString&) {}

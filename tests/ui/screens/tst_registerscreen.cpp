@@ -104,6 +104,8 @@ private slots:
     void apostropheIsTextInAnOpenEditor();
     void apostropheLeavesCellsThatTakeNoTyping_data();
     void apostropheLeavesCellsThatTakeNoTyping();
+    void keysOnCellsThatTakeNoTyping_data();
+    void keysOnCellsThatTakeNoTyping();
     void apostropheNeverWritesClr_data();
     void apostropheNeverWritesClr();
     void inlineSaveNeverReconciles_data();
@@ -807,6 +809,53 @@ void TestRegisterScreen::apostropheLeavesCellsThatTakeNoTyping()
         QVERIFY2(s.payee != QStringLiteral("Costco") || s.id == split, qPrintable(s.payee));
     if (target == QStringLiteral("Opening Balance"))
         QVERIFY(rowOf("Kept") >= 0);
+}
+
+void TestRegisterScreen::keysOnCellsThatTakeNoTyping_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("r on the new row's Clr") << "new" << int(RegisterModel::ColCleared) << "r";
+    QTest::newRow("r on Clr of the row typed in") << "Hillside" << int(RegisterModel::ColCleared) << "r";
+    QTest::newRow("digits on Balance") << "Hillside" << int(RegisterModel::ColBalance) << "12";
+    QTest::newRow("digits on a split's Payment") << "Costco" << int(RegisterModel::ColPayment) << "1";
+    QTest::newRow("a letter on the opening balance") << "Opening Balance" << int(RegisterModel::ColPayee) << "H";
+}
+
+// Before, such a key searched the column for a row beginning with it and
+// moved there, dropping the row being typed in.
+void TestRegisterScreen::keysOnCellsThatTakeNoTyping()
+{
+    QFETCH(QString, target);
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    setAccount([](Account& a) { a.startingBalance = 100000; });
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Reconciled", -100, QString(), true);
+    QVERIFY(exec("UPDATE transactions SET reconciled = 1"));
+    const QString split = m_fixture->addTransaction(m_checking, "2024-03-02", "Costco", -20000);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(split)));
+    m_fixture->addTransaction(m_checking, "2024-03-03", "Hillside", -1500);
+    m_fixture->addTransaction(m_checking, "2024-03-04", "Rent", -120000);
+    m_screen->refresh();
+    const bool isNew = target == QLatin1String("new");
+    const int row = isNew ? model()->newRowIndex() : rowOf(target);
+    const QString typedField = isNew ? QStringLiteral("Acme") : QStringLiteral("typed memo");
+    if (isNew)
+        typeInto(newCell(RegisterModel::ColPayee), typedField);
+    else if (target == QLatin1String("Opening Balance"))
+        typeInto(newCell(RegisterModel::ColMemo), typedField);
+    else
+        typeInto(model()->index(row, RegisterModel::ColMemo), typedField);
+    const QModelIndex cell = model()->index(target == QLatin1String("Opening Balance") ? 0 : row, column);
+    view()->setCurrentIndex(cell);
+    for (const QChar c : keys)
+        QTest::keyClicks(view(), QString(c));
+    QCOMPARE(view()->currentIndex(), cell);
+    QVERIFY(!view()->isEditing());
+    const int typedColumn = isNew ? int(RegisterModel::ColPayee) : int(RegisterModel::ColMemo);
+    QCOMPARE(model()->editField(typedColumn), typedField);
+    QVERIFY(!model()->editFieldModified(RegisterModel::ColCleared));
 }
 
 void TestRegisterScreen::apostropheNeverWritesClr_data()
