@@ -197,7 +197,8 @@ RegisterScreen::KeyCommand RegisterScreen::keyCommand(const QKeyEvent& key, QObj
         return KeyCommand::Delete;
     if (k == Qt::Key_I && ctrl && !shift)
         return KeyCommand::Insert;
-    if (k == Qt::Key_N && ctrl)
+    // Ctrl+Shift+N is the window's New Account.
+    if (k == Qt::Key_N && ctrl && !shift)
         return KeyCommand::NewDialog;
     if (k == Qt::Key_M && ctrl)
         return KeyCommand::Memorize;
