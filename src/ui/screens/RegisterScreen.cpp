@@ -324,6 +324,10 @@ void RegisterScreen::reload(bool keepTyping)
     setTwoLineMode(prefs->getBool(QStringLiteral("registerTwoLine"), false));
     m_view->setColumnHidden(RegisterModel::ColBalance, !prefs->getBool(QStringLiteral("registerShowBalance"), true));
 
+    // An editor still open (a command chosen from another row's menu) holds
+    // typing the buffer has not seen yet.
+    if (QWidget* editor = keepTyping ? openEditor() : nullptr)
+        m_delegate->setModelData(editor, m_model, current);
     const std::optional<Typing> typing = keepTyping ? takeTyping() : std::nullopt;
     m_model->setAccountCurrencies({{m_accountId, account->currency}});
     // The currency may have changed since the account was opened; the cell

@@ -135,6 +135,7 @@ private:
     bool editInProgress() const;
     void showTotals(qint64 cleared, qint64 uncleared, Currency currency);
     void colourBalance();
+    void focusNewEntryRowUnlessTyping();
     void restorePosition(const QString& currentId, int currentRow, int currentColumn, const QString& topId,
                          int topRow);
     int rowForRestore(const QString& id, int row) const;

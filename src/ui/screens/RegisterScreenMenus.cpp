@@ -67,7 +67,15 @@ void RegisterScreen::presentNewTransactionDialog(const Transaction* seed, bool s
     }
     // A form opened on its own leaves what the new row holds in place.
     reload(!seedFromInlineRow);
-    focusNewEntryRow();
+    focusNewEntryRowUnlessTyping();
+}
+
+// Moving to the new row would drop what another row holds typed: a form
+// chosen from a row's menu leaves the cursor on the row being typed in.
+void RegisterScreen::focusNewEntryRowUnlessTyping()
+{
+    if (m_model->editingTransactionId().isEmpty() || !m_model->editBufferModified())
+        focusNewEntryRow();
 }
 
 void RegisterScreen::editNewRowInDialog()
@@ -89,7 +97,7 @@ void RegisterScreen::duplicateTransaction(int row)
     const std::optional<Transaction> t = transactionAt(row);
     if (t && TransactionActions::duplicate(m_state, *t, this)) {
         reload(true);
-        focusNewEntryRow();
+        focusNewEntryRowUnlessTyping();
     }
 }
 

@@ -153,6 +153,10 @@ private slots:
     void newTransactionDialog_data();
     void newTransactionDialog();
 
+    void rightClickOnAnotherRowKeepsTheTypedRow_data();
+    void rightClickOnAnotherRowKeepsTheTypedRow();
+    void movingOffARowDropsItsTyping_data();
+    void movingOffARowDropsItsTyping();
     void contextMenu_data();
     void contextMenu();
     void headerMenu();
@@ -1875,6 +1879,111 @@ void TestRegisterScreen::newTransactionDialog()
 }
 
 // --- Menus and layout ---
+
+void TestRegisterScreen::rightClickOnAnotherRowKeepsTheTypedRow_data()
+{
+    QTest::addColumn<QString>("typed"); // "new" or the payee of the row typed in
+    QTest::addColumn<QString>("entry"); // chosen from the menu, empty for none
+    QTest::newRow("new row, menu closed") << "new" << "";
+    QTest::newRow("new row, Mark Cleared") << "new" << "Mark &Cleared";
+    QTest::newRow("new row, Delete") << "new" << "&Delete";
+    QTest::newRow("existing row, menu closed") << "Alpha" << "";
+    QTest::newRow("existing row, Mark Cleared") << "Alpha" << "Mark &Cleared";
+    QTest::newRow("existing row, Duplicate") << "Alpha" << "D&uplicate...";
+    QTest::newRow("existing row, New Transaction") << "Alpha" << "&New Transaction...";
+}
+
+// The menu acts on the row under the pointer; the row being typed in
+// keeps its cursor, its open editor's text and the rest of its typing.
+void TestRegisterScreen::rightClickOnAnotherRowKeepsTheTypedRow()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, entry);
+    const QString alpha = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    const QString beta = m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_screen->refresh();
+    const bool isNew = typed == QLatin1String("new");
+    const auto cell = [&](int column) {
+        return isNew ? newCell(column) : model()->index(rowOf(typed), column);
+    };
+    if (isNew) {
+        typeInto(cell(RegisterModel::ColPayee), "Acme");
+        typeInto(cell(RegisterModel::ColPayment), "5.00");
+    }
+    typeInto(cell(RegisterModel::ColMemo), "typed memo");
+
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    const bool opensForm = entry.endsWith(QLatin1String("..."));
+    if (opensForm) {
+        DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* form) {
+            TransactionFormParts::payee(form)->setText("From the form");
+            TransactionFormParts::amount(form)->setMinorUnits(700);
+            form->accept();
+        });
+    }
+    DialogDriver::whenShown<QMenu>([entry](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (!entry.isEmpty() && action->text() == entry)
+                action->trigger();
+        }
+        menu->close();
+    });
+    const QPoint pos = view()->visualRect(model()->index(rowOf("Beta"), RegisterModel::ColPayee)).center();
+    QTest::mouseClick(view()->viewport(), Qt::RightButton, {}, pos);
+    QCoreApplication::processEvents();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pos, view()->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view()->viewport(), &menuEvent);
+
+    if (entry == QLatin1String("Mark &Cleared"))
+        QVERIFY(m_state->transactions()->getById(beta)->cleared);
+    if (entry == QLatin1String("&Delete"))
+        QVERIFY(m_state->transactions()->getById(beta)->isDeleted());
+    if (opensForm)
+        QTRY_VERIFY(rowOf("From the form") >= 0);
+    QCOMPARE(view()->currentIndex(), cell(RegisterModel::ColMemo));
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("typed memo"));
+    if (isNew)
+        QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Acme"));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const QList<Transaction> rows = stored(m_checking);
+    const Transaction saved = isNew ? rows.last() : *m_state->transactions()->getById(alpha);
+    QCOMPARE(saved.memo, QStringLiteral("typed memo"));
+    QCOMPARE(saved.payee, isNew ? QStringLiteral("Acme") : QStringLiteral("Alpha"));
+    QCOMPARE(m_state->transactions()->getById(beta)->memo, QString());
+}
+
+void TestRegisterScreen::movingOffARowDropsItsTyping_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("left click") << "click";
+    QTest::newRow("Down arrow") << "down";
+}
+
+// Moving to another row drops an existing row's unsaved typing: the row
+// shows its stored values again, and no editor is left with the text.
+void TestRegisterScreen::movingOffARowDropsItsTyping()
+{
+    QFETCH(QString, how);
+    const QString alpha = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_screen->refresh();
+    typeInto(model()->index(rowOf("Alpha"), RegisterModel::ColNum), "123");
+    if (how == QLatin1String("click")) {
+        const QPoint pos = view()->visualRect(model()->index(rowOf("Beta"), RegisterModel::ColPayee)).center();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, pos);
+    } else {
+        key(Qt::Key_Down);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(view()->currentIndex().row(), rowOf("Beta"));
+    QCOMPARE(model()->index(rowOf("Alpha"), RegisterModel::ColNum).data().toString(), QString());
+    for (QLineEdit* line : view()->viewport()->findChildren<QLineEdit*>()) {
+        if (line->isVisible())
+            QVERIFY2(line->text() != QLatin1String("123"), qPrintable(line->text()));
+    }
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(m_state->transactions()->getById(alpha)->checkNumber, QString());
+}
 
 void TestRegisterScreen::contextMenu_data()
 {
