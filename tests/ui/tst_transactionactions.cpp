@@ -106,6 +106,7 @@ private slots:
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
+    void editSplitsRefusesATransfer();
     void splitWithALineTheOtherWayKeepsItsAmount_data();
     void splitWithALineTheOtherWayKeepsItsAmount();
     void toggleCleared();
@@ -706,6 +707,25 @@ void TestTransactionActions::editSplitsWithOnlyZeroLines()
     QCOMPARE(after.amount, -3000);
     // Two writes for the user: the split marked, then the edit.
     QCOMPARE(after.version, split.version + 2);
+    QCOMPARE(rowCount("split_lines"), 0);
+}
+
+// A transfer moves the whole amount to the other account: it has no
+// categories to split it across, and the split editor never opens on one.
+void TestTransactionActions::editSplitsRefusesATransfer()
+{
+    const Transaction transfer = storeTransfer(-5000);
+    bool editorShown = false;
+    DialogDriver::whenShown<SplitEditorDialog>([&editorShown](SplitEditorDialog* dialog) {
+        editorShown = true;
+        dialog->reject();
+    }, 300);
+    QVERIFY(!TransactionActions::editSplits(m_state, transfer, nullptr));
+    QTest::qWait(350);
+    QVERIFY(!editorShown);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transfer"));
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("A transfer can't be split across categories"));
+    QCOMPARE(stored(transfer.id).isSplit, false);
     QCOMPARE(rowCount("split_lines"), 0);
 }
 
