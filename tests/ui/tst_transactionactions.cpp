@@ -89,6 +89,10 @@ private slots:
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
+    void editKeepsAnAmountBeyondTheFormsBound_data();
+    void editKeepsAnAmountBeyondTheFormsBound();
+    void splitLinesKeepAmountsBeyondTheFormsBound_data();
+    void splitLinesKeepAmountsBeyondTheFormsBound();
     void splitWithALineTheOtherWayKeepsItsAmount_data();
     void splitWithALineTheOtherWayKeepsItsAmount();
     void toggleCleared();
@@ -532,6 +536,81 @@ void TestTransactionActions::editSplitsWithOnlyZeroLines()
     QCOMPARE(after.amount, -3000);
     QCOMPARE(after.version, split.version);
     QCOMPARE(rowCount("split_lines"), 0);
+}
+
+void TestTransactionActions::editKeepsAnAmountBeyondTheFormsBound_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("held");
+    QTest::newRow("dollar payment") << "USD" << qint64(-15000000000);
+    QTest::newRow("yen deposit") << "JPY" << qint64(250000000);
+}
+
+// An import or a sync can store more than a form takes; changing only the
+// memo must write the amount back as it was.
+void TestTransactionActions::editKeepsAnAmountBeyondTheFormsBound()
+{
+    QFETCH(QString, currency);
+    QFETCH(qint64, held);
+    const QString account = m_fixture->addAccount(QStringLiteral("Broker"), 0, currency);
+    const Transaction before = stored(m_fixture->addTransaction(account, "2024-03-01", "Settlement", held));
+    bool readOnly = false;
+    acceptNextForm([&readOnly](TransactionFormDialog* form) {
+        readOnly = amount(form)->isReadOnly();
+        memo(form)->setFocus();
+        QTest::keyClicks(memo(form), QStringLiteral("house sale"));
+    });
+    QVERIFY(TransactionActions::editInDialog(m_state, before, nullptr));
+
+    QVERIFY(readOnly);
+    const Transaction after = stored(before.id);
+    QCOMPARE(after.memo, QStringLiteral("house sale"));
+    QCOMPARE(after.amount, held);
+}
+
+void TestTransactionActions::splitLinesKeepAmountsBeyondTheFormsBound_data()
+{
+    QTest::addColumn<bool>("inForm");
+    QTest::newRow("edit form") << true;
+    QTest::newRow("split editor") << false;
+}
+
+void TestTransactionActions::splitLinesKeepAmountsBeyondTheFormsBound()
+{
+    QFETCH(bool, inForm);
+    const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
+    const QString rent = m_state->categories()->getByName(QStringLiteral("Electric"))->id;
+    Transaction split = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Builder", -15000001000));
+    split.isSplit = true;
+    QVERIFY(m_state->transactions()->update(split));
+    for (const auto& [category, amount] : {std::pair{groceries, qint64(-15000000000)}, std::pair{rent, qint64(-1000)}}) {
+        SplitLine line = splitLine(category, amount);
+        line.transactionId = split.id;
+        QVERIFY(m_state->splitLines()->insert(line));
+    }
+
+    const auto typeMemo = [](SplitLinesWidget* lines) {
+        QVERIFY(lineAmount(lines, 0)->isReadOnly() != lineAmount(lines, 1)->isReadOnly());
+        QTableWidgetItem* memoCell = lines->table()->item(0, 2);
+        memoCell->setText(QStringLiteral("deposit"));
+    };
+    if (inForm) {
+        acceptNextForm([&typeMemo](TransactionFormDialog* form) { typeMemo(splitLines(form)); });
+        QVERIFY(TransactionActions::editInDialog(m_state, split, nullptr));
+    } else {
+        DialogDriver::whenShown<SplitEditorDialog>([&typeMemo](SplitEditorDialog* dialog) {
+            typeMemo(dialog->findChild<SplitLinesWidget*>());
+            dialog->accept();
+        });
+        QVERIFY(TransactionActions::editSplits(m_state, split, nullptr));
+    }
+
+    QCOMPARE(stored(split.id).amount, qint64(-15000001000));
+    QList<qint64> amounts;
+    for (const SplitLine& line : m_state->splitLines()->getByTransaction(split.id))
+        amounts << line.amount;
+    std::sort(amounts.begin(), amounts.end());
+    QCOMPARE(amounts, (QList<qint64>{-15000000000, -1000}));
 }
 
 void TestTransactionActions::splitWithALineTheOtherWayKeepsItsAmount_data()

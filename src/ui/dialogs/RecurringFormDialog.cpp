@@ -119,7 +119,6 @@ void RecurringFormDialog::setupUi()
     m_amount = new SmartAmountField(this);
     m_amount->setObjectName(QStringLiteral("amountField"));
     m_amount->setCurrency(Currency::USD);
-    m_amount->setRange(0, 99999999.99);
     m_form->addRow(tr("Amount:"), m_amount);
 
     m_category = new QComboBox(this);
@@ -277,12 +276,8 @@ void RecurringFormDialog::onAccountChanged()
     // The amount is typed in the selected account's currency.
     const std::optional<Account> account = m_state->accounts()->getById(accountId);
     const Currency currency = account ? account->currency : Currency::USD;
-    if (currency != m_amount->currency()) {
-        const double value = m_amount->value();
+    if (currency != m_amount->currency())
         m_amount->setCurrency(currency);
-        m_amount->setRange(0, 99999999.99);
-        m_amount->setValue(value);
-    }
 }
 
 void RecurringFormDialog::updateIntervalSuffix()

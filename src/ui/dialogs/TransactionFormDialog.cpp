@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr double kMaximumAmount = 99999999.99;
 constexpr int kSplitMinimumWidth = 640;
 constexpr int kSplitMinimumHeight = 540;
 
@@ -89,7 +88,6 @@ void TransactionFormDialog::setupUi()
     m_amount = new SmartAmountField(this);
     m_amount->setObjectName(QStringLiteral("amountField"));
     m_amount->setCurrency(m_currency);
-    m_amount->setRange(0, kMaximumAmount);
     form->addRow(tr("Amount:"), m_amount);
 
     form->addRow(tr("Category:"), buildCategoryRow());

@@ -24,7 +24,6 @@ namespace {
 constexpr int kCategoryColumn = 0;
 constexpr int kAmountColumn = 1;
 constexpr int kMemoColumn = 2;
-constexpr double kMaximumAmount = 99999999.99;
 
 }
 
@@ -89,7 +88,6 @@ SmartAmountField* SplitLinesWidget::makeAmountField()
 {
     auto* field = new SmartAmountField;
     field->setCurrency(m_currency);
-    field->setRange(0, kMaximumAmount);
     connect(field, &SmartAmountField::valueChanged, this, &SplitLinesWidget::changed);
     return field;
 }
@@ -129,7 +127,7 @@ void SplitLinesWidget::populateRow(int row, const SplitLine& line, int sign)
     // Only a stored line that goes the other way takes a negative amount:
     // shown as a magnitude, it would be saved as going the transaction's way.
     if (shown < 0)
-        field->setMinimum(-kMaximumAmount);
+        field->setSigned(true);
     field->setMinorUnits(shown);
     m_table->item(row, kMemoColumn)->setText(line.memo);
 }

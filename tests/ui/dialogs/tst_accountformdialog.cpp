@@ -255,6 +255,35 @@ private slots:
         QCOMPARE(form.account().startingBalance, minor);
     }
 
+    void aStartingBalanceBeyondTheBoundIsKept_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dollars") << "USD" << qint64(-15000000000) << "$ -150000000.00";
+        QTest::newRow("yen") << "JPY" << qint64(250000000) << QString::fromUtf8("¥ 250000000");
+    }
+
+    void aStartingBalanceBeyondTheBoundIsKept()
+    {
+        QFETCH(QString, code);
+        QFETCH(qint64, stored);
+        QFETCH(QString, shown);
+        Account account = storedAccount();
+        account.currency = currencyFromString(code);
+        account.startingBalance = stored;
+        AccountFormDialog form(account);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(balance(&form)->text(), shown);
+        QVERIFY(balance(&form)->isReadOnly());
+        field(&form, "nameEdit")->selectAll();
+        QTest::keyClicks(field(&form, "nameEdit"), "Brokerage");
+        const Account a = form.account();
+        QCOMPARE(a.name, QString("Brokerage"));
+        QCOMPARE(a.startingBalance, stored);
+    }
+
     void accountNumberTakesFourCharacters()
     {
         AccountFormDialog form;

@@ -222,6 +222,34 @@ private slots:
         QCOMPARE(edit.recurring().amount, qint64(8500));
     }
 
+    void anAmountBeyondTheBoundIsKept_data()
+    {
+        QTest::addColumn<bool>("yen");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dollars") << false << qint64(-15000000000) << "$ 150000000.00";
+        QTest::newRow("yen") << true << qint64(250000000) << "¥ 250000000";
+    }
+
+    void anAmountBeyondTheBoundIsKept()
+    {
+        QFETCH(bool, yen);
+        QFETCH(qint64, amount);
+        QFETCH(QString, shown);
+        RecurringTransaction stored = itemIn(yen ? m_yen : m_checking);
+        stored.amount = amount;
+        RecurringFormDialog dialog(state(), stored);
+        auto* amountField = child<SmartAmountField>(&dialog, "amountField");
+        QCOMPARE(amountField->text(), shown);
+        QVERIFY(amountField->isReadOnly());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClicks(child<QLineEdit>(&dialog, "memoEdit"), "yearly");
+        const RecurringTransaction saved = dialog.recurring();
+        QCOMPARE(saved.memo, QString("yearly"));
+        QCOMPARE(saved.amount, amount);
+    }
+
     void payeeSuggestionsFollowTheAccount()
     {
         RecurringFormDialog dialog(state());
