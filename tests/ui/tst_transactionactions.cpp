@@ -79,6 +79,9 @@ private slots:
     void refusalReopensTheSameForm();
     void transferInSplitMode();
     void uncategorizedSplitLineAsksForACategory();
+    void unknownCategoryKeepsTheFormOpen_data();
+    void unknownCategoryKeepsTheFormOpen();
+    void categoryTypedOverASplitLine();
     void duplicateOfCounterpartMakesNewPair();
     void duplicateOfTransferToDeletedAccount();
     void duplicateOfTransferToUnreadableAccount();
@@ -291,6 +294,76 @@ void TestTransactionActions::transferInSplitMode()
     QVERIFY(source.isSplit);
     QCOMPARE(source.payee, QStringLiteral("Transfer to Savings"));
     QCOMPARE(rowCount("split_lines"), 0);
+}
+
+void TestTransactionActions::unknownCategoryKeepsTheFormOpen_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::newRow("single category") << false;
+    QTest::newRow("split line") << true;
+}
+
+// "Salary" where only "Salary / Wages" exists: OK is refused with the form
+// still open and filled in; the corrected text is stored.
+void TestTransactionActions::unknownCategoryKeepsTheFormOpen()
+{
+    QFETCH(bool, split);
+    bool stillOpen = false;
+    QString payeeKept;
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        fill(form, QStringLiteral("Employer"), 250000, false);
+        if (split)
+            splitButton(form)->click();
+        QComboBox* box = split ? lineCategory(splitLines(form), 0) : category(form);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("Salary"));
+        form->accept();
+        stillOpen = form->isVisible();
+        payeeKept = payee(form)->text();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("Salary / Wages"));
+        form->accept();
+    });
+    QVERIFY(TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr));
+
+    QVERIFY(stillOpen);
+    QCOMPARE(payeeKept, QStringLiteral("Employer"));
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Unknown Category"));
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("No category named \"Salary\""));
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);
+    const QString wages = m_state->categories()->getByName(QStringLiteral("Salary / Wages"))->id;
+    const Transaction t = stored(rowIdsInStoredOrder().value(0));
+    QCOMPARE(t.amount, qint64(250000));
+    if (split)
+        QCOMPARE(m_state->splitLines()->getByTransaction(t.id).value(0).categoryId, wages);
+    else
+        QCOMPARE(t.categoryId, wages);
+}
+
+void TestTransactionActions::categoryTypedOverASplitLine()
+{
+    const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
+    const QString utilities = m_state->categories()->getByName(QStringLiteral("Utilities"))->id;
+    Transaction split = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Market", -3000));
+    split.isSplit = true;
+    QVERIFY(m_state->transactions()->update(split));
+    SplitLine line = splitLine(groceries, -3000);
+    line.transactionId = split.id;
+    QVERIFY(m_state->splitLines()->insert(line));
+
+    QString shown;
+    DialogDriver::whenShown<SplitEditorDialog>([&shown](SplitEditorDialog* dialog) {
+        QComboBox* box = lineCategory(dialog->findChild<SplitLinesWidget*>(), 0);
+        shown = box->currentText();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("Utilities"));
+        dialog->accept();
+    });
+    QVERIFY(TransactionActions::editSplits(m_state, split, nullptr));
+
+    QCOMPARE(shown, QStringLiteral("Groceries"));
+    QCOMPARE(m_state->splitLines()->getByTransaction(split.id).value(0).categoryId, utilities);
 }
 
 void TestTransactionActions::uncategorizedSplitLineAsksForACategory()

@@ -160,7 +160,7 @@ private:
     // The save of the current row, split by concern.
     struct RowValues;
     std::optional<RowValues> readRowValues();
-    QString resolveCategory(const QString& text) const;
+    std::optional<QString> resolveCategory(const QString& text) const;
     bool storeNewRow(RowValues& values);
     bool storeEditedRow(const RowValues& values, const QString& transactionId);
     void focusAfterSave(bool wasNew, const QString& belowId, bool belowIsNewRow);

@@ -4,6 +4,7 @@
 #include "data/CategoryRepository.h"
 #include "data/SqlValue.h"
 #include "models/Category.h"
+#include "ui/widgets/CategoryItems.h"
 #include "ui/widgets/ComboCompletion.h"
 #include "ui/widgets/SmartAmountField.h"
 #include "util/Money.h"
@@ -159,13 +160,14 @@ QList<SplitLine> SplitLinesWidget::lines(int sign) const
 {
     QList<SplitLine> result;
     const QDateTime now = SqlValue::nowUtc();
+    const QList<Category> live = m_state->categories()->getAll();
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const qint64 amount = amountFieldAt(row)->minorUnits();
         if (amount == 0)
             continue;
         SplitLine line;
         line.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        line.categoryId = categoryBoxAt(row)->currentData().toString();
+        line.categoryId = CategoryItems::resolve(categoryBoxAt(row), live).value_or(QString());
         line.amount = sign < 0 ? -amount : amount;
         const QTableWidgetItem* memo = m_table->item(row, kMemoColumn);
         line.memo = memo ? memo->text() : QString();
@@ -174,6 +176,17 @@ QList<SplitLine> SplitLinesWidget::lines(int sign) const
         result.append(line);
     }
     return result;
+}
+
+QString SplitLinesWidget::unknownCategoryText() const
+{
+    const QList<Category> live = m_state->categories()->getAll();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QComboBox* box = categoryBoxAt(row);
+        if (amountFieldAt(row)->minorUnits() != 0 && !CategoryItems::resolve(box, live))
+            return box->currentText();
+    }
+    return QString();
 }
 
 QComboBox* SplitLinesWidget::categoryBoxAt(int row) const

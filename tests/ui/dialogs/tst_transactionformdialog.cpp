@@ -55,7 +55,8 @@ private slots:
     void payeeCompletions();
     void categoryItems();
     void deletedCategoryKept();
-    void categoryTextMustMatchExactly();
+    void categoryTextIsReadByOneRule_data();
+    void categoryTextIsReadByOneRule();
     void paymentOrDeposit_data();
     void paymentOrDeposit();
     void prefillCopiesOnlyWhatIsSet();
@@ -204,13 +205,30 @@ void TestTransactionFormDialog::deletedCategoryKept()
     QCOMPARE(form.transaction().categoryId, electric);
 }
 
-void TestTransactionFormDialog::categoryTextMustMatchExactly()
+void TestTransactionFormDialog::categoryTextIsReadByOneRule_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("chosen item") << "Groceries" << "Groceries";
+    QTest::newRow("any case") << "groceries" << "Groceries";
+    QTest::newRow("parent and child") << "Utilities > Electric" << "Electric";
+    QTest::newRow("child by name") << "electric" << "Electric";
+    QTest::newRow("unknown parent") << "Bills > Electric" << "Electric";
+    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("none item") << "(none)" << "";
+}
+
+void TestTransactionFormDialog::categoryTextIsReadByOneRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, category);
     TransactionFormDialog form(m_state, m_checking, nullptr);
-    chooseCategory(category(&form), QStringLiteral("Groceries"));
-    QCOMPARE(form.transaction().categoryId, categoryId(QStringLiteral("Groceries")));
-    category(&form)->setEditText(QStringLiteral("groceries"));
-    QVERIFY(form.transaction().categoryId.isEmpty());
+    chooseCategory(TransactionFormParts::category(&form), QStringLiteral("Groceries"));
+    if (typed == QStringLiteral("(none)"))
+        TransactionFormParts::category(&form)->setCurrentIndex(0);
+    else
+        TransactionFormParts::category(&form)->setEditText(typed);
+    QCOMPARE(form.transaction().categoryId, category.isEmpty() ? QString() : categoryId(category));
 }
 
 void TestTransactionFormDialog::paymentOrDeposit_data()

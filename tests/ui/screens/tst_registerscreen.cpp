@@ -98,6 +98,8 @@ private slots:
     void editOfARowDeletedMeanwhile();
     void dialogEditOfATypedRowKeepsBoth();
     void memoEditKeepsADeletedCategory();
+    void categoryTypedFromMemory_data();
+    void categoryTypedFromMemory();
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
     void autofillAfterACurrencyChange();
@@ -709,8 +711,10 @@ void TestRegisterScreen::inlineSave_data()
                                        << qint64(-4000) << "Transportation > Maintenance" << 0;
     QTest::newRow("unknown parent") << "Office" << "Foo > Supplies" << "3.00" << "" << "" << "" << qint64(-300)
                                     << "Supplies" << 0;
-    QTest::newRow("unknown category") << "Office" << "Nothing Like It" << "3.00" << "" << "" << "" << qint64(-300)
-                                      << "" << 0;
+    QTest::newRow("unknown category") << "Office" << "Nothing Like It" << "3.00" << "" << ""
+                                      << "No category named \"Nothing Like It\"" << qint64(0) << "" << 0;
+    QTest::newRow("display text, any case") << "Garage" << "housing > MAINTENANCE" << "40.00" << "" << "" << ""
+                                            << qint64(-4000) << "Housing > Maintenance" << 0;
 }
 
 void TestRegisterScreen::inlineSave()
@@ -746,6 +750,7 @@ void TestRegisterScreen::inlineSave()
         // A refused row stays as typed.
         QCOMPARE(model()->editField(RegisterModel::ColPayee), payee);
         QCOMPARE(model()->editField(RegisterModel::ColPayment), payment);
+        QCOMPARE(model()->editField(RegisterModel::ColCategory), category);
         return;
     }
     QCOMPARE(rows.size(), 1);
@@ -875,6 +880,41 @@ void TestRegisterScreen::memoEditKeepsADeletedCategory()
     const Transaction t = *m_state->transactions()->getById(id);
     QCOMPARE(t.memo, QStringLiteral("paints"));
     QCOMPARE(t.categoryId, old.id);
+}
+
+void TestRegisterScreen::categoryTypedFromMemory_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("categoryPath");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("part of a name") << "Salary" << "" << "No category named \"Salary\"";
+    QTest::newRow("name, any case") << "salary / wages" << "Salary / Wages" << "";
+    QTest::newRow("child by its name") << "Electric" << "Utilities > Electric" << "";
+    QTest::newRow("child, any case") << "utilities > electric" << "Utilities > Electric" << "";
+}
+
+// Typed into the category cell's editor and saved with Ctrl+Return.
+void TestRegisterScreen::categoryTypedFromMemory()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, categoryPath);
+    QFETCH(QString, message);
+    setNewRow("Payroll", "", "100.00");
+    QWidget* editor = openNewRowEditor(RegisterModel::ColCategory);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, typed);
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    QCOMPARE(status(), message);
+    const QList<Transaction> rows = stored(m_checking);
+    if (!message.isEmpty()) {
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(model()->editField(RegisterModel::ColCategory), typed);
+        QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Payroll"));
+        return;
+    }
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(m_state->categories()->categoryPath(rows.first().categoryId), categoryPath);
 }
 
 // The reconciliation window (or a sync) marks the row while it is being
