@@ -55,6 +55,10 @@ public:
     void setAccountId(const QString& accountId);
     QString accountId() const { return m_accountId; }
     void refresh();
+    // The same, once the event loop is idle: a burst of writes (a sync, a
+    // catch-up of recurring items) costs one reload, and the page's own
+    // reload after its own write leaves nothing to do.
+    void refreshWhenIdle();
     void focusNewEntryRow();
     void setTwoLineMode(bool on);
 

@@ -81,6 +81,7 @@ private slots:
     void refreshWaitsForAnOpenEditor();
     void refreshWaitsForTyping_data();
     void refreshWaitsForTyping();
+    void refreshWhenIdleReloadsOnceForABurst();
     void reloadKeepsTheCurrentTransaction();
     void reloadClampsAGoneTransaction();
 
@@ -526,6 +527,32 @@ void TestRegisterScreen::refreshWaitsForTyping()
     QCOMPARE(resets.size(), 1);
     QVERIFY(rowOf("Synced") >= 0);
     QCOMPARE(stored(m_checking).size(), ending == "save" ? 3 : 2);
+}
+
+// A sync or a catch-up of recurring items writes many rows in one go; the
+// page reloads once after them, and not while a payee is being typed.
+void TestRegisterScreen::refreshWhenIdleReloadsOnceForABurst()
+{
+    QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+    for (const char* payee : {"First", "Second", "Third"}) {
+        m_fixture->addTransaction(m_checking, "2024-03-01", payee, -100);
+        m_screen->refreshWhenIdle();
+    }
+    QCOMPARE(resets.size(), 0);
+    QTRY_COMPARE(resets.size(), 1);
+    QTest::qWait(10);
+    QCOMPARE(resets.size(), 1);
+    QVERIFY(rowOf("Third") >= 0);
+
+    QWidget* payee = openNewRowEditor(RegisterModel::ColPayee);
+    QTest::keyClicks(payee, "Acme");
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Synced", -100);
+    m_screen->refreshWhenIdle();
+    QTest::qWait(10);
+    QCOMPARE(resets.size(), 1);
+    QVERIFY(view()->isEditing());
+    QCOMPARE(QApplication::focusWidget(), payee);
+    QCOMPARE(qobject_cast<QLineEdit*>(payee)->text(), QStringLiteral("Acme"));
 }
 
 void TestRegisterScreen::reloadKeepsTheCurrentTransaction()
