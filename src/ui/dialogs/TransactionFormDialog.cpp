@@ -307,7 +307,7 @@ void TransactionFormDialog::onEnterSplit()
     QList<SplitLine> lines;
     if (amount > 0) {
         SplitLine line;
-        line.categoryId = m_category->currentData().toString();
+        line.categoryId = CategoryItems::resolve(m_category, m_state->categories()->getAll()).value_or(QString());
         line.amount = amount;
         lines.append(line);
     }
