@@ -101,6 +101,7 @@ private slots:
     void editOfAnExistingRow();
     void editOfARowDeletedMeanwhile();
     void dialogEditOfATypedRowKeepsBoth();
+    void memoEditKeepsADeletedCategory_data();
     void memoEditKeepsADeletedCategory();
     void categoryTypedFromMemory_data();
     void categoryTypedFromMemory();
@@ -923,8 +924,16 @@ void TestRegisterScreen::dialogEditOfATypedRowKeepsBoth()
 // A category deleted since the row was entered stays on it when only the
 // memo is changed: the untouched cell names no live category, but it still
 // holds the row's own category.
+void TestRegisterScreen::memoEditKeepsADeletedCategory_data()
+{
+    QTest::addColumn<bool>("throughCategory");
+    QTest::newRow("memo only") << false;
+    QTest::newRow("tabbing through the category") << true;
+}
+
 void TestRegisterScreen::memoEditKeepsADeletedCategory()
 {
+    QFETCH(bool, throughCategory);
     Category old;
     old.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     old.name = QStringLiteral("Old Hobby");
@@ -933,10 +942,19 @@ void TestRegisterScreen::memoEditKeepsADeletedCategory()
     const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Hobby Shop", -2500, old.id);
     QVERIFY(m_state->categories()->softDelete(old.id));
     m_screen->refresh();
-    view()->setCurrentIndex(model()->index(rowOf("Hobby Shop"), RegisterModel::ColMemo));
-    key(Qt::Key_Return);
+    if (throughCategory) {
+        view()->setCurrentIndex(model()->index(rowOf("Hobby Shop"), RegisterModel::ColCategory));
+        key(Qt::Key_Return);
+        key(Qt::Key_Tab);
+        QTRY_COMPARE(view()->currentIndex().column(), int(RegisterModel::ColMemo));
+        QTRY_VERIFY(view()->isEditing());
+    } else {
+        view()->setCurrentIndex(model()->index(rowOf("Hobby Shop"), RegisterModel::ColMemo));
+        key(Qt::Key_Return);
+    }
     QTest::keyClicks(QApplication::focusWidget(), "paints");
     key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), QString());
     const Transaction t = *m_state->transactions()->getById(id);
     QCOMPARE(t.memo, QStringLiteral("paints"));
     QCOMPARE(t.categoryId, old.id);
