@@ -316,6 +316,21 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
     </message>
 </context>
 <context>
+    <name>CategoryItems</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (gelöscht)</translation>
+    </message>
+    <message>
+        <source>No category named &quot;%1&quot;</source>
+        <translation>Keine Kategorie namens „%1“</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Unbekannte Kategorie</translation>
+    </message>
+</context>
+<context>
     <name>CategoryService</name>
     <message>
         <source>Charitable Donations</source>
@@ -3342,10 +3357,6 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (gelöscht)</translation>
     </message>
     <message>
         <source>—Split—</source>

@@ -316,6 +316,21 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>CategoryItems</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (eliminada)</translation>
+    </message>
+    <message>
+        <source>No category named &quot;%1&quot;</source>
+        <translation>No hay ninguna categoría llamada «%1»</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Categoría desconocida</translation>
+    </message>
+</context>
+<context>
     <name>CategoryService</name>
     <message>
         <source>Charitable Donations</source>
@@ -3342,10 +3357,6 @@ Se eliminarán ambos lados de la transferencia.</translation>
     <message>
         <source>(none)</source>
         <translation>(ninguna)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (eliminada)</translation>
     </message>
     <message>
         <source>—Split—</source>

@@ -316,6 +316,21 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>CategoryItems</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (supprimé)</translation>
+    </message>
+    <message>
+        <source>No category named &quot;%1&quot;</source>
+        <translation>Aucune catégorie nommée « %1 »</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Catégorie inconnue</translation>
+    </message>
+</context>
+<context>
     <name>CategoryService</name>
     <message>
         <source>Charitable Donations</source>
@@ -3342,10 +3357,6 @@ Les deux côtés du virement seront supprimés.</translation>
     <message>
         <source>(none)</source>
         <translation>(aucune)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (supprimé)</translation>
     </message>
     <message>
         <source>—Split—</source>

@@ -316,6 +316,21 @@ Please check file permissions and try again.</source>
     </message>
 </context>
 <context>
+    <name>CategoryItems</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (削除済み)</translation>
+    </message>
+    <message>
+        <source>No category named &quot;%1&quot;</source>
+        <translation>「%1」という名前のカテゴリはありません</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>不明なカテゴリ</translation>
+    </message>
+</context>
+<context>
     <name>CategoryService</name>
     <message>
         <source>Charitable Donations</source>
@@ -3324,10 +3339,6 @@ Both sides of the transfer will be deleted.</source>
     <message>
         <source>(none)</source>
         <translation>(なし)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (削除済み)</translation>
     </message>
     <message>
         <source>—Split—</source>

@@ -34,7 +34,6 @@ namespace {
 enum Column { TickColumn = 0, DateColumn = 1, PayeeColumn = 2, AmountColumn = 3, ClearedColumn = 4 };
 
 constexpr int LeftPanelWidth = 310;
-constexpr double BalanceLimit = 99999999.99;
 
 QString mutedStyle()
 {
@@ -118,7 +117,7 @@ QWidget* ReconciliationScreen::buildSummaryPanel()
     m_statementBalance = new SmartAmountField(panel);
     m_statementBalance->setObjectName(QStringLiteral("statementBalanceField"));
     m_statementBalance->setCurrency(Currency::USD);
-    m_statementBalance->setRange(-BalanceLimit, BalanceLimit);
+    m_statementBalance->setSigned(true);
     m_statementBalance->setValue(0.0);
     connect(m_statementBalance, &QDoubleSpinBox::valueChanged, this, &ReconciliationScreen::updateDifference);
     layout->addWidget(m_statementBalance);
@@ -248,7 +247,6 @@ void ReconciliationScreen::startReconciliation(const QString& accountId)
         return;
 
     m_statementBalance->setCurrency(account->currency);
-    m_statementBalance->setRange(-BalanceLimit, BalanceLimit);
 
     QDate lastReconciled;
     m_previousBalance = storedPreviousBalance(*account, &lastReconciled);
