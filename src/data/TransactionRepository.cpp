@@ -101,6 +101,35 @@ QList<Transaction> TransactionRepository::getUnreconciled(const QString& account
                   {accountId});
 }
 
+std::optional<qint64> TransactionRepository::reconciledSum(const QString& accountId, QDate* lastDate) const
+{
+    QSqlQuery query(m_database->db());
+    query.setForwardOnly(true);
+    if (!SqlStatement::run(query,
+                           QStringLiteral("SELECT amount, date FROM transactions "
+                                          "WHERE account_id = ? AND deleted_at IS NULL AND reconciled = 1"),
+                           {accountId})) {
+        SqlValue::warnFailed("TransactionRepository::reconciledSum", query);
+        return std::nullopt;
+    }
+    qint64 sum = 0;
+    QString latest;
+    while (query.next()) {
+        sum = Money::saturatingAdd(sum, query.value(0).toLongLong());
+        // ISO dates order as text; only the latest is parsed.
+        const QString date = query.value(1).toString();
+        if (date > latest)
+            latest = date;
+    }
+    if (query.lastError().isValid()) {
+        SqlValue::warnFailed("TransactionRepository::reconciledSum", query);
+        return std::nullopt;
+    }
+    if (lastDate && !latest.isEmpty())
+        *lastDate = SqlValue::readDate(latest);
+    return sum;
+}
+
 QList<Transaction> TransactionRepository::getPending() const
 {
     return select(QStringLiteral("WHERE t.sync_status = 'pending'"), {});

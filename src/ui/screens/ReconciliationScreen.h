@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class AppState;
 struct Account;
@@ -53,7 +54,7 @@ private:
     QLabel* addSummaryRow(QGridLayout* grid, int row, const QString& caption, bool muted);
     QWidget* buildTransactionPanel();
     void setupShortcuts();
-    qint64 storedPreviousBalance(const Account& account, QDate* lastReconciled) const;
+    std::optional<qint64> storedPreviousBalance(const Account& account, QDate* lastReconciled) const;
     void loadTransactions();
     void fillRow(int row, Currency currency);
     void onItemChanged(QTableWidgetItem* item);
