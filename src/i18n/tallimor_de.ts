@@ -3000,6 +3000,10 @@ Fortfahren?</translation>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>Das Konto konnte nicht wiederhergestellt werden. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Erster Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartDateEdit</name>

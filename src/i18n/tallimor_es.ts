@@ -3000,6 +3000,10 @@ Se produjeron %n errores.</numerusform>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>No se pudo restaurar la cuenta. No se cambió nada.</translation>
     </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Primer error: %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartDateEdit</name>

@@ -3000,6 +3000,10 @@ Continuer&#xa0;?</translation>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>Le compte n&apos;a pas pu être restauré. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Première erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartDateEdit</name>

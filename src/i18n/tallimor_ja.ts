@@ -2984,6 +2984,10 @@ Continue?</source>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>口座を復元できませんでした。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>最初のエラー: %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartDateEdit</name>
