@@ -157,6 +157,14 @@ Datenverzeichnis: %1
 
 Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: Sie ist beschädigt oder kein Datenbestand dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>Die Datei %1 des Datenbestands wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
