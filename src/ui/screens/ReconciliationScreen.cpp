@@ -251,7 +251,7 @@ void ReconciliationScreen::startReconciliation(const QString& accountId)
     m_statementBalance->setRange(-BalanceLimit, BalanceLimit);
 
     QDate lastReconciled;
-    m_previousBalance = storedPreviousBalance(*account, &lastReconciled).value_or(account->startingBalance);
+    loadTransactions(&lastReconciled);
 
     // The statement after the last one, or after the last reconciled row
     // when that is later (rows reconciled before statements were stored).
@@ -263,8 +263,6 @@ void ReconciliationScreen::startReconciliation(const QString& accountId)
         suggested = lastReconciled.addMonths(1);
     if (suggested.isValid())
         m_statementDate->setDate(suggested);
-
-    loadTransactions();
 }
 
 std::optional<qint64> ReconciliationScreen::storedPreviousBalance(const Account& account,
@@ -276,7 +274,7 @@ std::optional<qint64> ReconciliationScreen::storedPreviousBalance(const Account&
     return Money::saturatingAdd(account.startingBalance, *reconciled);
 }
 
-void ReconciliationScreen::loadTransactions()
+void ReconciliationScreen::loadTransactions(QDate* lastReconciled)
 {
     if (m_accountId.isEmpty())
         return;
@@ -284,7 +282,7 @@ void ReconciliationScreen::loadTransactions()
     // their money must then count in the previous balance, or the
     // difference is off by exactly those rows.
     if (const std::optional<Account> account = m_state->accounts()->getById(m_accountId))
-        m_previousBalance = storedPreviousBalance(*account, nullptr).value_or(account->startingBalance);
+        m_previousBalance = storedPreviousBalance(*account, lastReconciled).value_or(account->startingBalance);
     QHash<QString, bool> remembered;
     for (int i = 0; i < m_transactions.size(); ++i)
         remembered.insert(m_transactions.at(i).id, m_marks.at(i));

@@ -55,7 +55,9 @@ private:
     QWidget* buildTransactionPanel();
     void setupShortcuts();
     std::optional<qint64> storedPreviousBalance(const Account& account, QDate* lastReconciled) const;
-    void loadTransactions();
+    // Reads the previous balance and the unreconciled rows again, keeping
+    // ticks and the current row by id; gives the latest reconciled date.
+    void loadTransactions(QDate* lastReconciled = nullptr);
     void fillRow(int row, Currency currency);
     void onItemChanged(QTableWidgetItem* item);
     void toggleCurrentMark();
