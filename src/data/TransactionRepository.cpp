@@ -239,7 +239,9 @@ QHash<QString, qint64> TransactionRepository::liveAmountSums() const
     QHash<QString, qint64> sums;
     QSqlQuery query(m_database->db());
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions "
+    // Every row is read: a scan of the table in its own order is over twice
+    // as fast as walking the account index and looking each row up.
+    if (query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions NOT INDEXED "
                                   "WHERE deleted_at IS NULL GROUP BY account_id"))) {
         while (query.next())
             sums.insert(query.value(0).toString(), query.value(1).toLongLong());
