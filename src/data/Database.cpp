@@ -40,6 +40,27 @@ bool isContentError(const QSqlError& error)
     return code == 1 || code == 11 || code == 26;
 }
 
+// A failed read of the file: its content, or the way to it.
+Database::Failure readFailure(const char* what, const QSqlQuery& query)
+{
+    qCritical() << what << query.lastError().text();
+    return isContentError(query.lastError()) ? Database::Failure::NotALedger : Database::Failure::Unusable;
+}
+
+// SQLite would open a read-only file read-only without a word, and every
+// write would fail later; the journal goes beside the file. SQLite's
+// in-memory database has no place on disk (and Qt would take its name for
+// a resource path).
+bool isWritablePlace(const QString& path)
+{
+    if (path == QLatin1String(":memory:"))
+        return true;
+    const QFileInfo file(path);
+    if (file.exists() && (!file.isFile() || !file.isWritable()))
+        return false;
+    return QFileInfo(file.absolutePath()).isWritable();
+}
+
 int latestVersion()
 {
     return std::end(kMigrations)[-1].version;
@@ -64,10 +85,7 @@ Database::~Database()
 bool Database::open(const QString& path)
 {
     m_failure = Failure::None;
-    // SQLite would open a read-only file read-only without a word, and
-    // every write would fail later; the journal goes beside the file.
-    const QFileInfo file(path);
-    if ((file.exists() && (!file.isFile() || !file.isWritable())) || !QFileInfo(file.absolutePath()).isWritable()) {
+    if (!isWritablePlace(path)) {
         qCritical() << "Failed to open database: the file or its folder cannot be written:" << path;
         return fail(Failure::Unusable);
     }
@@ -91,37 +109,29 @@ bool Database::open(const QString& path)
 Database::Failure Database::inspect()
 {
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        qCritical() << "Cannot read the database's tables:" << query.lastError().text();
-        return isContentError(query.lastError()) ? Failure::NotALedger : Failure::Unusable;
-    }
     QStringList tables;
-    while (query.next())
-        tables << query.value(0).toString();
-    if (query.lastError().isValid()) {
-        qCritical() << "Cannot read the database's tables:" << query.lastError().text();
-        return isContentError(query.lastError()) ? Failure::NotALedger : Failure::Unusable;
+    if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        while (query.next())
+            tables << query.value(0).toString();
     }
+    if (query.lastError().isValid())
+        return readFailure("Cannot read the database's tables:", query);
     if (tables.isEmpty())
         return Failure::None; // a new ledger
     if (!tables.contains(QLatin1String("schema_version"))) {
         qCritical() << "The database holds tables but no schema version:" << tables;
         return Failure::NotALedger;
     }
-    if (!query.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !query.next()) {
-        qCritical() << "Cannot read the schema version:" << query.lastError().text();
-        return isContentError(query.lastError()) ? Failure::NotALedger : Failure::Unusable;
-    }
+    if (!query.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !query.next())
+        return readFailure("Cannot read the schema version:", query);
     const int version = query.value(0).toInt();
     if (version > latestVersion()) {
         qCritical() << "The ledger's schema version" << version << "is newer than" << latestVersion();
         return Failure::Newer;
     }
     // Version 0: an earlier start made the version table and stopped.
-    if (version == 0)
-        return Failure::None;
     for (const char* table : kLedgerTables) {
-        if (!tables.contains(QLatin1String(table))) {
+        if (version > 0 && !tables.contains(QLatin1String(table))) {
             qCritical() << "The ledger lacks the table" << table;
             return Failure::NotALedger;
         }

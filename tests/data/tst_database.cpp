@@ -92,6 +92,7 @@ private slots:
     void failedCommitKeepsEarlierVersion();
     void upgradeFromVersion1DatesReconciliations();
     void openFailure();
+    void inMemoryLedgerOpens();
     void beginFailureIsReported();
 };
 
@@ -447,6 +448,17 @@ void TestDatabase::openFailure()
     QVERIFY(!database.open(dir.filePath(QStringLiteral("missing/dir/tallimor.db"))));
     QVERIFY(!database.isOpen());
     QCOMPARE(database.failure(), Database::Failure::Unusable);
+}
+
+// The fuzz targets restore into SQLite's in-memory database, which has no
+// file or folder to check.
+void TestDatabase::inMemoryLedgerOpens()
+{
+    Database database;
+    QVERIFY(database.open(QStringLiteral(":memory:")));
+    QVERIFY(database.runMigrations());
+    QCOMPARE(database.failure(), Database::Failure::None);
+    QCOMPARE(column(database.db(), QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringList{"5"});
 }
 
 void TestDatabase::beginFailureIsReported()
