@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
@@ -64,6 +65,24 @@ void RegisterTableView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void RegisterTableView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void RegisterTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
 bool RegisterTableView::focusNextPrevChild(bool next)
 {
     if (!m_screen)
@@ -117,3 +136,5 @@ bool RegisterTableView::viewportEvent(QEvent* event)
         emit viewportResized();
     return handled;
 }
+
+void RegisterTableView::keyboardSearch(const QString&) {}
