@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
+
 AmountColumns::AmountColumns(QTableView* view, const QList<int>& amountColumns)
     : QObject(view)
     , m_view(view)
@@ -32,24 +34,39 @@ void AmountColumns::fit()
     apply();
 }
 
-// Every row is measured: the tables that use this show hundreds of rows,
-// not the register's thousands. Most rows share one font.
+// Every row is read, and the longest texts of each font are measured: an
+// amount shorter by more than two characters is not the widest. Most rows
+// share one font.
 int AmountColumns::widestIn(int column) const
 {
     const QAbstractItemModel* model = m_view->model();
-    QHash<QString, QStringList> textsByFont;
-    QHash<QString, QFont> fonts;
+    QList<std::pair<QFont, QStringList>> byFont;
+    qsizetype current = -1;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, column);
         const QVariant font = index.data(Qt::FontRole);
         const QFont shown = font.isValid() ? font.value<QFont>() : m_view->font();
-        const QString key = shown.key();
-        fonts.insert(key, shown);
-        textsByFont[key] << index.data(Qt::DisplayRole).toString();
+        if (current < 0 || byFont.at(current).first != shown) {
+            current = 0;
+            while (current < byFont.size() && byFont.at(current).first != shown)
+                ++current;
+            if (current == byFont.size())
+                byFont.append({shown, {}});
+        }
+        byFont[current].second << index.data(Qt::DisplayRole).toString();
     }
     int widest = 0;
-    for (auto it = textsByFont.cbegin(); it != textsByFont.cend(); ++it)
-        widest = std::max(widest, CellWidth::forTexts(m_view, fonts.value(it.key()), it.value()));
+    for (const auto& [font, texts] : std::as_const(byFont)) {
+        qsizetype longest = 0;
+        for (const QString& text : texts)
+            longest = std::max(longest, text.size());
+        QStringList candidates;
+        for (const QString& text : texts) {
+            if (text.size() + 2 >= longest)
+                candidates << text;
+        }
+        widest = std::max(widest, CellWidth::forTexts(m_view, font, candidates));
+    }
     return widest;
 }
 
