@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QuorAccount/AccountScreen.h>
 
@@ -80,6 +81,8 @@ private:
     void selectInitialAccount();
     void showNoAccountPage();
     void connectSidebar();
+    void followSidebar();
+    void leaveGoneAccount();
     bool requireCurrentAccount();
     void showAbout();
     void showKeyboardShortcuts();
@@ -99,4 +102,7 @@ private:
     QAction* m_accountAction = nullptr;
     StatusBar* m_statusBar = nullptr;
     QTimer* m_autoPostTimer = nullptr;
+    // The sidebar's order as last built with the current account in it:
+    // where the window goes when that account is gone.
+    QStringList m_shownOrder;
 };
