@@ -3129,6 +3129,10 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
         <source>Delete Transaction</source>
         <translation>Buchung löschen</translation>
     </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Dieses Konto wurde gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsDialog</name>

@@ -3129,6 +3129,10 @@ Se eliminarán ambos lados de la transferencia.</translation>
         <source>Delete Transaction</source>
         <translation>Eliminar transacción</translation>
     </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Esta cuenta se eliminó.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsDialog</name>

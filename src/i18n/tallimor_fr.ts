@@ -3129,6 +3129,10 @@ Les deux côtés du virement seront supprimés.</translation>
         <source>Delete Transaction</source>
         <translation>Supprimer l&apos;opération</translation>
     </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Ce compte a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsDialog</name>

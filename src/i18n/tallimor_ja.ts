@@ -3111,6 +3111,10 @@ Both sides of the transfer will be deleted.</source>
         <source>Delete Transaction</source>
         <translation>取引の削除</translation>
     </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>この口座は削除されました。</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsDialog</name>

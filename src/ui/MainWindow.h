@@ -83,6 +83,7 @@ private:
     void connectSidebar();
     void followSidebar();
     void leaveGoneAccount();
+    bool currentAccountIsLive() const;
     bool requireCurrentAccount();
     void showAbout();
     void showKeyboardShortcuts();

@@ -154,22 +154,32 @@ void MainWindow::deleteAccount(const QString& accountId)
 
 // Every change to the accounts ends in a sidebar build: the one place to
 // notice that the current account went (deleted here, by a sync, by a
-// backup) and to move to its neighbour.
+// backup, by clearing the sample data) and to move to its neighbour.
 void MainWindow::followSidebar()
 {
     const QString current = m_state->currentAccountId();
     const QStringList shown = m_sidebar->accountIds();
     if (current.isEmpty() || shown.contains(current))
         m_shownOrder = shown;
+    else if (m_stack->currentWidget() == m_registerPage)
+        // A row being typed into the gone account is not thrown away: the
+        // page stays until the user saves (refused), gives up or leaves it.
+        m_registerPage->whenIdle([this] { leaveGoneAccount(); });
     else
         leaveGoneAccount();
+}
+
+bool MainWindow::currentAccountIsLive() const
+{
+    const QString current = m_state->currentAccountId();
+    const std::optional<Account> stored = current.isEmpty() ? std::nullopt : m_state->accounts()->getById(current);
+    return stored && !stored->isDeleted();
 }
 
 void MainWindow::leaveGoneAccount()
 {
     const QString gone = m_state->currentAccountId();
-    const std::optional<Account> stored = gone.isEmpty() ? std::nullopt : m_state->accounts()->getById(gone);
-    if (gone.isEmpty() || (stored && !stored->isDeleted()))
+    if (gone.isEmpty() || currentAccountIsLive())
         return;
     const QStringList live = m_sidebar->accountIds();
     const QString next = accountInPlaceOf(gone, m_shownOrder, live);

@@ -53,6 +53,19 @@ std::optional<Transaction> liveRow(AppState* state, const QString& id)
     return row;
 }
 
+QString notSavedTitle()
+{
+    return QCoreApplication::translate("TransactionActions", "Transaction Not Saved");
+}
+
+bool refuseDeletedAccount(AppState* state, const QString& accountId, QWidget* parent)
+{
+    if (!isAccountDeleted(state, accountId))
+        return false;
+    MessageBox::warning(parent, notSavedTitle(), accountDeletedText());
+    return true;
+}
+
 bool persistSplitLines(AppState* state, const QString& transactionId, QList<SplitLine> lines)
 {
     if (!state->splitLines()->deleteByTransaction(transactionId))
@@ -224,9 +237,20 @@ Transaction linkTransferCounterpart(AppState* state, Transaction& source, const 
     return counterpart;
 }
 
+bool isAccountDeleted(AppState* state, const QString& accountId)
+{
+    const std::optional<Account> account = state->accounts()->getById(accountId);
+    return account && account->isDeleted();
+}
+
+QString accountDeletedText()
+{
+    return QCoreApplication::translate("TransactionActions", "This account was deleted.");
+}
+
 void showNotSaved(QWidget* parent)
 {
-    MessageBox::warning(parent, QCoreApplication::translate("TransactionActions", "Transaction Not Saved"),
+    MessageBox::warning(parent, notSavedTitle(),
                         QCoreApplication::translate("TransactionActions",
                                                     "The transaction could not be saved. Nothing was changed."));
 }
@@ -234,6 +258,8 @@ void showNotSaved(QWidget* parent)
 bool storeNew(AppState* state, Transaction& transaction, const QString& destinationAccountId,
               const QList<SplitLine>& splitLines, QWidget* parent)
 {
+    if (refuseDeletedAccount(state, transaction.accountId, parent))
+        return false;
     SqlSavepoint savepoint(state->database()->db(), "transaction_store_new");
     bool ok = savepoint.isActive();
     if (ok && !destinationAccountId.isEmpty())
@@ -255,6 +281,8 @@ bool storeEdit(AppState* state, const QString& transactionId, const EditFields& 
 {
     SqlSavepoint savepoint(state->database()->db(), "transaction_store_edit");
     const std::optional<Transaction> stored = savepoint.isActive() ? liveRow(state, transactionId) : std::nullopt;
+    if (stored && refuseDeletedAccount(state, stored->accountId, parent))
+        return false;
     bool ok = stored.has_value();
     if (ok) {
         Transaction row = *stored;

@@ -9,6 +9,7 @@
 #include "services/ImportService.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/LedgerFixtures.h"
 #include "support/TestMain.h"
 #include "support/WindowShots.h"
 #include "ui/AccountSidebar.h"
@@ -70,21 +71,6 @@ bool exec(AppState* state, const QString& sql)
 {
     QSqlQuery query(state->database()->db());
     return query.exec(sql);
-}
-
-RecurringTransaction monthly(const QString& accountId)
-{
-    RecurringTransaction item;
-    item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    item.accountId = accountId;
-    item.payee = QStringLiteral("Rent");
-    item.amount = -120000;
-    item.frequency = Frequency::Monthly;
-    item.startDate = QDate::currentDate().addDays(10);
-    item.nextDueDate = item.startDate;
-    item.createdAt = QDateTime::currentDateTimeUtc();
-    item.updatedAt = item.createdAt;
-    return item;
 }
 
 // Fills in the new-account form with the keyboard and accepts it.
@@ -286,7 +272,7 @@ void TestMainWindowAccounts::deleteAccount()
     const QString gone = ids.value(deleted);
     m_fixture->addTransaction(gone, QStringLiteral("2025-01-02"), QStringLiteral("Shop"), -100);
     m_fixture->addTransaction(gone, QStringLiteral("2025-01-03"), QStringLiteral("Cafe"), -200);
-    QVERIFY(state->recurringRepo()->insert(monthly(gone)));
+    QVERIFY(state->recurringRepo()->insert(LedgerFixtures::monthlyRent(gone, QDate::currentDate().addDays(10))));
     state->setCurrentAccountId(ids.value(current));
     MainWindow window(state);
     window.show();
@@ -359,7 +345,7 @@ void TestMainWindowAccounts::deleteRolledBack()
     AppState* state = m_fixture->state();
     const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 500);
     m_fixture->addTransaction(id, QStringLiteral("2025-01-02"), QStringLiteral("Shop"), -100);
-    QVERIFY(state->recurringRepo()->insert(monthly(id)));
+    QVERIFY(state->recurringRepo()->insert(LedgerFixtures::monthlyRent(id, QDate::currentDate().addDays(10))));
     QVERIFY(exec(state, trigger));
     MainWindow window(state);
     window.show();

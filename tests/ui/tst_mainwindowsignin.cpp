@@ -1,12 +1,17 @@
 #include "app/AppState.h"
 #include "data/AccountRepository.h"
+#include "data/Database.h"
+#include "data/RecurringRepository.h"
+#include "models/RecurringTransaction.h"
 #include "sync/SyncEngine.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/LedgerFixtures.h"
 #include "support/LoopbackAccountServices.h"
 #include "support/TestMain.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/screens/ReconciliationScreen.h"
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/RegisterTableView.h"
@@ -24,8 +29,11 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUuid>
 
 namespace {
 
@@ -37,6 +45,28 @@ QAction* action(MainWindow& window, const char* name)
 QString syncLabel(MainWindow& window)
 {
     return window.statusBarWidget()->syncLabel()->text();
+}
+
+QString registerStatus(MainWindow& window)
+{
+    return window.registerPage()->findChild<QLabel*>(QStringLiteral("statusLine"))->text();
+}
+
+// The account as another device deleted it, for the service to hand out.
+QJsonObject deletedAccount(const QString& id, const QString& name)
+{
+    return {{"client_id", id}, {"name", name}, {"account_type", "checking"}, {"currency", "USD"},
+            {"starting_balance", 0}, {"version", 2}, {"created_at", "2024-01-01T00:00:00Z"},
+            {"updated_at", "2025-06-01T00:00:00Z"}, {"deleted_at", "2025-06-01T00:00:00Z"}};
+}
+
+// Every row stored for the account, deleted ones too.
+int rowsOf(AppState* state, const QString& accountId)
+{
+    QSqlQuery query(state->database()->db());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE account_id = ?"));
+    query.addBindValue(accountId);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
 }
@@ -55,6 +85,8 @@ private slots:
     void syncBringingTheFirstAccountSelectsIt();
     void syncLabelFollowsTheEngine();
     void typingSurvivesASync();
+    void currentAccountDeletedByAPull_data();
+    void currentAccountDeletedByAPull();
     void syncFailureIsShown();
     void shareSignedOut();
     void shareSignedIn();
@@ -254,6 +286,99 @@ void TestMainWindowSignIn::typingSurvivesASync()
     if (page->view()->isEditing())
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_COMPARE(model->rowCount(), rowsBefore + 1);
+}
+
+void TestMainWindowSignIn::currentAccountDeletedByAPull_data()
+{
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the account after it") << QStringList{"Before", "After"} << false << "After";
+    QTest::newRow("the last account: the one before it") << QStringList{"Before"} << false << "Before";
+    QTest::newRow("no account left: the empty page") << QStringList{} << false << "";
+    QTest::newRow("typing in it waits for the row to be given up") << QStringList{"Before", "After"} << true
+                                                                    << "After";
+}
+
+// Another device deleted the account this window shows. Once the pull has
+// applied it, nothing acts on that account any more: the typed row is not
+// stored, Ctrl+R opens no reconciliation, its automatic recurring item posts
+// nothing, and the window moves to the account that took its place.
+void TestMainWindowSignIn::currentAccountDeletedByAPull()
+{
+    QFETCH(QStringList, others);
+    QFETCH(bool, typing);
+    QFETCH(QString, selected);
+    AppState* state = m_fixture->state();
+    QHash<QString, QString> ids;
+    if (!others.isEmpty())
+        ids.insert(others.first(), m_fixture->addAccount(others.first()));
+    const QString gone = m_fixture->addAccount(QStringLiteral("Going"));
+    for (const QString& name : others.mid(1))
+        ids.insert(name, m_fixture->addAccount(name));
+    state->setCurrentAccountId(gone);
+    signIn();
+    MainWindow window(state);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.registerPage()->accountId(), gone);
+    RecurringTransaction rent = LedgerFixtures::monthlyRent(gone, QDate::currentDate());
+    rent.autoPost = true;
+    QVERIFY(state->recurringRepo()->insert(rent));
+
+    RegisterScreen* page = window.registerPage();
+    RegisterModel* model = page->model();
+    if (typing) {
+        page->view()->setCurrentIndex(model->index(model->newRowIndex(), RegisterModel::ColPayee));
+        QTest::keyClick(page->view(), Qt::Key_Return);
+        QVERIFY(page->view()->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Half-typed"));
+    }
+
+    m_services->data()->putRecord(QStringLiteral("account"), deletedAccount(gone, QStringLiteral("Going")));
+    SyncEngine* engine = state->syncEngine();
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    engine->syncNow();
+    QVERIFY(completed.wait(20000));
+    QTRY_VERIFY(state->accounts()->getById(gone)->isDeleted());
+    QTRY_COMPARE(window.findChild<QListWidget*>(QStringLiteral("accountList"))->count(), others.size());
+
+    if (typing) {
+        // The row being typed stays, and so does its account, until the
+        // user gives the row up.
+        QCOMPARE(page->accountId(), gone);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(registerStatus(window), QStringLiteral("This account was deleted."));
+        QCOMPARE(model->editField(RegisterModel::ColPayee), QStringLiteral("Half-typed"));
+        QCOMPARE(rowsOf(state, gone), 0);
+        QCOMPARE(page->accountId(), gone);
+    }
+    if (typing || selected.isEmpty()) {
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Select an account first"));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<ReconciliationScreen*>(top));
+    }
+    QVERIFY(QMetaObject::invokeMethod(window.findChild<QTimer*>(QStringLiteral("autoPostTimer")), "timeout",
+                                      Qt::DirectConnection));
+    QCOMPARE(rowsOf(state, gone), 0);
+    if (typing) {
+        // The user gives the row up: back on it, Ctrl+D clears it.
+        page->view()->setCurrentIndex(model->index(model->newRowIndex(), RegisterModel::ColPayee));
+        QTest::keyClick(page->view(), Qt::Key_D, Qt::ControlModifier);
+    }
+
+    if (selected.isEmpty()) {
+        QVERIFY(state->currentAccountId().isEmpty());
+        QCOMPARE(window.pages()->currentWidget(), window.emptyPage());
+        return;
+    }
+    QTRY_COMPARE(state->currentAccountId(), ids.value(selected));
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(page->accountId(), ids.value(selected));
+    QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("accountList"))->currentRow(),
+             int(others.indexOf(selected)));
 }
 
 void TestMainWindowSignIn::syncFailureIsShown()

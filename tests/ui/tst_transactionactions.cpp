@@ -88,6 +88,8 @@ private slots:
     void editWithTransferPayee();
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
+    void formForAnAccountDeletedMeanwhile_data();
+    void formForAnAccountDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
     void splitWithALineTheOtherWayKeepsItsAmount_data();
     void splitWithALineTheOtherWayKeepsItsAmount();
@@ -507,6 +509,45 @@ void TestTransactionActions::editOfARowDeletedMeanwhile()
     QVERIFY(after.isDeleted());
     QVERIFY(after.memo.isEmpty());
     QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+}
+
+void TestTransactionActions::formForAnAccountDeletedMeanwhile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new transaction") << "new";
+    QTest::newRow("new transfer") << "transfer";
+    QTest::newRow("edit") << "edit";
+}
+
+// A sync deletes the account (only the account: its rows may come in a
+// later pull) while a form for one of its rows is open. Nothing is
+// written, in it or in the other account, and a box says why.
+void TestTransactionActions::formForAnAccountDeletedMeanwhile()
+{
+    QFETCH(QString, command);
+    const Transaction before = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
+    const auto deleteAccount = [this] { QVERIFY(m_state->accounts()->softDelete(m_checking)); };
+    acceptNextForm([&](TransactionFormDialog* form) {
+        deleteAccount();
+        if (command == QLatin1String("edit")) {
+            memo(form)->setText(QStringLiteral("too late"));
+            return;
+        }
+        QTest::keyClicks(payee(form), command == QLatin1String("transfer") ? QStringLiteral("[Transfer] Savings")
+                                                                             : QStringLiteral("Cafe"));
+        fill(form, payee(form)->text(), 450);
+    });
+    const bool saved = command == QLatin1String("edit")
+        ? TransactionActions::editInDialog(m_state, before, nullptr)
+        : TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr);
+    QVERIFY(!saved);
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("This account was deleted."));
+    QCOMPARE(rowIdsInStoredOrder(), QStringList{before.id});
+    const Transaction after = stored(before.id);
+    QVERIFY(after.memo.isEmpty());
+    QCOMPARE(after.updatedAt, before.updatedAt);
 }
 
 void TestTransactionActions::editSplitsWithOnlyZeroLines()

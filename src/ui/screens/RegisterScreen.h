@@ -55,6 +55,10 @@ public:
     void setAccountId(const QString& accountId);
     QString accountId() const { return m_accountId; }
     void refresh();
+    // Runs `step` at once when nothing is being typed, else once the edit
+    // ends (the row saved, given up or left), as the waiting reload does.
+    // A later call replaces a step still waiting.
+    void whenIdle(std::function<void()> step);
     void focusNewEntryRow();
     void setTwoLineMode(bool on);
 
@@ -130,6 +134,7 @@ private:
     // Runs the reload now; the page's own writes call it directly.
     void reload(bool keepTyping);
     void runPendingRefreshWhenIdle();
+    void runWaitingWork();
     bool editInProgress() const;
     void showTotals(qint64 cleared, qint64 uncleared, Currency currency);
     void colourBalance();
@@ -178,6 +183,7 @@ private:
     RegisterFilter m_filter;
     bool m_restoringLayout = false;
     bool m_refreshPending = false;
+    std::function<void()> m_idleStep;
     bool m_pendingCheckQueued = false;
     bool m_balanceNegative = false;
 

@@ -576,6 +576,12 @@ void RegisterScreen::commitCurrentRow()
     m_view->setCurrentIndex(QModelIndex());
     if (!isNew && editingId.isEmpty())
         return;
+    // The account went (a sync, a backup) while the row was typed: the
+    // typing stays for the user to copy or give up.
+    if (TransactionActions::isAccountDeleted(m_state, m_accountId)) {
+        showStatusMessage(TransactionActions::accountDeletedText(), 5000);
+        return;
+    }
 
     std::optional<RowValues> values = readRowValues();
     if (!values)
@@ -620,14 +626,13 @@ void RegisterScreen::insertNewRow()
 
 // Empties the new row, without writing back an open editor, and puts the
 // cursor in its Date field. The emptied row ends the edit that a
-// background reload waited for, so that reload runs first.
+// background reload or a whenIdle step waited for, so they run first.
 void RegisterScreen::restartNewRow()
 {
     closeOpenEditor();
     m_model->clearEditFields();
     m_model->setEditingRow(-1);
-    if (m_refreshPending)
-        reload(false);
+    runWaitingWork();
     const int row = m_model->newRowIndex();
     if (row < 0)
         return;

@@ -100,6 +100,8 @@ private slots:
     void memoEditKeepsADeletedCategory();
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
+    void saveIntoAnAccountDeletedMeanwhile_data();
+    void saveIntoAnAccountDeletedMeanwhile();
     void autofillAfterACurrencyChange();
     void transfers_data();
     void transfers();
@@ -915,6 +917,44 @@ void TestRegisterScreen::editKeepsWhatASyncChangedInOtherFields()
     QCOMPARE(t.payee, QStringLiteral("Landlord LLC"));
     QCOMPARE(t.amount, qint64(-95000));
     QCOMPARE(t.date, QDate(2024, 3, 2));
+}
+
+void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile_data()
+{
+    QTest::addColumn<bool>("newRow");
+    QTest::newRow("the new row") << true;
+    QTest::newRow("a stored row") << false;
+}
+
+// A sync deleted the account (its rows come later, if at all) while a row
+// was being typed: the save stores nothing and the typing stays.
+void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile()
+{
+    QFETCH(bool, newRow);
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    const int row = newRow ? model()->newRowIndex() : rowOf("Landlord");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "March rent");
+    if (newRow) {
+        view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayee));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "Cafe");
+        view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayment));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "4.50");
+    }
+    QVERIFY(m_state->accounts()->softDelete(m_checking));
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    QCOMPARE(status(), QStringLiteral("This account was deleted."));
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("March rent"));
+    QCOMPARE(model()->editingTransactionId(), newRow ? QString() : id);
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first().memo.isEmpty());
 }
 
 // The account's currency changed (in the account form, or by a sync): the
