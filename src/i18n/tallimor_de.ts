@@ -3133,6 +3133,22 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
         <source>This account was deleted.</source>
         <translation>Dieses Konto wurde gelöscht.</translation>
     </message>
+    <message>
+        <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>Diese Buchung ist abgeglichen. Wenn Sie Betrag oder Datum ändern, stimmt der Auszug, mit dem sie abgeglichen wurde, nicht mehr. Trotzdem ändern?</translation>
+    </message>
+    <message>
+        <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>Die Gegenseite dieser Umbuchung ist in %1 abgeglichen. Wenn Sie Betrag oder Datum ändern, stimmt der Auszug, mit dem sie abgeglichen wurde, nicht mehr. Trotzdem ändern?</translation>
+    </message>
+    <message>
+        <source>Change Reconciled Transaction</source>
+        <translation>Abgeglichene Buchung ändern</translation>
+    </message>
+    <message>
+        <source>It is reconciled: the statement it was reconciled with will no longer match.</source>
+        <translation>Sie ist abgeglichen: Der Auszug, mit dem sie abgeglichen wurde, stimmt dann nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsDialog</name>

@@ -3133,6 +3133,22 @@ Se eliminarán ambos lados de la transferencia.</translation>
         <source>This account was deleted.</source>
         <translation>Esta cuenta se eliminó.</translation>
     </message>
+    <message>
+        <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>Esta transacción está conciliada. Si cambia su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>La otra parte de esta transferencia está conciliada en %1. Si cambia su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Change Reconciled Transaction</source>
+        <translation>Cambiar transacción conciliada</translation>
+    </message>
+    <message>
+        <source>It is reconciled: the statement it was reconciled with will no longer match.</source>
+        <translation>Está conciliada: el extracto con el que se concilió dejará de cuadrar.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsDialog</name>

@@ -3133,6 +3133,22 @@ Les deux côtés du virement seront supprimés.</translation>
         <source>This account was deleted.</source>
         <translation>Ce compte a été supprimé.</translation>
     </message>
+    <message>
+        <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>Cette opération est rapprochée. Si vous changez son montant ou sa date, le relevé avec lequel elle a été rapprochée ne correspondra plus. La modifier quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>L&apos;autre côté de ce virement est rapproché dans %1. Si vous changez son montant ou sa date, le relevé avec lequel il a été rapproché ne correspondra plus. Le modifier quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Change Reconciled Transaction</source>
+        <translation>Modifier une opération rapprochée</translation>
+    </message>
+    <message>
+        <source>It is reconciled: the statement it was reconciled with will no longer match.</source>
+        <translation>Elle est rapprochée&#xa0;: le relevé avec lequel elle a été rapprochée ne correspondra plus.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsDialog</name>

@@ -3115,6 +3115,22 @@ Both sides of the transfer will be deleted.</source>
         <source>This account was deleted.</source>
         <translation>この口座は削除されました。</translation>
     </message>
+    <message>
+        <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>この取引は照合済みです。金額または日付を変更すると、照合した明細書と一致しなくなります。変更しますか?</translation>
+    </message>
+    <message>
+        <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
+        <translation>この振替の相手側は %1 で照合済みです。金額または日付を変更すると、照合した明細書と一致しなくなります。変更しますか?</translation>
+    </message>
+    <message>
+        <source>Change Reconciled Transaction</source>
+        <translation>照合済みの取引を変更</translation>
+    </message>
+    <message>
+        <source>It is reconciled: the statement it was reconciled with will no longer match.</source>
+        <translation>照合済みです。照合した明細書と一致しなくなります。</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsDialog</name>

@@ -36,6 +36,18 @@ Currency accountCurrency(AppState* state, const QString& accountId)
     return account ? account->currency : Currency::USD;
 }
 
+QString accountName(AppState* state, const QString& accountId)
+{
+    const std::optional<Account> account = state->accounts()->getById(accountId);
+    return account ? account->name : QString();
+}
+
+// The other leg of a transfer holds the same money the other way round.
+qint64 counterpartAmount(qint64 amount)
+{
+    return Money::saturatingSubtract(0, amount);
+}
+
 void reportNotDeleted(QWidget* parent)
 {
     MessageBox::warning(parent, QCoreApplication::translate("TransactionActions", "Transaction Not Deleted"),
@@ -96,6 +108,107 @@ bool relinkTransfer(AppState* state, const Transaction& stored, Transaction& row
             return false;
     }
     return insertCounterpart(state, row, destinationAccountId);
+}
+
+bool movesMoney(const Transaction& stored, const Transaction& edited)
+{
+    return edited.amount != stored.amount || edited.date != stored.date;
+}
+
+// Keeps the two legs of a transfer equal: when this leg's amount or date
+// moved, the other leg takes the negated amount and the same date. Its
+// payee, memo, number, category and marks stay its own. A counterpart that
+// is gone or deleted is left alone.
+bool followCounterpart(AppState* state, const Transaction& stored, const Transaction& row)
+{
+    if (!movesMoney(stored, row) || row.transferLinkId != stored.transferLinkId)
+        return true;
+    std::optional<Transaction> other = liveRow(state, row.transferLinkId);
+    if (!other)
+        return true;
+    other->amount = counterpartAmount(row.amount);
+    other->date = row.date;
+    other->updatedAt = SqlValue::nowUtc();
+    other->syncStatus = SyncStatus::Pending;
+    return state->transactions()->update(*other);
+}
+
+// The question for an edit that moves the money of a reconciled row or of
+// a transfer whose other leg is reconciled; empty when none is needed.
+QString reconciledEditQuestion(AppState* state, const Transaction& stored, const Transaction& edited)
+{
+    if (!movesMoney(stored, edited))
+        return QString();
+    if (stored.reconciled)
+        return QCoreApplication::translate("TransactionActions",
+                                           "This transaction is reconciled. Changing its amount or date means that "
+                                           "the statement it was reconciled with no longer matches. Change it anyway?");
+    const std::optional<Transaction> other = liveRow(state, stored.transferLinkId);
+    if (!other || !other->reconciled)
+        return QString();
+    return QCoreApplication::translate("TransactionActions",
+                                       "The other side of this transfer is reconciled in %1. Changing its amount or "
+                                       "date means that the statement it was reconciled with no longer matches. "
+                                       "Change it anyway?")
+        .arg(accountName(state, other->accountId));
+}
+
+// Asks before an edit changes what a finished statement was built on. The
+// box runs before the edit's database transaction opens, so nothing stays
+// open while it waits. True when the edit may go ahead.
+bool confirmReconciledEdit(AppState* state, const QString& transactionId, const EditFields& applyEdit,
+                           QWidget* parent)
+{
+    const std::optional<Transaction> stored = liveRow(state, transactionId);
+    if (!stored)
+        return true;
+    Transaction edited = *stored;
+    applyEdit(edited);
+    const QString question = reconciledEditQuestion(state, *stored, edited);
+    if (question.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("TransactionActions", "Change Reconciled Transaction"), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    // Account names come from the user and from other devices.
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton* pressed = MessageBox::exec(box);
+    return pressed && box.standardButton(pressed) == QMessageBox::Yes;
+}
+
+enum class EditOutcome { Stored, Refused, Failed };
+
+EditOutcome storeEditOutcome(AppState* state, const QString& transactionId, const EditFields& applyEdit,
+                             const QString& destinationAccountId,
+                             const std::optional<QList<SplitLine>>& splitLines, QWidget* parent)
+{
+    if (!confirmReconciledEdit(state, transactionId, applyEdit, parent))
+        return EditOutcome::Refused;
+    SqlSavepoint savepoint(state->database()->db(), "transaction_store_edit");
+    const std::optional<Transaction> stored = savepoint.isActive() ? liveRow(state, transactionId) : std::nullopt;
+    if (stored && refuseDeletedAccount(state, stored->accountId, parent))
+        return EditOutcome::Failed;
+    bool ok = stored.has_value();
+    if (ok) {
+        Transaction row = *stored;
+        applyEdit(row);
+        // The links are this function's to set, whatever the edit did.
+        row.transferLinkId = stored->transferLinkId;
+        row.transferDestAccountId = stored->transferDestAccountId;
+        if (!destinationAccountId.isEmpty())
+            ok = relinkTransfer(state, *stored, row, destinationAccountId);
+        ok = ok && state->transactions()->update(row);
+        ok = ok && followCounterpart(state, *stored, row);
+        if (ok && splitLines)
+            ok = persistSplitLines(state, row.id, *splitLines);
+        ok = ok && savepoint.release();
+    }
+    if (!ok) {
+        savepoint.rollback();
+        showNotSaved(parent);
+    }
+    return ok ? EditOutcome::Stored : EditOutcome::Failed;
 }
 
 QString refusalText(int resolution)
@@ -178,8 +291,10 @@ QString deleteQuestion(AppState* state, const Transaction& transaction)
     const QString amount = Money::format(Money::abs(transaction.amount), accountCurrency(state, transaction.accountId));
     if (transaction.isTransfer())
         return QCoreApplication::translate("TransactionActions", "Delete transfer \"%1\" for %2?\n\nBoth sides of the transfer will be deleted.")
-            .arg(transaction.payee, amount);
-    return QCoreApplication::translate("TransactionActions", "Delete \"%1\" for %2?").arg(transaction.payee, amount);
+                   .arg(transaction.payee, amount)
+            + reconciledDeleteNote(state, transaction);
+    return QCoreApplication::translate("TransactionActions", "Delete \"%1\" for %2?").arg(transaction.payee, amount)
+        + reconciledDeleteNote(state, transaction);
 }
 
 }
@@ -224,7 +339,7 @@ Transaction linkTransferCounterpart(AppState* state, Transaction& source, const 
     // Without a readable source account the payee still says what it is.
     counterpart.payee = sourceAccount ? QStringLiteral("Transfer from %1").arg(sourceAccount->name)
                                       : QStringLiteral("Transfer");
-    counterpart.amount = -source.amount;
+    counterpart.amount = counterpartAmount(source.amount);
     counterpart.cleared = source.cleared;
     counterpart.reconciled = source.reconciled;
     counterpart.transferLinkId = source.id;
@@ -246,6 +361,18 @@ bool isAccountDeleted(AppState* state, const QString& accountId)
 QString accountDeletedText()
 {
     return QCoreApplication::translate("TransactionActions", "This account was deleted.");
+}
+
+QString reconciledDeleteNote(AppState* state, const Transaction& transaction)
+{
+    const std::optional<Transaction> stored = liveRow(state, transaction.id);
+    const Transaction& row = stored ? *stored : transaction;
+    const std::optional<Transaction> other = liveRow(state, row.transferLinkId);
+    if (!row.reconciled && !(other && other->reconciled))
+        return QString();
+    return QStringLiteral("\n\n")
+        + QCoreApplication::translate("TransactionActions",
+                                      "It is reconciled: the statement it was reconciled with will no longer match.");
 }
 
 void showNotSaved(QWidget* parent)
@@ -279,29 +406,8 @@ bool storeEdit(AppState* state, const QString& transactionId, const EditFields& 
                const QString& destinationAccountId, const std::optional<QList<SplitLine>>& splitLines,
                QWidget* parent)
 {
-    SqlSavepoint savepoint(state->database()->db(), "transaction_store_edit");
-    const std::optional<Transaction> stored = savepoint.isActive() ? liveRow(state, transactionId) : std::nullopt;
-    if (stored && refuseDeletedAccount(state, stored->accountId, parent))
-        return false;
-    bool ok = stored.has_value();
-    if (ok) {
-        Transaction row = *stored;
-        applyEdit(row);
-        // The links are this function's to set, whatever the edit did.
-        row.transferLinkId = stored->transferLinkId;
-        row.transferDestAccountId = stored->transferDestAccountId;
-        if (!destinationAccountId.isEmpty())
-            ok = relinkTransfer(state, *stored, row, destinationAccountId);
-        ok = ok && state->transactions()->update(row);
-        if (ok && splitLines)
-            ok = persistSplitLines(state, row.id, *splitLines);
-        ok = ok && savepoint.release();
-    }
-    if (!ok) {
-        savepoint.rollback();
-        showNotSaved(parent);
-    }
-    return ok;
+    return storeEditOutcome(state, transactionId, applyEdit, destinationAccountId, splitLines, parent)
+        == EditOutcome::Stored;
 }
 
 bool storeDelete(AppState* state, const Transaction& transaction, QWidget* parent)
@@ -356,13 +462,18 @@ bool duplicate(AppState* state, const Transaction& transaction, QWidget* parent)
 bool editInDialog(AppState* state, const Transaction& transaction, QWidget* parent)
 {
     TransactionFormDialog form(state, transaction, parent);
-    FormEntry entry;
-    if (!runFormUntilValid(state, form, transaction.accountId, parent, entry))
-        return false;
-    const Transaction edited = entry.transaction;
-    return storeEdit(
-        state, transaction.id, [&edited](Transaction& stored) { applyFormFields(stored, edited); },
-        entry.destinationAccountId, entry.splitLines, parent);
+    // A No to the reconciled-row question opens the form again as it was.
+    for (;;) {
+        FormEntry entry;
+        if (!runFormUntilValid(state, form, transaction.accountId, parent, entry))
+            return false;
+        const Transaction edited = entry.transaction;
+        const EditOutcome outcome = storeEditOutcome(
+            state, transaction.id, [&edited](Transaction& stored) { applyFormFields(stored, edited); },
+            entry.destinationAccountId, entry.splitLines, parent);
+        if (outcome != EditOutcome::Refused)
+            return outcome == EditOutcome::Stored;
+    }
 }
 
 bool editSplits(AppState* state, const Transaction& transaction, QWidget* parent)

@@ -79,8 +79,13 @@ using EditFields = std::function<void(Transaction& stored)>;
 // a new one created. With split lines given, they replace the stored ones
 // (an empty list removes them all); std::nullopt leaves them alone.
 // A row that is missing or deleted, or whose account is deleted (a warning
-// box says so), is not written. One database
-// transaction; false (with the box "Transaction Not Saved") on failure.
+// box says so), is not written. An edit of a transfer
+// that moves its amount or date writes the live counterpart too (negated
+// amount, same date; its other fields stay its own). An edit that moves
+// the amount or date of a reconciled row, or of a transfer whose other leg
+// is reconciled, first asks; No stores nothing and returns false without
+// another box. One database transaction; false (with the box "Transaction
+// Not Saved") on failure.
 bool storeEdit(AppState* state, const QString& transactionId, const EditFields& applyEdit,
                const QString& destinationAccountId, const std::optional<QList<SplitLine>>& splitLines,
                QWidget* parent);
@@ -89,6 +94,11 @@ bool storeEdit(AppState* state, const QString& transactionId, const EditFields& 
 // without asking. One database transaction; false (with the box
 // "Transaction Not Deleted") on failure.
 bool storeDelete(AppState* state, const Transaction& transaction, QWidget* parent);
+
+// The paragraph a delete question ends with when the row, or either leg
+// of its transfer, is reconciled (as stored now), with the blank line
+// before it; empty for any other row.
+QString reconciledDeleteNote(AppState* state, const Transaction& transaction);
 
 // The box "Transaction Not Saved" for a write that failed, for dialogs that
 // write through these functions and must say so themselves.
@@ -109,6 +119,7 @@ bool duplicate(AppState* state, const Transaction& transaction, QWidget* parent)
 
 // Runs the edit form; a "[Transfer] " payee is resolved and refused as for
 // a new transaction. The split lines are always replaced by the form's.
+// A No to the reconciled-row question opens the same form again.
 bool editInDialog(AppState* state, const Transaction& transaction, QWidget* parent);
 
 // Runs the split editor against the transaction's amount and stores the

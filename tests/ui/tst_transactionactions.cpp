@@ -53,6 +53,20 @@ SplitLine splitLine(const QString& categoryId, qint64 amount)
     return line;
 }
 
+// Types one field of the transaction form: 75.00, 9 March 2024, a payee
+// or a memo.
+void typeIntoForm(TransactionFormDialog* form, const QString& field)
+{
+    if (field == QLatin1String("amount"))
+        amount(form)->setMinorUnits(7500);
+    else if (field == QLatin1String("date"))
+        date(form)->setDate(QDate(2024, 3, 9));
+    else if (field == QLatin1String("payee"))
+        payee(form)->setText(QStringLiteral("Moved to savings"));
+    else
+        memo(form)->setText(QStringLiteral("my memo"));
+}
+
 QStringList shownTexts()
 {
     QStringList texts;
@@ -83,7 +97,10 @@ private slots:
     void duplicateOfTransferToDeletedAccount();
     void duplicateOfTransferToUnreadableAccount();
     void editLeavingSplitModeDeletesLines();
-    void editOfOneTransferHalfLeavesTheOther();
+    void editOfOneTransferLeg_data();
+    void editOfOneTransferLeg();
+    void reconciledEditAsks_data();
+    void reconciledEditAsks();
     void editWithTransferPayee_data();
     void editWithTransferPayee();
     void editKeepsWhatASyncStoredMeanwhile();
@@ -105,6 +122,7 @@ private:
     Transaction stored(const QString& id) const { return *m_fixture->state()->transactions()->getById(id); }
     // A stored transfer of `amount` from Checking to Savings; returns the Checking row.
     Transaction storeTransfer(qint64 amount);
+    void markReconciled(const QString& id);
     // Accepts the next form after `fillIn` has filled it.
     void acceptNextForm(std::function<void(TransactionFormDialog*)> fillIn);
 
@@ -134,6 +152,14 @@ void TestTransactionActions::cleanup()
 Transaction TestTransactionActions::storeTransfer(qint64 amount)
 {
     return TransferPair::store(m_state, m_checking, m_savings, amount);
+}
+
+void TestTransactionActions::markReconciled(const QString& id)
+{
+    Transaction row = stored(id);
+    row.cleared = true;
+    row.reconciled = true;
+    QVERIFY(m_state->transactions()->update(row));
 }
 
 void TestTransactionActions::acceptNextForm(std::function<void(TransactionFormDialog*)> fillIn)
@@ -418,16 +444,161 @@ void TestTransactionActions::editLeavingSplitModeDeletesLines()
     QCOMPARE(rowCount("split_lines"), 0);
 }
 
-void TestTransactionActions::editOfOneTransferHalfLeavesTheOther()
+void TestTransactionActions::editOfOneTransferLeg_data()
 {
-    const Transaction source = storeTransfer(-5000);
-    acceptNextForm([](TransactionFormDialog* form) { amount(form)->setMinorUnits(7500); });
-    QVERIFY(TransactionActions::editInDialog(m_state, source, nullptr));
+    QTest::addColumn<QString>("edited"); // the leg the form opens on
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("counterpart"); // live, deleted or missing
+    QTest::addColumn<qint64>("otherAmount");
+    QTest::addColumn<QDate>("otherDate");
 
-    QCOMPARE(stored(source.id).amount, -7500);
-    QCOMPARE(stored(source.id).transferLinkId, source.transferLinkId);
-    QCOMPARE(stored(source.transferLinkId).amount, 5000);
-    QCOMPARE(rowCount("transactions"), 2);
+    const QDate march(2024, 3, 1);
+    QTest::newRow("amount") << "source" << "amount" << "live" << qint64(7500) << march;
+    QTest::newRow("date") << "source" << "date" << "live" << qint64(5000) << QDate(2024, 3, 9);
+    QTest::newRow("amount of the counterpart") << "counterpart" << "amount" << "live" << qint64(-7500) << march;
+    QTest::newRow("payee") << "source" << "payee" << "live" << qint64(5000) << march;
+    QTest::newRow("memo") << "source" << "memo" << "live" << qint64(5000) << march;
+    QTest::newRow("counterpart deleted") << "source" << "amount" << "deleted" << qint64(5000) << march;
+    QTest::newRow("counterpart missing") << "source" << "amount" << "missing" << qint64(0) << QDate();
+}
+
+// The two legs of a transfer hold the same money: an amount or date typed
+// on one moves the other; everything else on the other leg stays its own.
+void TestTransactionActions::editOfOneTransferLeg()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, field);
+    QFETCH(QString, counterpart);
+    QFETCH(qint64, otherAmount);
+    QFETCH(QDate, otherDate);
+    const Transaction source = storeTransfer(-5000);
+    Transaction other = stored(source.transferLinkId);
+    other.memo = QStringLiteral("their memo");
+    other.checkNumber = QStringLiteral("88");
+    other.cleared = true;
+    other.updatedAt = QDateTime(QDate(2024, 3, 2), QTime(8, 0), Qt::UTC);
+    QVERIFY(m_state->transactions()->update(other));
+    Transaction aged = stored(source.id);
+    aged.updatedAt = other.updatedAt;
+    QVERIFY(m_state->transactions()->update(aged));
+    if (counterpart == QLatin1String("deleted"))
+        QVERIFY(m_state->transactions()->softDelete(other.id));
+    if (counterpart == QLatin1String("missing"))
+        QVERIFY(exec(QStringLiteral("DELETE FROM transactions WHERE id = '%1'").arg(other.id)));
+    const Transaction opened = edited == QLatin1String("source") ? stored(source.id) : stored(other.id);
+    const QString otherId = opened.transferLinkId;
+    const Transaction otherBefore = m_state->transactions()->getById(otherId).value_or(Transaction());
+
+    acceptNextForm([field](TransactionFormDialog* form) { typeIntoForm(form, field); });
+    QVERIFY(TransactionActions::editInDialog(m_state, opened, nullptr));
+
+    const Transaction mine = stored(opened.id);
+    QCOMPARE(mine.transferLinkId, otherId);
+    QCOMPARE(mine.amount, field == QLatin1String("amount") ? (opened.amount < 0 ? -7500 : 7500) : opened.amount);
+    const std::optional<Transaction> theirs = m_state->transactions()->getById(otherId);
+    QCOMPARE(theirs.has_value(), counterpart != QLatin1String("missing"));
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+    if (!theirs)
+        return;
+    QCOMPARE(theirs->amount, otherAmount);
+    QCOMPARE(theirs->date, otherDate);
+    QCOMPARE(theirs->payee, otherBefore.payee);
+    QCOMPARE(theirs->memo, otherBefore.memo);
+    QCOMPARE(theirs->checkNumber, otherBefore.checkNumber);
+    QCOMPARE(theirs->cleared, otherBefore.cleared);
+    QCOMPARE(theirs->reconciled, otherBefore.reconciled);
+    QCOMPARE(theirs->transferLinkId, opened.id);
+    const bool moved = counterpart == QLatin1String("live") && (field == QLatin1String("amount") || field == QLatin1String("date"));
+    // A leg the edit did not move is not written at all.
+    QCOMPARE(theirs->updatedAt > otherBefore.updatedAt, moved);
+    if (moved)
+        QCOMPARE(theirs->syncStatus, SyncStatus::Pending);
+    QCOMPARE(theirs->isDeleted(), counterpart == QLatin1String("deleted"));
+}
+
+void TestTransactionActions::reconciledEditAsks_data()
+{
+    QTest::addColumn<QString>("reconciled"); // this, other or both legs
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("answer"); // NoButton: the box's default
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("changed");
+
+    const QString mine = QStringLiteral(
+        "This transaction is reconciled. Changing its amount or date means that the statement it was reconciled "
+        "with no longer matches. Change it anyway?");
+    const QString theirs = QStringLiteral(
+        "The other side of this transfer is reconciled in Savings. Changing its amount or date means that the "
+        "statement it was reconciled with no longer matches. Change it anyway?");
+    const int none = QMessageBox::NoButton;
+    QTest::newRow("amount, default answer") << "this" << "amount" << none << mine << false;
+    QTest::newRow("amount, no") << "this" << "amount" << int(QMessageBox::No) << mine << false;
+    QTest::newRow("amount, yes") << "this" << "amount" << int(QMessageBox::Yes) << mine << true;
+    QTest::newRow("date, no") << "this" << "date" << none << mine << false;
+    QTest::newRow("memo asks nothing") << "this" << "memo" << none << "" << true;
+    QTest::newRow("other leg, no") << "other" << "amount" << none << theirs << false;
+    QTest::newRow("other leg, yes") << "other" << "date" << int(QMessageBox::Yes) << theirs << true;
+    QTest::newRow("both legs") << "both" << "amount" << none << mine << false;
+}
+
+// A No opens the form again with what was typed and stores nothing.
+void TestTransactionActions::reconciledEditAsks()
+{
+    QFETCH(QString, reconciled);
+    QFETCH(QString, field);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, changed);
+    const Transaction source = storeTransfer(-5000);
+    if (reconciled != QLatin1String("other"))
+        markReconciled(source.id);
+    if (reconciled != QLatin1String("this"))
+        markReconciled(source.transferLinkId);
+    const Transaction before = stored(source.id);
+    const Transaction otherBefore = stored(source.transferLinkId);
+
+    if (answer != QMessageBox::NoButton)
+        MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+    qint64 reopenedAmount = -1;
+    QDate reopenedDate;
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        typeIntoForm(form, field);
+        if (!changed) {
+            DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* again) {
+                reopenedAmount = amount(again)->minorUnits();
+                reopenedDate = date(again)->date();
+                again->reject();
+            });
+        }
+        form->accept();
+    });
+    QCOMPARE(TransactionActions::editInDialog(m_state, before, nullptr), changed);
+
+    if (question.isEmpty()) {
+        QVERIFY(MessageBox::shownBoxes().isEmpty());
+    } else {
+        QCOMPARE(MessageBox::shownBoxes().size(), 1);
+        QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Change Reconciled Transaction"));
+        QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);
+        QCOMPARE(MessageBox::lastShown().text, question);
+    }
+    const Transaction after = stored(source.id);
+    const Transaction otherAfter = stored(source.transferLinkId);
+    if (!changed) {
+        QCOMPARE(reopenedAmount, field == QLatin1String("amount") ? 7500 : 5000);
+        QCOMPARE(reopenedDate, field == QLatin1String("date") ? QDate(2024, 3, 9) : QDate(2024, 3, 1));
+        QCOMPARE(after.amount, before.amount);
+        QCOMPARE(after.date, before.date);
+        QCOMPARE(after.updatedAt, before.updatedAt);
+        QCOMPARE(otherAfter.updatedAt, otherBefore.updatedAt);
+        return;
+    }
+    QCOMPARE(after.memo, field == QLatin1String("memo") ? QStringLiteral("my memo") : QString());
+    QCOMPARE(otherAfter.amount, -after.amount);
+    QCOMPARE(otherAfter.date, after.date);
+    // Yes changes the money, not the marks.
+    QCOMPARE(after.reconciled, before.reconciled);
+    QCOMPARE(otherAfter.reconciled, otherBefore.reconciled);
 }
 
 void TestTransactionActions::editWithTransferPayee_data()
@@ -647,27 +818,45 @@ void TestTransactionActions::deleteQuestion_data()
 {
     QTest::addColumn<QString>("currency");
     QTest::addColumn<bool>("transfer");
+    QTest::addColumn<QString>("reconciled"); // no, this or the other leg
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("dollars") << "USD" << false << qint64(-5000) << "Delete \"Rent\" for $50.00?";
-    QTest::newRow("yen") << "JPY" << false << qint64(-5000) << "Delete \"Rent\" for ¥5,000?";
-    QTest::newRow("dollar transfer") << "USD" << true << qint64(-5000)
-                                     << "Delete transfer \"Rent\" for $50.00?\n\nBoth sides of the transfer will be deleted.";
-    QTest::newRow("yen transfer") << "JPY" << true << qint64(120000)
-                                  << "Delete transfer \"Rent\" for ¥120,000?\n\nBoth sides of the transfer will be deleted.";
+    const QString both = QStringLiteral("\n\nBoth sides of the transfer will be deleted.");
+    const QString note = QStringLiteral("\n\nIt is reconciled: the statement it was reconciled with will no longer match.");
+    QTest::newRow("dollars") << "USD" << false << "no" << qint64(-5000) << "Delete \"Rent\" for $50.00?";
+    QTest::newRow("yen") << "JPY" << false << "no" << qint64(-5000) << "Delete \"Rent\" for ¥5,000?";
+    QTest::newRow("dollar transfer") << "USD" << true << "no" << qint64(-5000)
+                                     << "Delete transfer \"Rent\" for $50.00?" + both;
+    QTest::newRow("yen transfer") << "JPY" << true << "no" << qint64(120000)
+                                  << "Delete transfer \"Rent\" for ¥120,000?" + both;
+    QTest::newRow("reconciled") << "USD" << false << "this" << qint64(-5000) << "Delete \"Rent\" for $50.00?" + note;
+    QTest::newRow("reconciled transfer") << "USD" << true << "this" << qint64(-5000)
+                                         << "Delete transfer \"Rent\" for $50.00?" + both + note;
+    QTest::newRow("other leg reconciled") << "USD" << true << "other" << qint64(-5000)
+                                          << "Delete transfer \"Rent\" for $50.00?" + both + note;
 }
 
 void TestTransactionActions::deleteQuestion()
 {
     QFETCH(QString, currency);
     QFETCH(bool, transfer);
+    QFETCH(QString, reconciled);
     QFETCH(qint64, amount);
     QFETCH(QString, text);
     const QString account = m_fixture->addAccount(QStringLiteral("Wallet"), 0, currency);
     Transaction row = stored(m_fixture->addTransaction(account, "2024-03-01", "Rent", amount));
     if (transfer)
         row.transferLinkId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (reconciled == QLatin1String("other"))
+        row.transferLinkId = m_fixture->addTransaction(m_savings, "2024-03-01", "Transfer from Wallet", -amount);
+    if (reconciled != QLatin1String("no"))
+        markReconciled(reconciled == QLatin1String("this") ? row.id : row.transferLinkId);
+    QVERIFY(m_state->transactions()->update([&] {
+        Transaction linked = stored(row.id);
+        linked.transferLinkId = row.transferLinkId;
+        return linked;
+    }()));
 
     MessageBox::setNextAnswer(QMessageBox::No);
     QVERIFY(!TransactionActions::confirmAndDelete(m_state, row, nullptr));
@@ -718,6 +907,7 @@ void TestTransactionActions::failedWriteKeepsNothing_data()
     QTest::addColumn<QString>("command");
     QTest::newRow("new transfer, second insert") << "new";
     QTest::newRow("edit, split-line insert") << "edit";
+    QTest::newRow("edit, counterpart update") << "counterpart";
     QTest::newRow("delete, second soft delete") << "delete";
 }
 
@@ -748,6 +938,17 @@ void TestTransactionActions::failedWriteKeepsNothing()
         QCOMPARE(after.payee, QStringLiteral("Market"));
         QVERIFY(!after.isSplit);
         QCOMPARE(after.updatedAt, before.updatedAt);
+    } else if (command == QLatin1String("counterpart")) {
+        const Transaction source = storeTransfer(-5000);
+        const Transaction other = stored(source.transferLinkId);
+        QVERIFY(exec(QStringLiteral("CREATE TEMP TRIGGER fail_delete BEFORE UPDATE ON transactions "
+                                    "WHEN OLD.id = '%1' BEGIN SELECT RAISE(ABORT, 'refused for the test'); END")
+                         .arg(other.id)));
+        acceptNextForm([](TransactionFormDialog* form) { amount(form)->setMinorUnits(7500); });
+        result = TransactionActions::editInDialog(m_state, stored(source.id), nullptr);
+        QCOMPARE(stored(source.id).amount, -5000);
+        QCOMPARE(stored(source.id).updatedAt, other.updatedAt);
+        QCOMPARE(stored(other.id).amount, 5000);
     } else {
         const Transaction source = storeTransfer(-5000);
         QVERIFY(exec(QStringLiteral("CREATE TEMP TRIGGER fail_delete BEFORE UPDATE OF deleted_at ON transactions "

@@ -521,7 +521,9 @@ void ReconciliationScreen::deleteSelectedTransaction()
         return;
     const Transaction& listed = m_transactions.at(row);
     QMessageBox box(QMessageBox::Question, tr("Delete Transaction"),
-                    tr("Delete the transaction for %1?").arg(listed.payee), QMessageBox::Yes | QMessageBox::No,
+                    tr("Delete the transaction for %1?").arg(listed.payee)
+                        + TransactionActions::reconciledDeleteNote(m_state, listed),
+                    QMessageBox::Yes | QMessageBox::No,
                     this);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);

@@ -405,6 +405,45 @@ private slots:
         QCOMPARE(table()->rowCount(), 0);
     }
 
+    void editOfATransferLegMovesTheOther()
+    {
+        const QString checking = m_fixture->addAccount("Checking");
+        const QString savings = m_fixture->addAccount("Savings");
+        const Transaction leg = TransferPair::store(state(), checking, savings, -30000);
+        m_screen->startReconciliation(checking);
+        QVERIFY(showActive());
+        table()->setFocus();
+        table()->setCurrentCell(0, 2);
+        DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* d) {
+            TransactionFormParts::amount(d)->setMinorUnits(36000);
+            d->accept();
+        });
+        QTest::keyClick(table(), Qt::Key_F2);
+        QCOMPARE(state()->transactions()->getById(leg.id)->amount, qint64(-36000));
+        QCOMPARE(state()->transactions()->getById(leg.transferLinkId)->amount, qint64(36000));
+        QCOMPARE(table()->item(0, 3)->text(), QString("-$360.00"));
+    }
+
+    // The Savings side was reconciled with its statement: the question says
+    // that statement will no longer match.
+    void deletingATransferWithAReconciledLegSaysSo()
+    {
+        const QString checking = m_fixture->addAccount("Checking");
+        const QString savings = m_fixture->addAccount("Savings");
+        const Transaction leg = TransferPair::store(state(), checking, savings, -25000);
+        QVERIFY(QSqlQuery().exec(QString("UPDATE transactions SET cleared = 1, reconciled = 1 WHERE id = '%1'")
+                                     .arg(leg.transferLinkId)));
+        m_screen->startReconciliation(checking);
+        m_screen->show();
+        table()->setFocus();
+        table()->setCurrentCell(0, 2);
+        QTest::mouseClick(button("deleteButton"), Qt::LeftButton);
+        QCOMPARE(MessageBox::lastShown().text,
+                 QString("Delete the transaction for Transfer to Savings?\n\n"
+                         "It is reconciled: the statement it was reconciled with will no longer match."));
+        QVERIFY(!state()->transactions()->getById(leg.id)->isDeleted());
+    }
+
     void anEditMadeElsewhereIsKeptByFinish()
     {
         const QString id = m_fixture->addAccount("Checking");

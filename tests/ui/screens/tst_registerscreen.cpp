@@ -2,6 +2,7 @@
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
 #include "support/TransactionFormParts.h"
+#include "support/TransferPair.h"
 #include "support/WindowShots.h"
 
 #include "app/AppState.h"
@@ -14,6 +15,7 @@
 #include "models/Account.h"
 #include "models/Category.h"
 #include "models/RegisterEntry.h"
+#include "ui/AccountSidebar.h"
 #include "ui/MessageBox.h"
 #include "ui/dialogs/RecurringFormDialog.h"
 #include "ui/dialogs/RegisterFilterDialog.h"
@@ -107,6 +109,11 @@ private slots:
     void transfers();
     void existingRowBecomesATransfer();
     void failedSecondInsertKeepsNothing();
+    void editOfATransferLegMovesTheOther_data();
+    void editOfATransferLegMovesTheOther();
+    void refusedCounterpartWriteKeepsTheTyping();
+    void reconciledRowAsksBeforeItsMoneyMoves_data();
+    void reconciledRowAsksBeforeItsMoneyMoves();
 
     void memorize_data();
     void memorize();
@@ -143,6 +150,8 @@ private:
     void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget* openNewRowEditor(int column);
     void setAccount(std::function<void(Account&)> change);
+    // Opens the cell's editor by key, types over its text and saves the row.
+    void typeOverAndSave(const QString& payee, int column, const QString& text);
 
     std::unique_ptr<AppStateFixture> m_fixture;
     AppState* m_state = nullptr;
@@ -235,6 +244,16 @@ void TestRegisterScreen::setAccount(std::function<void(Account&)> change)
     Account account = *m_state->accounts()->getById(m_checking);
     change(account);
     QVERIFY(m_state->accounts()->update(account));
+}
+
+void TestRegisterScreen::typeOverAndSave(const QString& payee, int column, const QString& text)
+{
+    view()->setCurrentIndex(model()->index(rowOf(payee), column));
+    key(Qt::Key_Return);
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    key(Qt::Key_Return, Qt::ControlModifier);
 }
 
 // --- Page and totals ---
@@ -1045,6 +1064,112 @@ void TestRegisterScreen::failedSecondInsertKeepsNothing()
     QVERIFY(stored(savings).isEmpty());
     QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("[Transfer] Savings"));
     QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("100.00"));
+}
+
+void TestRegisterScreen::editOfATransferLegMovesTheOther_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("savingsAmount");
+    QTest::addColumn<QDate>("savingsDate");
+    QTest::newRow("amount") << int(RegisterModel::ColPayment) << "360.00" << qint64(36000) << QDate(2024, 3, 1);
+    QTest::newRow("date") << int(RegisterModel::ColDate) << "3/20/2024" << qint64(30000) << QDate(2024, 3, 20);
+    QTest::newRow("memo") << int(RegisterModel::ColMemo) << "for the roof" << qint64(30000) << QDate(2024, 3, 1);
+}
+
+// Money moved between two of the user's accounts stays in the total.
+void TestRegisterScreen::editOfATransferLegMovesTheOther()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(qint64, savingsAmount);
+    QFETCH(QDate, savingsDate);
+    const QString savings = m_fixture->addAccount("Savings", 100000);
+    const Transaction leg = TransferPair::store(m_state, m_checking, savings, -30000);
+    QWidget host;
+    AccountSidebar sidebar(m_state, &host);
+    sidebar.rebuild();
+    const QString total = sidebar.totalLabel()->text();
+    m_screen->refresh();
+
+    typeOverAndSave(QStringLiteral("Transfer to Savings"), column, typed);
+
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+    const Transaction mine = *m_state->transactions()->getById(leg.id);
+    QCOMPARE(mine.amount, -savingsAmount);
+    QCOMPARE(mine.date, savingsDate);
+    const Transaction theirs = *m_state->transactions()->getById(leg.transferLinkId);
+    QCOMPARE(theirs.amount, savingsAmount);
+    QCOMPARE(theirs.date, savingsDate);
+    QCOMPARE(theirs.payee, QStringLiteral("Transfer from Checking"));
+    QVERIFY(theirs.memo.isEmpty());
+    sidebar.rebuild();
+    QCOMPARE(sidebar.totalLabel()->text(), total);
+}
+
+void TestRegisterScreen::refusedCounterpartWriteKeepsTheTyping()
+{
+    const QString savings = m_fixture->addAccount("Savings");
+    const Transaction leg = TransferPair::store(m_state, m_checking, savings, -30000);
+    QVERIFY(exec(QStringLiteral("CREATE TEMP TRIGGER fail_other BEFORE UPDATE ON transactions WHEN OLD.id = '%1' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END")
+                     .arg(leg.transferLinkId)));
+    m_screen->refresh();
+    typeOverAndSave(QStringLiteral("Transfer to Savings"), RegisterModel::ColPayment, QStringLiteral("360.00"));
+    QVERIFY(exec("DROP TRIGGER temp.fail_other"));
+
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+    QCOMPARE(m_state->transactions()->getById(leg.id)->amount, qint64(-30000));
+    QCOMPARE(m_state->transactions()->getById(leg.transferLinkId)->amount, qint64(30000));
+    QCOMPARE(model()->editingTransactionId(), leg.id);
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("360.00"));
+}
+
+void TestRegisterScreen::reconciledRowAsksBeforeItsMoneyMoves_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // NoButton: the box's default
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("memo");
+    const int none = QMessageBox::NoButton;
+    QTest::newRow("amount, default answer") << int(RegisterModel::ColPayment) << "70.00" << none << true
+                                            << qint64(-6423) << "";
+    QTest::newRow("amount, yes") << int(RegisterModel::ColPayment) << "70.00" << int(QMessageBox::Yes) << true
+                                 << qint64(-7000) << "";
+    QTest::newRow("memo") << int(RegisterModel::ColMemo) << "weekly shop" << none << false << qint64(-6423)
+                          << "weekly shop";
+}
+
+void TestRegisterScreen::reconciledRowAsksBeforeItsMoneyMoves()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asks);
+    QFETCH(qint64, amount);
+    QFETCH(QString, memo);
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -6423, QString(), true);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET reconciled = 1 WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    if (answer != QMessageBox::NoButton)
+        MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+
+    typeOverAndSave(QStringLiteral("Grocer"), column, typed);
+
+    QCOMPARE(MessageBox::shownBoxes().size(), asks ? 1 : 0);
+    if (asks)
+        QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Change Reconciled Transaction"));
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.amount, amount);
+    QCOMPARE(t.memo, memo);
+    QVERIFY(t.reconciled);
+    if (t.amount == qint64(-6423) && column == RegisterModel::ColPayment) {
+        // Nothing stored: the row still holds what was typed.
+        QCOMPARE(model()->editingTransactionId(), id);
+        QCOMPARE(model()->editField(RegisterModel::ColPayment), typed);
+    }
 }
 
 // --- Commands ---

@@ -6,6 +6,8 @@
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
+#include "support/TransactionFormParts.h"
+#include "support/TransferPair.h"
 #include "support/WindowShots.h"
 #include "ui/MessageBox.h"
 #include "ui/dialogs/TransactionFormDialog.h"
@@ -45,6 +47,7 @@ private slots:
     void noMenuBelowLastRow();
     void doubleClickEdit_data();
     void doubleClickEdit();
+    void editOfATransferLegMovesTheOther();
     void actionsUseTheStoredRow();
     void goneRowOnlySearchesAgain();
     void amountsInTheirOwnCurrency();
@@ -336,6 +339,24 @@ void TestSearchScreen::doubleClickEdit()
     QCOMPARE(requested.first(), saltId);
     QCOMPARE(m_screen->searchCount(), before + (save ? 1 : 0));
     QCOMPARE(payees().first(), save ? QStringLiteral("Salt Mine Delicatessen") : QStringLiteral("Salt Mine Deli"));
+}
+
+void TestSearchScreen::editOfATransferLegMovesTheOther()
+{
+    const QString savings = m_fixture->addAccount(QStringLiteral("Savings"));
+    const Transaction leg = TransferPair::store(m_fixture->state(), m_checking, savings, -30000);
+    typeSearch(QStringLiteral("transfer to"));
+    QCOMPARE(payees(), QStringList({"Transfer to Savings"}));
+    DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* form) {
+        TransactionFormParts::amount(form)->setMinorUnits(36000);
+        TransactionFormParts::date(form)->setDate(QDate(2024, 3, 20));
+        form->accept();
+    });
+    doubleClickRow(0);
+    const Transaction theirs = *m_fixture->state()->transactions()->getById(leg.transferLinkId);
+    QCOMPARE(m_fixture->state()->transactions()->getById(leg.id)->amount, qint64(-36000));
+    QCOMPARE(theirs.amount, qint64(36000));
+    QCOMPARE(theirs.date, QDate(2024, 3, 20));
 }
 
 // Another window edits the row after the search; Mark Cleared here must
