@@ -106,4 +106,6 @@ private:
     // The sidebar's order as last built with the current account in it:
     // where the window goes when that account is gone.
     QStringList m_shownOrder;
+    // Signed in when the sign-in state last settled (signed in or out).
+    bool m_signedIn = false;
 };

@@ -24,6 +24,7 @@
 #include <QuorAccount/ShareMembersDialog.h>
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +34,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QUuid>
 
 namespace {
@@ -71,6 +73,31 @@ int rowsOf(AppState* state, const QString& accountId)
 
 }
 
+// Stands in for the desktop's web browser: the user closes the sign-in
+// page, and the browser lands on the program's redirect with "access_denied".
+class CancellingBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CancellingBrowser(TestIdentityService* identity)
+        : m_identity(identity)
+    {
+    }
+
+public slots:
+    void open(const QUrl& url)
+    {
+        const QUrlQuery asked(url);
+        QUrl back(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        back.setQuery({{"error", "access_denied"}, {"state", asked.queryItemValue(QStringLiteral("state"))}});
+        m_identity->visit(back);
+    }
+
+private:
+    TestIdentityService* m_identity;
+};
+
 class TestMainWindowSignIn : public QObject
 {
     Q_OBJECT
@@ -82,6 +109,8 @@ private slots:
     void signInWithoutAccountsShowsEmptyPage();
     void signInLeavesOtherPages_data();
     void signInLeavesOtherPages();
+    void failedSignInLeavesTheRegister_data();
+    void failedSignInLeavesTheRegister();
     void syncBringingTheFirstAccountSelectsIt();
     void syncLabelFollowsTheEngine();
     void typingSurvivesASync();
@@ -185,6 +214,47 @@ void TestMainWindowSignIn::signInLeavesOtherPages()
     QWidget* before = window.pages()->currentWidget();
     signIn();
     QCOMPARE(window.pages()->currentWidget(), before);
+}
+
+void TestMainWindowSignIn::failedSignInLeavesTheRegister_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("cancelled in the browser") << true;
+    QTest::newRow("the sign-in service cannot be reached") << false;
+}
+
+// Only leaving a sign-in shows the welcome page: a sign-in that did not
+// happen leaves the user on the register, told why.
+void TestMainWindowSignIn::failedSignInLeavesTheRegister()
+{
+    QFETCH(bool, reachable);
+    if (!reachable) {
+        m_fixture.reset();
+        // Nothing listens on the discard port of the loopback interface.
+        qputenv("AUTH_BASE_URL", "http://127.0.0.1:9");
+        m_fixture = std::make_unique<AppStateFixture>();
+        QVERIFY(m_fixture->isValid());
+    }
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    CancellingBrowser browser(m_services->identity());
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+    QuorAccount::AuthClient* auth = m_fixture->state()->quorAccount()->auth();
+    QSignalSpy failed(auth, &QuorAccount::AuthClient::loginFailed);
+    action(window, "quorvineAccountAction")->trigger();
+    const bool ended = failed.wait(10000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QVERIFY(ended);
+
+    QCOMPARE(auth->state(), QuorAccount::AuthState::SignedOut);
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), id);
+    QCOMPARE(window.statusBarWidget()->currentMessage(),
+             QStringLiteral("Sign-in failed: %1").arg(failed.first().first().toString()));
+    QCOMPARE(failed.first().first().toString(),
+             reachable ? QStringLiteral("access_denied") : QStringLiteral("The sign-in service could not be reached."));
 }
 
 // Nothing current on this computer: the first account a sync brings
