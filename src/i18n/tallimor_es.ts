@@ -1239,6 +1239,17 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>No se pudo conectar con el servicio de cuentas.</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1313,6 +1324,10 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 todavía tiene acceso. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>No se pudo cargar tu grupo familiar: %1</translation>
     </message>
 </context>
 <context>

@@ -1226,6 +1226,17 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>アカウントサービスに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1300,6 +1311,10 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 はまだアクセスできます。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>ファミリーグループを読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
