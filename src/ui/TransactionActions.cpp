@@ -70,9 +70,9 @@ QString notSavedTitle()
     return QCoreApplication::translate("TransactionActions", "Transaction Not Saved");
 }
 
-bool refuseDeletedAccount(AppState* state, const QString& accountId, QWidget* parent)
+bool refuseGoneAccount(AppState* state, const QString& accountId, QWidget* parent)
 {
-    if (!isAccountDeleted(state, accountId))
+    if (!isAccountGone(state, accountId))
         return false;
     MessageBox::warning(parent, notSavedTitle(), accountDeletedText());
     return true;
@@ -187,7 +187,7 @@ EditOutcome storeEditOutcome(AppState* state, const QString& transactionId, cons
         return EditOutcome::Refused;
     SqlSavepoint savepoint(state->database()->db(), "transaction_store_edit");
     const std::optional<Transaction> stored = savepoint.isActive() ? liveRow(state, transactionId) : std::nullopt;
-    if (stored && refuseDeletedAccount(state, stored->accountId, parent))
+    if (stored && refuseGoneAccount(state, stored->accountId, parent))
         return EditOutcome::Failed;
     bool ok = stored.has_value();
     if (ok) {
@@ -352,10 +352,10 @@ Transaction linkTransferCounterpart(AppState* state, Transaction& source, const 
     return counterpart;
 }
 
-bool isAccountDeleted(AppState* state, const QString& accountId)
+bool isAccountGone(AppState* state, const QString& accountId)
 {
     const std::optional<Account> account = state->accounts()->getById(accountId);
-    return account && account->isDeleted();
+    return !account || account->isDeleted();
 }
 
 QString accountDeletedText()
@@ -385,7 +385,7 @@ void showNotSaved(QWidget* parent)
 bool storeNew(AppState* state, Transaction& transaction, const QString& destinationAccountId,
               const QList<SplitLine>& splitLines, QWidget* parent)
 {
-    if (refuseDeletedAccount(state, transaction.accountId, parent))
+    if (refuseGoneAccount(state, transaction.accountId, parent))
         return false;
     SqlSavepoint savepoint(state->database()->db(), "transaction_store_new");
     bool ok = savepoint.isActive();

@@ -49,9 +49,9 @@ int resolveTransferPayee(AppState* state, const QString& sourceAccountId, QStrin
 // source row. Stores nothing; storeNew and storeEdit use it.
 Transaction linkTransferCounterpart(AppState* state, Transaction& source, const QString& destinationAccountId);
 
-// Whether the account is soft-deleted (here, by a sync or by a backup):
-// nothing is stored into it any more.
-bool isAccountDeleted(AppState* state, const QString& accountId);
+// Whether the account is soft-deleted (here, by a sync or by a backup) or
+// no longer stored at all: nothing is stored into it any more.
+bool isAccountGone(AppState* state, const QString& accountId);
 // What a refused save into such an account says.
 QString accountDeletedText();
 
@@ -62,7 +62,7 @@ QString accountDeletedText();
 // `transaction` are written). Non-empty split lines replace the
 // transaction's lines. One database transaction; false (with the box
 // "Transaction Not Saved") when any write fails, and then nothing is kept.
-// A row for a deleted account is refused with a warning box.
+// A row for a gone account is refused with a warning box.
 bool storeNew(AppState* state, Transaction& transaction, const QString& destinationAccountId,
               const QList<SplitLine>& splitLines, QWidget* parent);
 
@@ -78,7 +78,7 @@ using EditFields = std::function<void(Transaction& stored)>;
 // linked to another account has its live old counterpart soft-deleted and
 // a new one created. With split lines given, they replace the stored ones
 // (an empty list removes them all); std::nullopt leaves them alone.
-// A row that is missing or deleted, or whose account is deleted (a warning
+// A row that is missing or deleted, or whose account is gone (a warning
 // box says so), is not written. An edit of a transfer
 // that moves its amount or date writes the live counterpart too (negated
 // amount, same date; its other fields stay its own). An edit that moves

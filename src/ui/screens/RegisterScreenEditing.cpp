@@ -578,7 +578,7 @@ void RegisterScreen::commitCurrentRow()
         return;
     // The account went (a sync, a backup) while the row was typed: the
     // typing stays for the user to copy or give up.
-    if (TransactionActions::isAccountDeleted(m_state, m_accountId)) {
+    if (TransactionActions::isAccountGone(m_state, m_accountId)) {
         showStatusMessage(TransactionActions::accountDeletedText(), 5000);
         return;
     }

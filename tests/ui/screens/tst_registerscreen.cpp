@@ -941,8 +941,11 @@ void TestRegisterScreen::editKeepsWhatASyncChangedInOtherFields()
 void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile_data()
 {
     QTest::addColumn<bool>("newRow");
-    QTest::newRow("the new row") << true;
-    QTest::newRow("a stored row") << false;
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the new row") << true << false;
+    QTest::newRow("a stored row") << false << false;
+    // Clearing the sample data removes accounts from the ledger outright.
+    QTest::newRow("the new row of an account no longer stored") << true << true;
 }
 
 // A sync deleted the account (its rows come later, if at all) while a row
@@ -950,6 +953,7 @@ void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile_data()
 void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile()
 {
     QFETCH(bool, newRow);
+    QFETCH(bool, removed);
     const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
     m_screen->refresh();
     const int row = newRow ? model()->newRowIndex() : rowOf("Landlord");
@@ -964,7 +968,12 @@ void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile()
         key(Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), "4.50");
     }
-    QVERIFY(m_state->accounts()->softDelete(m_checking));
+    if (removed) {
+        QVERIFY(exec(QStringLiteral("DELETE FROM transactions")));
+        QVERIFY(exec(QStringLiteral("DELETE FROM accounts WHERE id = '%1'").arg(m_checking)));
+    } else {
+        QVERIFY(m_state->accounts()->softDelete(m_checking));
+    }
     key(Qt::Key_Return, Qt::ControlModifier);
 
     QCOMPARE(status(), QStringLiteral("This account was deleted."));
@@ -972,8 +981,9 @@ void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile()
     QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("March rent"));
     QCOMPARE(model()->editingTransactionId(), newRow ? QString() : id);
     const QList<Transaction> rows = stored(m_checking);
-    QCOMPARE(rows.size(), 1);
-    QVERIFY(rows.first().memo.isEmpty());
+    QCOMPARE(rows.size(), removed ? 0 : 1);
+    if (!removed)
+        QVERIFY(rows.first().memo.isEmpty());
 }
 
 // The account's currency changed (in the account form, or by a sync): the
