@@ -166,6 +166,8 @@ private:
     struct RowValues;
     std::optional<RowValues> readRowValues();
     QString resolveCategory(const QString& text) const;
+    // Says so on the status line when the account is gone.
+    bool refuseGoneAccount(const QString& accountId);
     bool storeNewRow(RowValues& values);
     bool storeEditedRow(const RowValues& values, const QString& transactionId);
     void focusAfterSave(bool wasNew, const QString& belowId, bool belowIsNewRow);

@@ -507,6 +507,14 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
     return values;
 }
 
+bool RegisterScreen::refuseGoneAccount(const QString& accountId)
+{
+    if (!TransactionActions::isAccountGone(m_state, accountId))
+        return false;
+    showStatusMessage(TransactionActions::accountDeletedText(), 5000);
+    return true;
+}
+
 bool RegisterScreen::storeNewRow(RowValues& values)
 {
     Transaction t;
@@ -578,10 +586,8 @@ void RegisterScreen::commitCurrentRow()
         return;
     // The account went (a sync, a backup) while the row was typed: the
     // typing stays for the user to copy or give up.
-    if (TransactionActions::isAccountGone(m_state, m_accountId)) {
-        showStatusMessage(TransactionActions::accountDeletedText(), 5000);
+    if (refuseGoneAccount(m_accountId))
         return;
-    }
 
     std::optional<RowValues> values = readRowValues();
     if (!values)
@@ -685,6 +691,9 @@ void RegisterScreen::memorizeCurrentRow()
     seed.transferDestAccountId = t->transferDestAccountId;
     std::optional<RecurringTransaction> item = memorizeDialog()(m_state, seed, this);
     if (!item)
+        return;
+    // A sync may have taken the account while the form was open.
+    if (refuseGoneAccount(item->accountId))
         return;
     item->updatedAt = item->createdAt;
     if (m_state->recurringRepo()->insert(*item))

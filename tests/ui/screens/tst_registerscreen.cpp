@@ -118,6 +118,7 @@ private slots:
     void memorize_data();
     void memorize();
     void memorizeThroughTheForm();
+    void memorizeIntoAnAccountDeletedMeanwhile();
     void detailsThenEditFollowsTheTransaction();
     void contextEntryAfterAReloadFollowsTheTransaction();
     void resortWhileTypingSavesTheRightTransaction();
@@ -1266,6 +1267,25 @@ void TestRegisterScreen::memorizeThroughTheForm()
 
 // Sorted by Clr, marking a row cleared in its details moves it; the edit
 // that follows must open the same transaction, not what took its row.
+// The memorize form was open when a sync deleted the account: no recurring
+// item is made for it.
+void TestRegisterScreen::memorizeIntoAnAccountDeletedMeanwhile()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    RegisterScreen::setMemorizeDialog([this](AppState*, const RecurringTransaction& seed, QWidget*) {
+        [this] { QVERIFY(m_state->accounts()->softDelete(m_checking)); }();
+        RecurringTransaction item = seed;
+        item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        item.createdAt = QDateTime::currentDateTimeUtc();
+        return std::optional<RecurringTransaction>(item);
+    });
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColPayee));
+    key(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("This account was deleted."));
+    QVERIFY(m_state->recurringRepo()->getAll().isEmpty());
+}
+
 void TestRegisterScreen::detailsThenEditFollowsTheTransaction()
 {
     m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
