@@ -8,6 +8,19 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+bool isAmountText(const QString& field)
+{
+    for (const QChar ch : field) {
+        if (!(ch.isSpace() || (ch >= u'0' && ch <= u'9') || QStringLiteral("$,.+-").contains(ch)))
+            return false;
+    }
+    return true;
+}
+
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -36,15 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const QString& field : row) {
             if (field != field.trimmed())
                 abort();
-            ImportRules::parseCsvAmount(field);
+            // An amount is read from decimal digits only: never from an
+            // exponent, a hexadecimal number, "inf" or "nan".
+            if (ImportRules::parseCsvAmount(field) && !isAmountText(field))
+                abort();
         }
         // A two-digit year always lands in 1970 to 2069.
         const QDate date = ImportRules::parseDate(row.first(), QStringLiteral("MM/dd/yy"));
         if (date.isValid() && (date.year() < 1970 || date.year() > 2069))
             abort();
         ImportRules::parseDateLenient(row.first());
-        if (row.size() > 1)
+        if (row.size() > 1) {
             ImportRules::parseDate(row.first(), row.at(1)); // any format the user might map
+            const QString oneDigit = ImportRules::oneDigitForm(row.at(1));
+            if (!oneDigit.isEmpty())
+                ImportRules::parseDate(row.first(), oneDigit);
+        }
     }
     return 0;
 }

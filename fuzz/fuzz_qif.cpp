@@ -12,6 +12,12 @@ void check(const QifParseResult& result)
 {
     if (result.dateHint == QifDateHint::Auto || result.skippedRecords < 0 || result.metadataRecords < 0)
         abort();
+    // Every record read was either handed over or skipped, and the first
+    // skipped one lies among them.
+    if (result.recordsRead != result.transactions.size() + result.skippedRecords
+        || (result.skippedRecords > 0) != (result.firstSkippedRecord > 0)
+        || result.firstSkippedRecord > result.recordsRead)
+        abort();
     QSet<QString> seen;
     for (const QifAccountInfo& account : result.accounts) {
         if (account.name.isEmpty() || seen.contains(account.name.toLower()))

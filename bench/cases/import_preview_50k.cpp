@@ -10,10 +10,10 @@
 #include "ui/FileDialog.h"
 #include "ui/screens/ImportScreen.h"
 #include "util/CsvParser.h"
+#include "util/TextImport.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <memory>
 
 namespace {
@@ -52,10 +52,10 @@ protected:
     Measure floor(const BenchContext&) override
     {
         return Measure::ofCall([this] {
-            QFile file(m_path);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            const std::optional<QByteArray> bytes = TextImport::readFile(m_path);
+            if (!bytes)
                 return;
-            Timing::keep(CsvParser::parse(QString::fromUtf8(file.readAll())).size());
+            Timing::keep(CsvParser::parse(TextImport::decodeBytes(*bytes)).size());
         });
     }
 

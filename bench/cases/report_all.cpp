@@ -24,6 +24,27 @@ QString transactionListSelect()
         .arg(ShellSql::literal(kFrom.toString(Qt::ISODate)), ShellSql::literal(kTo.toString(Qt::ISODate)));
 }
 
+const char kNoTransfer[] = " AND (t.transfer_link_id IS NULL OR t.transfer_link_id = '')";
+
+// The category reports' statement: the covered rows, without transfers
+// when asked, split into their lines and remainders, then the report's
+// own select over them.
+QString byCategory(const QString& range, bool withoutTransfers, const char* select)
+{
+    return QStringLiteral(
+               "WITH covered AS (SELECT t.id, t.amount, t.category_id, "
+               "t.is_split = 1 AND EXISTS (SELECT 1 FROM split_lines l WHERE l.transaction_id = t.id) AS by_lines "
+               "FROM transactions t WHERE t.deleted_at IS NULL AND %1%2), "
+               "lines AS (SELECT l.category_id, l.amount, l.transaction_id FROM split_lines l "
+               "JOIN covered v ON v.id = l.transaction_id WHERE v.by_lines), "
+               "parts AS (SELECT v.category_id, v.amount FROM covered v WHERE NOT v.by_lines "
+               "UNION ALL SELECT category_id, amount FROM lines "
+               "UNION ALL SELECT v.category_id, v.amount - s.total FROM covered v "
+               "JOIN (SELECT transaction_id, SUM(amount) AS total FROM lines GROUP BY transaction_id) s "
+               "ON s.transaction_id = v.id WHERE v.amount <> s.total) %3;\n")
+        .arg(range, withoutTransfers ? QLatin1String(kNoTransfer) : QLatin1String(), QLatin1String(select));
+}
+
 // The reports' statements with the dates written in; the year-over-year
 // comparison runs its statement once per period.
 QString floorScript()
@@ -32,26 +53,28 @@ QString floorScript()
                               .arg(ShellSql::literal(kFrom.toString(Qt::ISODate)),
                                    ShellSql::literal(kTo.toString(Qt::ISODate)));
     const QString categorySums =
-        QStringLiteral("SELECT COALESCE(c.name, 'Uncategorized'), SUM(t.amount) FROM transactions t "
-                       "LEFT JOIN categories c ON t.category_id = c.id WHERE t.deleted_at IS NULL AND %1 "
-                       "GROUP BY COALESCE(c.name, 'Uncategorized');\n")
-            .arg(range);
-    return QStringLiteral(
-               "SELECT COALESCE(c.name, 'Uncategorized'), SUM(t.amount) FROM transactions t "
-               "LEFT JOIN categories c ON t.category_id = c.id WHERE t.deleted_at IS NULL AND t.amount < 0 AND %1 "
-               "GROUP BY COALESCE(c.name, 'Uncategorized') ORDER BY SUM(t.amount) ASC;\n"
-               "SELECT t.payee, SUM(t.amount), COUNT(*) FROM transactions t WHERE t.deleted_at IS NULL AND %1 "
-               "GROUP BY t.payee ORDER BY SUM(t.amount) ASC;\n"
-               "SELECT c.name, c.tax_category, SUM(t.amount) FROM transactions t JOIN categories c "
-               "ON t.category_id = c.id WHERE t.deleted_at IS NULL AND c.is_tax_relevant = 1 AND %1 "
-               "GROUP BY c.name, c.tax_category ORDER BY c.tax_category, c.name;\n"
-               "SELECT strftime('%Y-%m', t.date) AS month, SUM(CASE WHEN t.amount > 0 THEN t.amount ELSE 0 END), "
-               "SUM(CASE WHEN t.amount < 0 THEN t.amount ELSE 0 END) FROM transactions t WHERE t.deleted_at IS NULL "
-               "AND (t.transfer_link_id IS NULL OR t.transfer_link_id = '') AND %1 GROUP BY month ORDER BY month;\n"
-               "SELECT strftime('%Y-%m', t.date) AS month, SUM(CASE WHEN t.amount > 0 THEN t.amount ELSE 0 END), "
-               "SUM(CASE WHEN t.amount < 0 THEN t.amount ELSE 0 END) FROM transactions t WHERE t.deleted_at IS NULL "
-               "AND %1 GROUP BY month ORDER BY month;\n")
-               .arg(range)
+        byCategory(range, true,
+                   "SELECT COALESCE(c.name, 'Uncategorized'), SUM(p.amount) FROM parts p "
+                   "LEFT JOIN categories c ON p.category_id = c.id GROUP BY COALESCE(c.name, 'Uncategorized')");
+    return byCategory(range, true,
+                      "SELECT COALESCE(c.name, 'Uncategorized'), SUM(p.amount) FROM parts p "
+                      "LEFT JOIN categories c ON p.category_id = c.id WHERE p.amount < 0 "
+                      "GROUP BY COALESCE(c.name, 'Uncategorized') ORDER BY SUM(p.amount) ASC")
+        + QStringLiteral("SELECT t.payee, SUM(t.amount), COUNT(*) FROM transactions t WHERE t.deleted_at IS NULL AND %1 "
+                         "GROUP BY t.payee ORDER BY SUM(t.amount) ASC;\n")
+              .arg(range)
+        + byCategory(range, false,
+                     "SELECT c.name, c.tax_category, SUM(p.amount) FROM parts p "
+                     "JOIN categories c ON p.category_id = c.id WHERE c.is_tax_relevant = 1 "
+                     "GROUP BY c.name, c.tax_category ORDER BY c.tax_category, c.name")
+        + QStringLiteral(
+              "SELECT strftime('%Y-%m', t.date) AS month, SUM(CASE WHEN t.amount > 0 THEN t.amount ELSE 0 END), "
+              "SUM(CASE WHEN t.amount < 0 THEN t.amount ELSE 0 END) FROM transactions t WHERE t.deleted_at IS NULL "
+              "AND %1%2 GROUP BY month ORDER BY month;\n"
+              "SELECT strftime('%Y-%m', t.date) AS month, SUM(CASE WHEN t.amount > 0 THEN t.amount ELSE 0 END), "
+              "SUM(CASE WHEN t.amount < 0 THEN t.amount ELSE 0 END) FROM transactions t WHERE t.deleted_at IS NULL "
+              "AND %1 GROUP BY month ORDER BY month;\n")
+              .arg(range, QLatin1String(kNoTransfer))
         + transactionListSelect() + QStringLiteral(";\n") + categorySums + categorySums
         + QStringLiteral(
             "SELECT a.name, a.account_type, a.starting_balance, "

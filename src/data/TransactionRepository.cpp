@@ -9,7 +9,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <limits>
 
 namespace {
 
@@ -236,12 +235,8 @@ QHash<QString, qint64> TransactionRepository::clampedLiveAmountSums() const
     while (query.next())
         exact[query.value(0).toString()] += query.value(1).toLongLong();
     QHash<QString, qint64> sums;
-    for (auto it = exact.cbegin(); it != exact.cend(); ++it) {
-        const __int128 value = it.value();
-        sums.insert(it.key(), value > std::numeric_limits<qint64>::max()   ? std::numeric_limits<qint64>::max()
-                              : value < std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::min()
-                                                                           : qint64(value));
-    }
+    for (auto it = exact.cbegin(); it != exact.cend(); ++it)
+        sums.insert(it.key(), Money::clampExact(it.value()));
     return sums;
 }
 
@@ -339,7 +334,9 @@ QList<Transaction> TransactionRepository::select(const QString& whereAndOrder, c
 QList<RegisterEntry> TransactionRepository::selectEntries(QSqlQuery& query, qint64 openingBalance) const
 {
     QList<RegisterEntry> entries;
-    qint64 balance = openingBalance;
+    // Exact, so the last running balance is the account's balance as the
+    // sidebar clamps it, even after a row beyond a bound and one back.
+    __int128 balance = openingBalance;
     bool first = true;
     while (query.next()) {
         RegisterEntry entry;
@@ -348,8 +345,8 @@ QList<RegisterEntry> TransactionRepository::selectEntries(QSqlQuery& query, qint
         if (first && openingBalance != 0)
             entries.append(openingBalanceEntry(openingBalance, entry.transaction.date));
         first = false;
-        balance = Money::saturatingAdd(balance, entry.transaction.amount);
-        entry.runningBalance = balance;
+        balance += entry.transaction.amount;
+        entry.runningBalance = Money::clampExact(balance);
         entries.append(std::move(entry));
     }
     if (first && openingBalance != 0)

@@ -796,6 +796,22 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
             <numerusform>%n Teilbuchungen nicht gespeichert (keine Kategorie – siehe Protokoll)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be imported: it is larger than 256 MiB.</source>
+        <translation>%1 kann nicht importiert werden: Die Datei ist größer als 256 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it could not be read.</source>
+        <translation>%1 kann nicht importiert werden: Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>First unreadable record: %1, %2</source>
+        <translation>Erster unlesbarer Datensatz: %1, %2</translation>
+    </message>
+    <message>
+        <source>Nothing to import in %1.</source>
+        <translation>In %1 gibt es nichts zu importieren.</translation>
+    </message>
 </context>
 <context>
     <name>ImportService</name>

@@ -796,6 +796,22 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
             <numerusform>%n líneas de desglose no guardadas (sin categoría; consulta el registro)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be imported: it is larger than 256 MiB.</source>
+        <translation>No se puede importar %1: ocupa más de 256 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it could not be read.</source>
+        <translation>No se puede importar %1: no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>First unreadable record: %1, %2</source>
+        <translation>Primer registro ilegible: %1, %2</translation>
+    </message>
+    <message>
+        <source>Nothing to import in %1.</source>
+        <translation>No hay nada que importar en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportService</name>

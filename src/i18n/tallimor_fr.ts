@@ -796,6 +796,22 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
             <numerusform>%n lignes de ventilation non enregistrées (sans catégorie — voir le journal)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be imported: it is larger than 256 MiB.</source>
+        <translation>Impossible d&apos;importer %1&#xa0;: le fichier dépasse 256 Mio.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it could not be read.</source>
+        <translation>Impossible d&apos;importer %1&#xa0;: le fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>First unreadable record: %1, %2</source>
+        <translation>Premier enregistrement illisible&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Nothing to import in %1.</source>
+        <translation>Rien à importer dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportService</name>

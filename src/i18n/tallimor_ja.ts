@@ -786,6 +786,22 @@ Please check file permissions and try again.</source>
             <numerusform>%n 件の分割行を保存しませんでした (カテゴリなし — ログを参照)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be imported: it is larger than 256 MiB.</source>
+        <translation>%1 はインポートできません: 256 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it could not be read.</source>
+        <translation>%1 はインポートできません: 読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>First unreadable record: %1, %2</source>
+        <translation>最初に読み取れなかったレコード: %1、%2</translation>
+    </message>
+    <message>
+        <source>Nothing to import in %1.</source>
+        <translation>%1 にはインポートするものがありません。</translation>
+    </message>
 </context>
 <context>
     <name>ImportService</name>

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "models/Account.h"
+#include "util/TextImport.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Which CSV column holds what; columns are 0-based, -1 = none.
 struct CsvMapping {
@@ -22,6 +24,7 @@ struct QifSource {
     QString label;
     bool fromFile = false; // the whole file, which names no account
     AccountType suggestedType = AccountType::Checking;
+    int transactionCount = 0; // readable transaction records, over every file
 };
 
 struct QifInspection {
@@ -42,4 +45,13 @@ struct ImportResult {
     // Split lines the database refused (a transfer or empty split has no
     // category); their transaction is stored with its full amount.
     int splitLinesDropped = 0;
+    // The first record counted in skipped: its number from the first row
+    // (CSV) or record (QIF) read, 0 when none, and the text that could not
+    // be read (the date text, else the amount text).
+    int firstUnreadableRecord = 0;
+    QString firstUnreadableText;
+    // QIF files that could not be read or hold no readable transaction.
+    QStringList filesWithNothing;
+    // Why a CSV file was not read at all; nothing else was done then.
+    TextImport::Refusal refusal = TextImport::Refusal::None;
 };

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
-#include <cmath>
 
 namespace {
 
@@ -37,6 +36,23 @@ bool hasTwoDigitYear(const QString& format)
     return false;
 }
 
+// The runs of one repeated character that make up a format ("yyyy", "/",
+// "MM"), in order; f answers false to stop.
+template <typename F>
+void forEachRun(const QString& format, F f)
+{
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format.at(i);
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        i += run;
+        if (!f(c, run))
+            return;
+    }
+}
+
 // A date format with one two-digit year field, as a pattern that finds
 // that year in a text, and the same format with a four-digit year.
 struct WideYearFormat {
@@ -53,17 +69,12 @@ WideYearFormat widenYear(const QString& format)
     WideYearFormat wide;
     QString pattern;
     int years = 0;
-    qsizetype i = 0;
-    while (i < format.size()) {
-        const QChar c = format.at(i);
-        qsizetype run = 1;
-        while (i + run < format.size() && format.at(i + run) == c)
-            ++run;
-        i += run;
+    bool plain = true;
+    forEachRun(format, [&](QChar c, qsizetype run) {
         const QString field(run, c);
-        if (c == u'\'')
-            return wide;
-        if (!(c.isLetter() && c.unicode() < 0x80)) {
+        if (c == u'\'') {
+            plain = false;
+        } else if (!(c.isLetter() && c.unicode() < 0x80)) {
             pattern += QRegularExpression::escape(field);
             wide.format += field;
         } else if (c == u'y' && (run == 2 || run == 4)) {
@@ -74,9 +85,12 @@ WideYearFormat widenYear(const QString& format)
             pattern += run <= 2 ? numberFields[run - 1] : QStringLiteral(".+?"); // names
             wide.format += field;
         } else {
-            return wide;
+            plain = false;
         }
-    }
+        return plain;
+    });
+    if (!plain)
+        return wide;
     wide.pattern.setPattern(QRegularExpression::anchoredPattern(pattern));
     wide.usable = years == 1 && wide.pattern.isValid();
     return wide;
@@ -142,6 +156,24 @@ QDate parseDate(const QString& text, const QString& format)
     return date;
 }
 
+QString oneDigitForm(const QString& format)
+{
+    QString shortened;
+    bool changed = false;
+    bool usable = true;
+    bool afterNumber = false;
+    forEachRun(format, [&](QChar c, qsizetype run) {
+        const bool number = c == u'y' || ((c == u'M' || c == u'd') && run <= 2);
+        usable = c != u'\'' && !(number && afterNumber);
+        afterNumber = number;
+        const bool shorten = (c == u'M' || c == u'd') && run == 2;
+        shortened += QString(shorten ? 1 : run, c);
+        changed = changed || shorten;
+        return usable;
+    });
+    return usable && changed ? shortened : QString();
+}
+
 QDate parseDateLenient(const QString& text)
 {
     static const QStringList formats = {
@@ -149,7 +181,8 @@ QDate parseDateLenient(const QString& text)
         QStringLiteral("M/d/yyyy"),   QStringLiteral("M/dd/yyyy"),  QStringLiteral("MM/d/yyyy"),
         QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"),   QStringLiteral("d/MM/yyyy"),
         QStringLiteral("dd/M/yyyy"),  QStringLiteral("MM/dd/yy"),   QStringLiteral("M/d/yy"),
-        QStringLiteral("yyyy/MM/dd"), QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMM d, yyyy"),
+        QStringLiteral("yyyy/MM/dd"), QStringLiteral("yyyy/M/d"),   QStringLiteral("MMMM d, yyyy"),
+        QStringLiteral("MMM d, yyyy"),
     };
     for (const QString& format : formats) {
         const QDate date = parseDate(text, format);
@@ -161,20 +194,16 @@ QDate parseDateLenient(const QString& text)
 
 std::optional<qint64> parseCsvAmount(const QString& text)
 {
-    // The same cleaning as Money::parse, to tell a number from anything else.
-    QString cleaned = text;
-    cleaned.remove(u'$');
-    cleaned = cleaned.trimmed();
-    if (cleaned.startsWith(u'-'))
-        cleaned = cleaned.mid(1).trimmed();
-    if (!commasGroupThousands(cleaned))
+    // Money::tryParse takes the commas off wherever they stand; a bank
+    // file's commas must group thousands, or the amount is a guess.
+    QString number = text;
+    number.remove(u'$');
+    number = number.trimmed();
+    if (number.startsWith(u'-') || number.startsWith(u'+'))
+        number = number.mid(1).trimmed();
+    if (!commasGroupThousands(number))
         return std::nullopt;
-    cleaned.remove(u',');
-    bool ok = false;
-    const double value = cleaned.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || !(std::fabs(value * 100.0) < 9.2e18))
-        return std::nullopt;
-    return Money::parse(text, Currency::USD);
+    return Money::tryParse(text, Currency::USD);
 }
 
 QString nonNull(const QString& text)

@@ -9,6 +9,11 @@ namespace ImportRules {
 
 // A Qt date format; a two-digit year reads as 1970 to 2069.
 QDate parseDate(const QString& text, const QString& format);
+// The same format with one-digit month and day fields ("MM" as "M", "dd"
+// as "d"), for banks that write 2012-3-2 under a two-digit format. Empty
+// when nothing would change, or when two number fields touch (yyyyMMdd),
+// where a short field could not be told from its neighbour.
+QString oneDigitForm(const QString& format);
 // The fixed list of common forms, month first before day first.
 QDate parseDateLenient(const QString& text);
 

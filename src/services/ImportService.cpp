@@ -59,6 +59,26 @@ QString field(const QStringList& row, int column)
     return column >= 0 && column < row.size() ? row.at(column) : QString();
 }
 
+QString firstOverlongField(const QStringList& row)
+{
+    for (const QString& text : row) {
+        if (text.size() > TextImport::kMaxFieldLength)
+            return text;
+    }
+    return QString();
+}
+
+// A skipped row; the first one is named in the result by its place in
+// the file and what could not be read of it.
+void skipRow(ImportResult& result, qsizetype row, const QString& text)
+{
+    ++result.skipped;
+    if (result.firstUnreadableRecord != 0)
+        return;
+    result.firstUnreadableRecord = int(row) + 1;
+    result.firstUnreadableText = text;
+}
+
 }
 
 ImportService::ImportService(TransactionRepository* transactions, CategoryRepository* categories,
@@ -82,9 +102,10 @@ bool ImportService::inWholeUnits(const QString& accountId) const
 ImportResult ImportService::importCsv(const QString& filePath, const QString& accountId,
                                       const CsvMapping& mapping)
 {
-    const std::optional<QByteArray> bytes = TextImport::readFile(filePath);
+    ImportResult refusedResult;
+    const std::optional<QByteArray> bytes = TextImport::readFile(filePath, &refusedResult.refusal);
     if (!bytes)
-        return ImportResult();
+        return refusedResult;
     const QList<QStringList> rows = CsvParser::parse(TextImport::decodeBytes(*bytes));
 
     const int firstRow = mapping.hasHeader ? 1 : 0;
@@ -94,6 +115,7 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
     ImportCategoryMap categories(m_categories);
     const bool wholeUnits = inWholeUnits(accountId);
 
+    const QString oneDigitFormat = ImportRules::oneDigitForm(mapping.dateFormat);
     const int total = qMax(0, int(rows.size()) - firstRow);
     ImportResult result;
     if (!start(total))
@@ -104,22 +126,27 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
         countRecord(counter, total);
         const QStringList& row = rows.at(r);
         const int needed = qMax(mapping.dateColumn, qMax(mapping.payeeColumn, mapping.amountColumn));
-        if (mapping.dateColumn < 0 || mapping.payeeColumn < 0 || mapping.amountColumn < 0 || needed >= row.size()
-            || hasOverlongField(row)) {
-            ++result.skipped;
+        if (mapping.dateColumn < 0 || mapping.payeeColumn < 0 || mapping.amountColumn < 0 || needed >= row.size()) {
+            skipRow(result, r, row.join(u','));
+            continue;
+        }
+        if (hasOverlongField(row)) {
+            skipRow(result, r, firstOverlongField(row));
             continue;
         }
         const QString dateText = row.at(mapping.dateColumn);
         QDate date;
         if (!mapping.dateFormat.isEmpty())
             date = ImportRules::parseDate(dateText, mapping.dateFormat);
+        if (!date.isValid() && !oneDigitFormat.isEmpty())
+            date = ImportRules::parseDate(dateText, oneDigitFormat);
         if (!date.isValid())
             date = ImportRules::parseDateLenient(dateText);
         std::optional<qint64> amount = ImportRules::parseCsvAmount(row.at(mapping.amountColumn));
         if (amount && wholeUnits)
             amount = ImportRules::toWholeUnits(*amount);
         if (!date.isValid() || !amount) {
-            ++result.skipped;
+            skipRow(result, r, date.isValid() ? row.at(mapping.amountColumn) : dateText);
             continue;
         }
         const QString payee = ImportRules::nonNull(row.at(mapping.payeeColumn));
@@ -151,28 +178,41 @@ ImportResult ImportService::importCsv(const QString& filePath, const QString& ac
 QifInspection ImportService::inspectQifFiles(const QList<QString>& filePaths)
 {
     QifInspection inspection;
-    QSet<QString> seenNames;
+    QHash<QString, qsizetype> sourceByName; // folded account name to its place in the sources
     for (const QString& path : filePaths) {
         const std::optional<QByteArray> bytes = TextImport::readFile(path);
         if (!bytes)
             continue;
         // Counted as they are read: the inspection keeps no transaction.
-        const QifParseResult parsed = QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto,
-                                                       [&inspection](QifTransaction&&) { ++inspection.transactionCount; });
+        QHash<QString, int> countByName;
+        int withoutAccount = 0;
+        const QifParseResult parsed =
+            QifParser::parse(QifParser::decodeBytes(*bytes), QifDateHint::Auto, [&](QifTransaction&& txn) {
+                ++inspection.transactionCount;
+                if (txn.account.isEmpty())
+                    ++withoutAccount;
+                else
+                    ++countByName[txn.account.toLower()];
+            });
         if (parsed.accounts.isEmpty()) {
             QifSource source;
             source.key = path;
             source.label = tr("%1 (no account header)").arg(path.mid(path.lastIndexOf(u'/') + 1));
             source.fromFile = true;
             source.suggestedType = AccountType::Checking;
+            source.transactionCount = withoutAccount;
             inspection.sources.append(source);
         }
         for (const QifAccountInfo& account : parsed.accounts) {
             const QString folded = account.name.toLower();
-            if (seenNames.contains(folded))
+            const auto known = sourceByName.constFind(folded);
+            if (known != sourceByName.constEnd()) {
+                inspection.sources[*known].transactionCount += countByName.value(folded);
                 continue;
-            seenNames.insert(folded);
-            inspection.sources.append({account.name, account.name, false, mapQifType(account.type, account.name)});
+            }
+            sourceByName.insert(folded, inspection.sources.size());
+            inspection.sources.append({account.name, account.name, false, mapQifType(account.type, account.name),
+                                       countByName.value(folded)});
         }
         processPendingEvents();
     }

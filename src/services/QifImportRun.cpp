@@ -75,10 +75,13 @@ void QifImportRun::readFile(int fileIndex, const QString& path, QSet<QString>& q
     QString text;
     {
         const std::optional<QByteArray> bytes = TextImport::readFile(path);
-        if (!bytes)
+        if (!bytes) {
+            m_result.filesWithNothing.append(path);
             return;
+        }
         text = QifParser::decodeBytes(*bytes);
     }
+    const qsizetype workBefore = m_work.size();
     const QifParseResult parsed = QifParser::parse(text, QifDateHint::Auto, [&](QifTransaction&& txn) {
         WorkItem item;
         item.id = QUuid::createUuid();
@@ -91,6 +94,13 @@ void QifImportRun::readFile(int fileIndex, const QString& path, QSet<QString>& q
         m_work.append(std::move(item));
     });
     m_texts.append(std::move(text));
+    if (m_work.size() == workBefore)
+        m_result.filesWithNothing.append(path);
+    if (parsed.firstSkippedRecord > 0 && m_result.firstUnreadableRecord == 0) {
+        m_result.firstUnreadableRecord = m_recordsRead + parsed.firstSkippedRecord;
+        m_result.firstUnreadableText = parsed.firstSkippedText;
+    }
+    m_recordsRead += parsed.recordsRead;
     m_result.skipped += parsed.skippedRecords;
     m_result.metadataSkipped += parsed.metadataRecords;
     for (const QifCategory& category : parsed.categories) {

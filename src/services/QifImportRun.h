@@ -93,5 +93,6 @@ private:
     QList<QifPairCandidate> m_legs; // the records that name a transfer account
     std::map<QString, AccountCache> m_caches; // stable references
     QList<bool> m_stored;
+    int m_recordsRead = 0; // of the files read so far, to number a record across them
     ImportResult m_result;
 };

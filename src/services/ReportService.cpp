@@ -11,32 +11,16 @@
 
 namespace {
 
-const char kCategorySpendingHead[] =
-    "SELECT COALESCE(c.name, 'Uncategorized'), SUM(t.amount) FROM transactions t "
-    "LEFT JOIN categories c ON t.category_id = c.id "
-    "WHERE t.deleted_at IS NULL AND t.amount < 0 AND t.date >= ? AND t.date <= ?";
-const char kCategorySpendingTail[] =
-    " GROUP BY COALESCE(c.name, 'Uncategorized') ORDER BY SUM(t.amount) ASC";
-
 const char kPayeeSummaryHead[] =
     "SELECT t.payee, SUM(t.amount), COUNT(*) FROM transactions t "
     "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
 const char kPayeeSummaryTail[] = " GROUP BY t.payee ORDER BY SUM(t.amount) ASC";
 
-const char kTaxReport[] =
-    "SELECT c.name, c.tax_category, SUM(t.amount) FROM transactions t "
-    "JOIN categories c ON t.category_id = c.id "
-    "WHERE t.deleted_at IS NULL AND c.is_tax_relevant = 1 AND t.date >= ? AND t.date <= ? "
-    "GROUP BY c.name, c.tax_category ORDER BY c.tax_category, c.name";
-
-// Transfers move money between the user's own accounts: they are neither
-// income nor expense.
 const char kIncomeExpenseHead[] =
     "SELECT strftime('%Y-%m', t.date) AS month, "
     "SUM(CASE WHEN t.amount > 0 THEN t.amount ELSE 0 END) AS income, "
     "SUM(CASE WHEN t.amount < 0 THEN t.amount ELSE 0 END) AS expenses "
-    "FROM transactions t WHERE t.deleted_at IS NULL "
-    "AND (t.transfer_link_id IS NULL OR t.transfer_link_id = '') AND t.date >= ? AND t.date <= ?";
+    "FROM transactions t WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
 
 const char kCashFlowHead[] =
     "SELECT strftime('%Y-%m', t.date) AS month, "
@@ -52,11 +36,41 @@ const char kTransactionListHead[] =
     "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
 const char kTransactionListTail[] = " ORDER BY t.date, t.payee";
 
-const char kCategorySumsHead[] =
-    "SELECT COALESCE(c.name, 'Uncategorized'), SUM(t.amount) FROM transactions t "
-    "LEFT JOIN categories c ON t.category_id = c.id "
-    "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
-const char kCategorySumsTail[] = " GROUP BY COALESCE(c.name, 'Uncategorized')";
+// The category reports count a split transaction by its lines, each
+// under its own category, and what the lines leave of the transaction's
+// amount under the transaction's own category, so a report still adds up
+// to the transactions it covers. A split transaction without lines counts
+// whole. The head selects the covered rows; the account clause goes in
+// before kCategoryParts closes that selection.
+const char kCoveredHead[] =
+    "WITH covered AS (SELECT t.id, t.amount, t.category_id, "
+    "t.is_split = 1 AND EXISTS (SELECT 1 FROM split_lines l WHERE l.transaction_id = t.id) AS by_lines "
+    "FROM transactions t WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?";
+// Transfers move money between the user's own accounts: they are neither
+// income, expense nor spending. An empty link is no link.
+const char kNoTransfer[] = " AND (t.transfer_link_id IS NULL OR t.transfer_link_id = '')";
+const char kCategoryParts[] =
+    "), lines AS (SELECT l.category_id, l.amount, l.transaction_id FROM split_lines l "
+    "JOIN covered v ON v.id = l.transaction_id WHERE v.by_lines), "
+    "parts AS (SELECT v.category_id, v.amount FROM covered v WHERE NOT v.by_lines "
+    "UNION ALL SELECT category_id, amount FROM lines "
+    "UNION ALL SELECT v.category_id, v.amount - s.total FROM covered v "
+    "JOIN (SELECT transaction_id, SUM(amount) AS total FROM lines GROUP BY transaction_id) s "
+    "ON s.transaction_id = v.id WHERE v.amount <> s.total) ";
+
+const char kCategorySpendingTail[] =
+    "SELECT COALESCE(c.name, 'Uncategorized'), SUM(p.amount) FROM parts p "
+    "LEFT JOIN categories c ON p.category_id = c.id WHERE p.amount < 0 "
+    "GROUP BY COALESCE(c.name, 'Uncategorized') ORDER BY SUM(p.amount) ASC";
+
+const char kTaxReportTail[] =
+    "SELECT c.name, c.tax_category, SUM(p.amount) FROM parts p "
+    "JOIN categories c ON p.category_id = c.id WHERE c.is_tax_relevant = 1 "
+    "GROUP BY c.name, c.tax_category ORDER BY c.tax_category, c.name";
+
+const char kCategorySumsTail[] =
+    "SELECT COALESCE(c.name, 'Uncategorized'), SUM(p.amount) FROM parts p "
+    "LEFT JOIN categories c ON p.category_id = c.id GROUP BY COALESCE(c.name, 'Uncategorized')";
 
 const char kAccountSummary[] =
     "SELECT a.name, a.account_type, a.starting_balance, "
@@ -88,6 +102,16 @@ Rows unlessCutShort(const QSqlQuery& query, Rows rows)
     return {};
 }
 
+QString withoutTransfers(const char* head)
+{
+    return QLatin1String(head) + QLatin1String(kNoTransfer);
+}
+
+QString byCategory(const char* tail)
+{
+    return QLatin1String(kCategoryParts) + QLatin1String(tail);
+}
+
 void appendCsvLine(QString& out, const QList<QString>& cells)
 {
     for (int i = 0; i < cells.size(); ++i) {
@@ -106,15 +130,15 @@ ReportService::ReportService(Database* database, QObject* parent)
 {
 }
 
-bool ReportService::runRanged(QSqlQuery& query, const char* head, QDate from, QDate to,
-                              const QString& accountId, const QString& categoryId, const char* tail)
+bool ReportService::runRanged(QSqlQuery& query, const QString& head, QDate from, QDate to,
+                              const QString& accountId, const QString& categoryId, const QString& tail)
 {
-    QString sql = QString::fromLatin1(head);
+    QString sql = head;
     if (!accountId.isEmpty())
         sql += QLatin1String(kAccountClause);
     if (!categoryId.isEmpty())
         sql += QLatin1String(kCategoryClause);
-    sql += QLatin1String(tail);
+    sql += tail;
 
     query.setForwardOnly(true);
     if (!query.prepare(sql))
@@ -132,7 +156,8 @@ QList<CategorySpendingRow> ReportService::getCategorySpending(QDate from, QDate 
 {
     QList<CategorySpendingRow> rows;
     QSqlQuery query(m_database->db());
-    if (!runRanged(query, kCategorySpendingHead, from, to, accountId, QString(), kCategorySpendingTail))
+    if (!runRanged(query, withoutTransfers(kCoveredHead), from, to, accountId, QString(),
+                   byCategory(kCategorySpendingTail)))
         return rows;
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toLongLong()});
@@ -143,7 +168,8 @@ QList<PayeeSummaryRow> ReportService::getPayeeSummary(QDate from, QDate to, cons
 {
     QList<PayeeSummaryRow> rows;
     QSqlQuery query(m_database->db());
-    if (!runRanged(query, kPayeeSummaryHead, from, to, accountId, QString(), kPayeeSummaryTail))
+    if (!runRanged(query, QLatin1String(kPayeeSummaryHead), from, to, accountId, QString(),
+                   QLatin1String(kPayeeSummaryTail)))
         return rows;
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toInt()});
@@ -155,7 +181,7 @@ QList<TaxReportRow> ReportService::getTaxReport(QDate from, QDate to)
     QList<TaxReportRow> rows;
     QSqlQuery query(m_database->db());
     // The tax report always covers every account.
-    if (!runRanged(query, kTaxReport, from, to, QString(), QString(), ""))
+    if (!runRanged(query, QLatin1String(kCoveredHead), from, to, QString(), QString(), byCategory(kTaxReportTail)))
         return rows;
     while (query.next()) {
         rows.append({query.value(0).toString(), SqlValue::readText(query.value(1)),
@@ -168,7 +194,8 @@ QList<IncomeExpenseRow> ReportService::getIncomeExpense(QDate from, QDate to, co
 {
     QList<IncomeExpenseRow> rows;
     QSqlQuery query(m_database->db());
-    if (!runRanged(query, kIncomeExpenseHead, from, to, accountId, QString(), kMonthTail))
+    if (!runRanged(query, withoutTransfers(kIncomeExpenseHead), from, to, accountId, QString(),
+                   QLatin1String(kMonthTail)))
         return rows;
     while (query.next()) {
         const qint64 income = query.value(1).toLongLong();
@@ -182,7 +209,7 @@ QList<CashFlowRow> ReportService::getCashFlow(QDate from, QDate to, const QStrin
 {
     QList<CashFlowRow> rows;
     QSqlQuery query(m_database->db());
-    if (!runRanged(query, kCashFlowHead, from, to, accountId, QString(), kMonthTail))
+    if (!runRanged(query, QLatin1String(kCashFlowHead), from, to, accountId, QString(), QLatin1String(kMonthTail)))
         return rows;
     while (query.next()) {
         const qint64 inflows = query.value(1).toLongLong();
@@ -197,7 +224,8 @@ QList<TransactionListRow> ReportService::getTransactionList(QDate from, QDate to
 {
     QList<TransactionListRow> rows;
     QSqlQuery query(m_database->db());
-    if (!runRanged(query, kTransactionListHead, from, to, accountId, categoryId, kTransactionListTail))
+    if (!runRanged(query, QLatin1String(kTransactionListHead), from, to, accountId, categoryId,
+                   QLatin1String(kTransactionListTail)))
         return rows;
     while (query.next()) {
         TransactionListRow row;
@@ -219,7 +247,8 @@ QMap<QString, qint64> ReportService::categorySums(QDate from, QDate to, const QS
 {
     QMap<QString, qint64> sums;
     QSqlQuery query(m_database->db());
-    *ok = runRanged(query, kCategorySumsHead, from, to, accountId, QString(), kCategorySumsTail);
+    *ok = runRanged(query, withoutTransfers(kCoveredHead), from, to, accountId, QString(),
+                    byCategory(kCategorySumsTail));
     if (!*ok)
         return sums;
     while (query.next())

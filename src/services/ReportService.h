@@ -39,8 +39,8 @@ private:
     // Runs a date-range report: the two dates are bound first, then the
     // account and the category when given, each adding its clause before
     // the tail (grouping and ordering).
-    bool runRanged(QSqlQuery& query, const char* head, QDate from, QDate to, const QString& accountId,
-                   const QString& categoryId, const char* tail);
+    bool runRanged(QSqlQuery& query, const QString& head, QDate from, QDate to, const QString& accountId,
+                   const QString& categoryId, const QString& tail);
     QMap<QString, qint64> categorySums(QDate from, QDate to, const QString& accountId, bool* ok);
 
     Database* m_database;

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,6 +40,24 @@ std::optional<qint64> applySign(qint64 value, bool negative)
     if (value == std::numeric_limits<qint64>::min())
         return std::nullopt;
     return -value;
+}
+
+// Decimal digits with at most one point: what a person writes for an
+// amount. toDouble also reads exponents, "inf" and "nan", which here are
+// typos, not amounts.
+bool isDecimalNumber(const QString& text)
+{
+    bool anyDigit = false;
+    bool point = false;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('.') && !point)
+            point = true;
+        else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            anyDigit = true;
+        else
+            return false;
+    }
+    return anyDigit;
 }
 
 }
@@ -81,11 +100,11 @@ std::optional<qint64> tryParse(const QString& text, Currency currency)
     if (cleaned.isEmpty())
         return std::nullopt;
 
-    bool negative = false;
-    if (cleaned.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        cleaned.remove(0, 1);
-    }
+    const bool negative = cleaned.startsWith(QLatin1Char('-'));
+    if (negative || cleaned.startsWith(QLatin1Char('+')))
+        cleaned = cleaned.mid(1).trimmed();
+    if (!isDecimalNumber(cleaned))
+        return std::nullopt;
 
     bool ok = false;
     if (isZeroDecimal(currency)) {
@@ -105,6 +124,10 @@ std::optional<qint64> tryParse(const QString& text, Currency currency)
 
 std::optional<qint64> tryParseImplied(const QString& text, Currency)
 {
+    // Every digit counts, so "1e5" would read as 0.15: a letter makes the
+    // text no amount.
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isLetter(); }))
+        return std::nullopt;
     const bool negative = text.trimmed().startsWith(QLatin1Char('-'));
     quint64 value = 0;
     bool anyDigit = false;
@@ -139,6 +162,15 @@ qint64 saturatingSubtract(qint64 a, qint64 b)
     if (!qSubOverflow(a, b, &difference))
         return difference;
     return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 clampExact(__int128 exact)
+{
+    if (exact > std::numeric_limits<qint64>::max())
+        return std::numeric_limits<qint64>::max();
+    if (exact < std::numeric_limits<qint64>::min())
+        return std::numeric_limits<qint64>::min();
+    return qint64(exact);
 }
 
 qint64 abs(qint64 amount)

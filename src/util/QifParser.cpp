@@ -339,6 +339,28 @@ QifParseResult parse(const QString& text, QifDateHint hint, const std::function<
     bool hasFields = false;
     bool hasDate = false;
     bool hasAmount = false;
+    QString dateText;   // as written, to name an unreadable record
+    QString amountText;
+    QString overlongText;
+
+    const auto skipRecord = [&](const QString& text) {
+        ++result.skippedRecords;
+        ++result.recordsRead;
+        if (result.firstSkippedRecord == 0) {
+            result.firstSkippedRecord = result.recordsRead;
+            result.firstSkippedText = text;
+        }
+    };
+    const auto clearRecord = [&] {
+        txn = QifTransaction();
+        overlong = false;
+        hasFields = false;
+        hasDate = false;
+        hasAmount = false;
+        dateText.clear();
+        amountText.clear();
+        overlongText.clear();
+    };
 
     const auto flushSplit = [&] {
         if (!splitOpen)
@@ -354,17 +376,13 @@ QifParseResult parse(const QString& text, QifDateHint hint, const std::function<
             // No bank writes such a field: the record is counted, not used.
             // The transactions after an unusable account block belong to
             // no account rather than to the one named before it.
-            ++result.skippedRecords;
+            skipRecord(overlongText);
             if (section == QifSection::AccountBlock) {
                 currentAccount.clear();
                 pendingAccount.clear();
             }
             category = QifCategory();
-            txn = QifTransaction();
-            overlong = false;
-            hasFields = false;
-            hasDate = false;
-            hasAmount = false;
+            clearRecord();
             return;
         }
         switch (section) {
@@ -388,10 +406,11 @@ QifParseResult parse(const QString& text, QifDateHint hint, const std::function<
             if (!hasFields)
                 break;
             if (!hasDate || !hasAmount) {
-                ++result.skippedRecords;
+                skipRecord(hasDate ? amountText : dateText);
                 break;
             }
             txn.account = currentAccount;
+            ++result.recordsRead;
             take(std::move(txn));
             if (!currentAccount.isEmpty()) {
                 const QString folded = currentAccount.toLower();
@@ -402,16 +421,13 @@ QifParseResult parse(const QString& text, QifDateHint hint, const std::function<
             }
             break;
         }
-        txn = QifTransaction();
-        overlong = false;
-        hasFields = false;
-        hasDate = false;
-        hasAmount = false;
+        clearRecord();
     };
 
     const auto readTransactionLine = [&](QChar code, const QString& value) {
         switch (code.unicode()) {
         case u'D':
+            dateText = value;
             if (const auto date = parseDate(value, hint)) {
                 txn.date = *date;
                 hasDate = true;
@@ -419,6 +435,7 @@ QifParseResult parse(const QString& text, QifDateHint hint, const std::function<
             break;
         case u'T':
         case u'U':
+            amountText = value;
             if (const auto amount = parseAmount(value)) {
                 txn.amount = *amount;
                 hasAmount = true;
@@ -444,9 +461,12 @@ QifParseResult parse(const QString& text, QifDateHint hint, const std::function<
             if (splitOpen) {
                 if (const auto amount = parseAmount(value))
                     split.amount = *amount;
-            } else if (const auto amount = parseAmount(value)) {
-                txn.amount = *amount;
-                hasAmount = true;
+            } else {
+                amountText = value;
+                if (const auto amount = parseAmount(value)) {
+                    txn.amount = *amount;
+                    hasAmount = true;
+                }
             }
             break;
         default:
@@ -471,6 +491,8 @@ QifParseResult parse(const QString& text, QifDateHint hint, const std::function<
             return;
         }
         if (value.size() > TextImport::kMaxFieldLength) {
+            if (!overlong)
+                overlongText = value;
             overlong = true;
             hasFields = true;
             return;

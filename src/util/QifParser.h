@@ -61,6 +61,9 @@ struct QifParseResult {
     QList<QifTransaction> transactions;
     QList<QifCategory> categories;
     int skippedRecords = 0;  // transaction records without a valid date or amount
+    int recordsRead = 0;     // records handed over or skipped
+    int firstSkippedRecord = 0; // its place among those, from 1; 0 = none skipped
+    QString firstSkippedText;   // its date text, else its amount text (or its overlong field)
     int metadataRecords = 0; // records of lists that are not imported
     QList<QifAccountInfo> accounts; // distinct (any letter case), by first transaction
     QifDateHint dateHint = QifDateHint::MonthFirst; // never Auto after a parse

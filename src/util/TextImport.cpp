@@ -43,10 +43,17 @@ QString decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
 
 constexpr qint64 kReadChunk = 1024 * 1024;
 
-std::nullopt_t refuseLarge(const QString& path)
+std::nullopt_t refused(TextImport::Refusal why, TextImport::Refusal* refusal)
+{
+    if (refusal)
+        *refusal = why;
+    return std::nullopt;
+}
+
+std::nullopt_t refuseLarge(const QString& path, TextImport::Refusal* refusal)
 {
     qWarning().noquote() << "Import: refused" << path << "as larger than 256 MiB";
-    return std::nullopt;
+    return refused(TextImport::Refusal::TooLarge, refusal);
 }
 
 // Windows-1252 for 0x80..0x9F; the undefined bytes stay their C1 controls.
@@ -61,14 +68,16 @@ const char16_t kCp1252High[32] = {
 
 namespace TextImport {
 
-std::optional<QByteArray> readFile(const QString& path)
+std::optional<QByteArray> readFile(const QString& path, Refusal* refusal)
 {
+    if (refusal)
+        *refusal = Refusal::None;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return refused(Refusal::Unreadable, refusal);
     if (!file.isSequential()) {
         if (file.size() > kMaxFileBytes)
-            return refuseLarge(path);
+            return refuseLarge(path, refusal);
         return file.readAll();
     }
     // A pipe or device tells no size: read it up to the bound and no further.
@@ -79,7 +88,7 @@ std::optional<QByteArray> readFile(const QString& path)
             break;
         bytes += chunk;
         if (bytes.size() > kMaxFileBytes)
-            return refuseLarge(path);
+            return refuseLarge(path, refusal);
     }
     return bytes;
 }

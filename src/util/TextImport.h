@@ -14,10 +14,17 @@ constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
 // No bank record's field is longer; a record with a longer one is skipped.
 constexpr qsizetype kMaxFieldLength = 65536;
 
+// Why readFile gave nothing.
+enum class Refusal {
+    None,
+    TooLarge,   // above kMaxFileBytes
+    Unreadable, // missing, or could not be opened
+};
+
 // The bytes of a bank file; nothing when it cannot be opened, or when it
 // is larger than kMaxFileBytes, which is refused before it is read and
-// logged.
-std::optional<QByteArray> readFile(const QString& path);
+// logged. refusal, when given, says which (None after a read).
+std::optional<QByteArray> readFile(const QString& path, Refusal* refusal = nullptr);
 
 // Invalid sequences (lone or reversed surrogates, a cut-off UTF-16 unit,
 // malformed UTF-8 after its mark) become U+FFFD.

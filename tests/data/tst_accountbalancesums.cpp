@@ -110,6 +110,7 @@ void TestAccountBalanceSums::hugeAmountsStopAtTheBounds_data()
     QTest::newRow("below the bottom") << kMin << QList<qint64>{kMin, -1} << kMin;
     QTest::newRow("back inside") << kMax << QList<qint64>{kMax, kMin} << kMax - 1;
     QTest::newRow("extremes cancel") << qint64(0) << QList<qint64>{kMin, kMax} << qint64(-1);
+    QTest::newRow("largest out and back") << kMax << QList<qint64>{kMax, -kMax} << kMax;
 }
 
 void TestAccountBalanceSums::hugeAmountsStopAtTheBounds()
@@ -129,6 +130,9 @@ void TestAccountBalanceSums::hugeAmountsStopAtTheBounds()
     }
     const Account vault = *accounts.getById(QStringLiteral("a"));
     QCOMPARE(sidebarBalance(repo.liveAmountSums(), vault), expected);
+    // Each running balance is the exact sum so far, clamped, so the last
+    // one is the sidebar's.
+    QCOMPARE(registerBalance(repo, vault), expected);
 }
 
 TALLIMOR_TEST_MAIN(TestAccountBalanceSums)

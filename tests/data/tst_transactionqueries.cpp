@@ -92,8 +92,12 @@ void TestTransactionQueries::registerRunningBalances_data()
                                                     << QList<qint64>{largest, largest};
     QTest::newRow("two rows of the smallest amount") << qint64(0) << QList<qint64>{smallest, smallest}
                                                      << QList<qint64>{smallest, smallest};
+    // Each balance is the exact sum so far, clamped: back below the bound
+    // after a row past it, the balance is exact again.
     QTest::newRow("largest balance and a deposit") << largest << QList<qint64>{1, -1}
-                                                   << QList<qint64>{largest, largest, largest - 1};
+                                                   << QList<qint64>{largest, largest, largest};
+    QTest::newRow("past the top and back") << largest << QList<qint64>{largest, smallest}
+                                           << QList<qint64>{largest, largest, largest - 1};
 }
 
 void TestTransactionQueries::registerRunningBalances()
@@ -119,20 +123,9 @@ void TestTransactionQueries::registerRunningBalances()
         QCOMPARE(entries[i + synthetic].transaction.id, QStringLiteral("t%1").arg(i));
 
     // The sums of all accounts at once end where each register ends.
-    // Where no running balance had to stop at a bound, that is the same
-    // number; otherwise the sums give the exact total, clamped.
     const QHash<QString, qint64> sums = ledger.repo.liveAmountSums();
-    __int128 exact = startingBalance;
-    bool clamped = false;
-    for (qint64 amount : amounts) {
-        exact += amount;
-        clamped = clamped || exact > std::numeric_limits<qint64>::max() || exact < std::numeric_limits<qint64>::min();
-    }
     const qint64 total = Money::saturatingAdd(startingBalance, sums.value(QStringLiteral("a")));
-    if (!clamped)
-        QCOMPARE(total, balances.isEmpty() ? startingBalance : balances.last());
-    else
-        QCOMPARE(total, exact > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min());
+    QCOMPARE(total, balances.isEmpty() ? startingBalance : balances.last());
     QCOMPARE(sums.value(QStringLiteral("b")), qint64(777));
     QCOMPARE(sums.contains(QStringLiteral("a")), !amounts.isEmpty());
 }

@@ -106,6 +106,7 @@ private slots:
     void csvRowRefusedByDatabaseIsCounted();
 
     void inspectQifFiles();
+    void firstUnreadableRecordAcrossQifFiles();
     void qifPairsAcrossFiles();
     void qifRetroactiveLink();
     void qifPartnerNotStoredFallsBack_data();
@@ -154,6 +155,14 @@ void TestImportService::csvRows_data()
                                            << QDate() << qint64(0) << "" << "";
     QTest::newRow("comma after the point skipped") << header + "01/02/2024,Shop,\"1.234,56\"\n" << plain << 1
                                                    << QDate() << qint64(0) << "" << "";
+    // Number forms of C, not of a bank statement: never a guessed amount.
+    for (const char* typo : {"1e5", "1E5", "0x10", "inf", "nan", "-1e2"})
+        QTest::addRow("%s skipped", typo) << header + "01/02/2024,Shop," + typo + "\n" << plain << 1 << QDate()
+                                          << qint64(0) << "" << "";
+    QTest::newRow("plus sign") << header + "01/02/2024,Shop,+12.50\n" << plain << 0 << QDate(2024, 1, 2)
+                               << qint64(1250) << "Shop" << "";
+    QTest::newRow("dollar sign and blank") << header + "01/02/2024,Shop,$ 7\n" << plain << 0 << QDate(2024, 1, 2)
+                                           << qint64(700) << "Shop" << "";
     QTest::newRow("grouped millions") << header + "01/02/2024,Shop,\"-1,234,567.89\"\n" << plain << 0
                                       << QDate(2024, 1, 2) << qint64(-123456789) << "Shop" << "";
     QTest::newRow("empty amount skipped") << header + "01/02/2024,Shop,\n" << plain << 1 << QDate()
@@ -178,6 +187,22 @@ void TestImportService::csvRows_data()
                                                            << QDate(2000, 2, 29) << qint64(100) << "Shop" << "";
     QTest::newRow("month name") << header + "\"March 4, 2024\",Shop,1\n" << plain << 0
                                 << QDate(2024, 3, 4) << qint64(100) << "Shop" << "";
+    QTest::newRow("year first with slashes, one digit, auto-detect") << header + "2012/3/22,Shop,1\n" << noFormat << 0
+                                                                    << QDate(2012, 3, 22) << qint64(100) << "Shop" << "";
+    QTest::newRow("year first with slashes, one digit, after the format")
+        << header + "2012/3/2,Shop,1\n" << plain << 0 << QDate(2012, 3, 2) << qint64(100) << "Shop" << "";
+    // Each format of the window's box reads its one-digit month and day.
+    const QList<std::pair<const char*, const char*>> oneDigit = {
+        {"MM/dd/yyyy", "3/2/2012"}, {"M/d/yyyy", "3/2/2012"},   {"M/dd/yyyy", "3/2/2012"},
+        {"dd/MM/yyyy", "2/3/2012"}, {"yyyy-MM-dd", "2012-3-2"}, {"MM/dd/yy", "3/2/12"},
+        {"MMMM d, yyyy", "March 2, 2012"},
+    };
+    for (const auto& [format, text] : oneDigit) {
+        CsvMapping chosen;
+        chosen.dateFormat = QLatin1String(format);
+        QTest::addRow("one-digit month and day for %s", format)
+            << header + '"' + text + "\",Shop,1\n" << chosen << 0 << QDate(2012, 3, 2) << qint64(100) << "Shop" << "";
+    }
     QTest::newRow("unreadable date") << header + "someday,Shop,1\n" << plain << 1 << QDate() << qint64(0)
                                      << "" << "";
     QTest::newRow("row too short") << header + "01/02/2024,Shop\n" << plain << 1 << QDate() << qint64(0)
@@ -565,10 +590,13 @@ void TestImportService::inspectQifFiles()
     QCOMPARE(progress.count(), 0);
     QStringList keys;
     QList<AccountType> types;
+    QList<int> counts;
     for (const QifSource& s : found.sources) {
         keys << s.key;
         types << s.suggestedType;
+        counts << s.transactionCount;
     }
+    QCOMPARE(counts, (QList<int>{1, 2, 1, 1, 1, 2})); // Visa's second in the other file
     QCOMPARE(keys, (QStringList{"My Savings", "Visa", "Purse", "Broker", "House", plain}));
     QCOMPARE(types, (QList<AccountType>{AccountType::Savings, AccountType::CreditCard, AccountType::Cash,
                                         AccountType::Investment, AccountType::Other, AccountType::Checking}));
@@ -576,6 +604,25 @@ void TestImportService::inspectQifFiles()
     QVERIFY(found.sources.last().fromFile);
     QVERIFY(!found.sources.first().fromFile);
     QCOMPARE(found.sources.first().label, QStringLiteral("My Savings"));
+}
+
+// Numbered from the first record of the first file; an unreadable file
+// and one without a readable transaction are named.
+void TestImportService::firstUnreadableRecordAcrossQifFiles()
+{
+    Fixture f;
+    const QString acc = f.account("Checking");
+    const QString first = f.file("first.qif", "!Type:Cat\nNFood\n^\n!Type:Bank\nD1/1/2024\nT1\n^\nD1/2/2024\nT2\n^\n");
+    const QString second = f.file("second.qif", "!Type:Bank\nD1/3/2024\nT3\n^\nD1/4/2024\nT12;50\n^\nD1/5/2024\n^\n");
+    const QString nothing = f.file("nothing.qif", "!Type:Bank\nD1/6/2024\n^\n");
+    const QString missing = f.files.filePath("missing.qif");
+    const ImportResult r =
+        f.service.importQifFiles({first, missing, second, nothing}, {{first, acc}, {second, acc}, {nothing, acc}});
+    QCOMPARE(r.imported, 3);
+    QCOMPARE(r.skipped, 3);
+    QCOMPARE(r.firstUnreadableRecord, 4);
+    QCOMPARE(r.firstUnreadableText, QStringLiteral("12;50"));
+    QCOMPARE(r.filesWithNothing, (QStringList{missing, nothing}));
 }
 
 void TestImportService::qifPairsAcrossFiles()

@@ -61,7 +61,8 @@ void seed(Database* db)
     transaction(db, "t14", "chk", "2025-01-16", -40, {{"payee", "Bookshop"}, {"category_id", "books"}});
     transaction(db, "t15", "chk", "2024-01-05", -5,
                 {{"payee", "Odd"}, {"category_id", "named-uncat"}, {"transfer_link_id", ""}});
-    transaction(db, "t16", "chk", "2024-03-03", -300, {{"payee", "Transfer to Savings"}, {"transfer_link_id", "t17"}});
+    transaction(db, "t16", "chk", "2024-03-03", -300,
+                {{"payee", "Transfer to Savings"}, {"transfer_link_id", "t17"}, {"category_id", "groc"}});
     transaction(db, "t17", "sav", "2024-03-03", 300, {{"payee", "Transfer from Checking"}, {"transfer_link_id", "t16"}});
 }
 
@@ -105,16 +106,15 @@ private slots:
         QTest::addColumn<QDate>("to");
         QTest::addColumn<QString>("account");
         QTest::addColumn<QStringList>("expected");
-        // Bounds inclusive; the split counts whole and uncategorised; the two
+        // Bounds inclusive; the split counts by its lines; the two
         // "Maintenance" rows merge; a soft-deleted category keeps its name.
         QTest::newRow("january, all accounts")
             << day("2024-01-01") << day("2024-01-31") << QString()
-            << QStringList{"Uncategorized -10005", "Groceries -1500", "Maintenance -500", "Old -100"};
+            << QStringList{"Groceries -7500", "Maintenance -4500", "Old -100", "Uncategorized -5"};
         QTest::newRow("one account") << day("2024-01-01") << day("2024-12-31") << QString("sav")
                                      << QStringList{"Maintenance -200"};
-        QTest::newRow("transfer out counts as spending")
-            << day("2024-02-02") << day("2024-03-31") << QString("chk")
-            << QStringList{"Uncategorized -2300"};
+        QTest::newRow("an empty transfer link is no transfer")
+            << day("2024-01-05") << day("2024-01-05") << QString("chk") << QStringList{"Uncategorized -5"};
         QTest::newRow("start after end") << day("2024-12-31") << day("2024-01-01") << QString() << QStringList();
         QTest::newRow("invalid date") << QDate() << day("2024-12-31") << QString() << QStringList();
     }
@@ -224,17 +224,103 @@ private slots:
         const auto format = [](const YearOverYearRow& r) {
             return r.category + ' ' + n(r.period1) + ' ' + n(r.period2) + ' ' + n(r.difference);
         };
-        // Both signs and transfers count; lower-case names sort after upper-case ones.
+        // Both signs count, the split by its lines; lower-case names sort
+        // after upper-case ones.
         QCOMPARE(lines(m_reports->getYearOverYear(day("2024-01-01"), day("2024-12-31"), day("2025-01-01"),
                                                   day("2025-12-31"), QString()),
                        format),
-                 (QStringList{"Groceries -1500 -800 700", "Maintenance -500 0 500", "Medical Expenses -700 0 700",
-                              "Old -100 0 100", "Salary 5000 0 -5000", "Uncategorized -10005 0 10005",
-                              "books 0 -40 -40"}));
+                 (QStringList{"Groceries -7500 -800 6700", "Maintenance -4500 0 4500", "Medical Expenses -700 0 700",
+                              "Old -100 0 100", "Salary 5000 0 -5000", "Uncategorized -5 0 5", "books 0 -40 -40"}));
         QCOMPARE(lines(m_reports->getYearOverYear(day("2024-01-01"), day("2024-12-31"), day("2025-01-01"),
                                                   day("2025-12-31"), "sav"),
                        format),
-                 (QStringList{"Maintenance -200 0 200", "Uncategorized 2300 0 -2300"}));
+                 QStringList{"Maintenance -200 0 200"});
+    }
+
+    // Each row: a split transaction of 2026 with its own category (none
+    // when empty) and its lines as "category:amount".
+    void categoryReportsCountSplitLines_data()
+    {
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("ownCategory");
+        QTest::addColumn<QStringList>("splitLines");
+        QTest::addColumn<QStringList>("spending");
+        QTest::addColumn<QStringList>("tax");
+        QTest::addColumn<QStringList>("years");
+        const QStringList three{"Groceries -6000", "Household -4500", "Personal Care -1500"};
+        QTest::newRow("lines cover the amount")
+            << qint64(-12000) << QString() << QStringList{"groc:-6000", "household:-4500", "care:-1500"} << three
+            << QStringList() << three;
+        QTest::newRow("remainder under the transaction's category")
+            << qint64(-12000) << QString("care") << QStringList{"groc:-6000", "household:-4500"} << three
+            << QStringList() << three;
+        QTest::newRow("remainder without a category")
+            << qint64(-12000) << QString() << QStringList{"groc:-6000", "household:-4500"}
+            << QStringList{"Groceries -6000", "Household -4500", "Uncategorized -1500"} << QStringList()
+            << QStringList{"Groceries -6000", "Household -4500", "Uncategorized -1500"};
+        QTest::newRow("no lines counts whole")
+            << qint64(-12000) << QString("groc") << QStringList() << QStringList{"Groceries -12000"}
+            << QStringList() << QStringList{"Groceries -12000"};
+        QTest::newRow("a line of money in is no spending")
+            << qint64(-12000) << QString() << QStringList{"groc:-13000", "household:1000"}
+            << QStringList{"Groceries -13000"} << QStringList() << QStringList{"Groceries -13000", "Household 1000"};
+        QTest::newRow("tax-relevant line")
+            << qint64(-12000) << QString("med") << QStringList{"groc:-10000", "med:-1500"}
+            << QStringList{"Groceries -10000", "Medical Expenses -2000"}
+            << QStringList{"Medical Expenses|medical_dental|-2000"}
+            << QStringList{"Groceries -10000", "Medical Expenses -2000"};
+    }
+    void categoryReportsCountSplitLines()
+    {
+        QFETCH(qint64, amount);
+        QFETCH(QString, ownCategory);
+        QFETCH(QStringList, splitLines);
+        Database* db = m_ledger->database();
+        QVERIFY(category(db, "household", "Household"));
+        QVERIFY(category(db, "care", "Personal Care"));
+        QVERIFY(transaction(db, "split", "chk", "2026-03-01", amount,
+                            {{"payee", "Market"}, {"is_split", 1},
+                             {"category_id", ownCategory.isEmpty() ? QVariant() : QVariant(ownCategory)}}));
+        for (int i = 0; i < splitLines.size(); ++i) {
+            const QStringList parts = splitLines.at(i).split(':');
+            QVERIFY(splitLine(db, QString("line%1").arg(i), "split", parts.at(0), parts.at(1).toLongLong()));
+        }
+        const QDate from = day("2026-01-01");
+        const QDate to = day("2026-12-31");
+        QTEST(lines(m_reports->getCategorySpending(from, to, QString()),
+                    [](const CategorySpendingRow& r) { return r.category + ' ' + n(r.total); }),
+              "spending");
+        QTEST(lines(m_reports->getTaxReport(from, to),
+                    [](const TaxReportRow& r) { return r.category + '|' + r.taxCategory + '|' + n(r.total); }),
+              "tax");
+        QTEST(lines(m_reports->getYearOverYear(from, to, day("2027-01-01"), day("2027-12-31"), "chk"),
+                    [](const YearOverYearRow& r) { return r.category + ' ' + n(r.period1); }),
+              "years");
+    }
+
+    // Transfers between the user's own accounts are no spending, whatever
+    // their category, seen from either account or from all of them.
+    void transfersAreNoSpending_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::newRow("all accounts") << QString();
+        QTest::newRow("from account") << QString("chk");
+        QTest::newRow("to account") << QString("sav");
+    }
+    void transfersAreNoSpending()
+    {
+        QFETCH(QString, account);
+        Database* db = m_ledger->database();
+        QVERIFY(transaction(db, "x1", "chk", "2026-05-01", -5000,
+                            {{"payee", "To Savings"}, {"transfer_link_id", "x2"}, {"category_id", "groc"}}));
+        QVERIFY(transaction(db, "x2", "sav", "2026-05-01", 5000,
+                            {{"payee", "From Checking"}, {"transfer_link_id", "x1"}, {"category_id", "groc"}}));
+        const QDate from = day("2026-01-01");
+        const QDate to = day("2026-12-31");
+        QCOMPARE(m_reports->getCategorySpending(from, to, account).size(), 0);
+        QCOMPARE(m_reports->getYearOverYear(from, to, from, to, account).size(), 0);
+        // The payee summary still counts them.
+        QCOMPARE(m_reports->getPayeeSummary(from, to, account).size(), account.isEmpty() ? 2 : 1);
     }
 
     void accountSummary()

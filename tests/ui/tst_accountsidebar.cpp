@@ -7,12 +7,15 @@
 #include "ui/AccountSidebar.h"
 #include "ui/AccountTypeDisplayName.h"
 #include "ui/widgets/ElidedLabel.h"
+#include "util/Money.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSqlQuery>
+
+#include <limits>
 
 namespace {
 
@@ -134,6 +137,13 @@ void TestAccountSidebar::balances_data()
                                        << QStringLiteral("#66BB6A");
     QTest::newRow("negative") << qint64(0) << QList<qint64>{-84233} << QStringLiteral("-$842.33")
                               << QStringLiteral("#FF8A80");
+    // At the bounds the balance stops there instead of wrapping to the other sign.
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const qint64 smallest = std::numeric_limits<qint64>::min();
+    QTest::newRow("deposit past the top") << largest << QList<qint64>{1} << Money::format(largest, Currency::USD)
+                                          << QStringLiteral("#66BB6A");
+    QTest::newRow("payment past the bottom") << smallest << QList<qint64>{-1}
+                                             << Money::format(smallest, Currency::USD) << QStringLiteral("#FF8A80");
 }
 
 void TestAccountSidebar::balances()
@@ -212,6 +222,10 @@ void TestAccountSidebar::totals_data()
         << QStringLiteral("Total: $74.50  ·  ¥5,000") << QStringLiteral("-$25.50");
     QTest::newRow("euros first") << QStringList{QStringLiteral("EUR:-100"), QStringLiteral("USD:100")}
                                  << QStringLiteral("Total: -€1.00  ·  $1.00") << QStringLiteral("$1.00");
+    const QString largest = QString::number(std::numeric_limits<qint64>::max());
+    QTest::newRow("two at the top") << QStringList{"USD:" + largest, "USD:" + largest}
+                                    << "Total: " + Money::format(std::numeric_limits<qint64>::max(), Currency::USD)
+                                    << Money::format(std::numeric_limits<qint64>::max(), Currency::USD);
 }
 
 void TestAccountSidebar::totals()

@@ -98,7 +98,15 @@ void TestMoney::parse_data()
     QTest::newRow("letters") << QStringLiteral("abc") << Currency::USD << qint64(0);
     QTest::newRow("parentheses") << QStringLiteral("(5.00)") << Currency::USD << qint64(0);
     QTest::newRow("trailing minus") << QStringLiteral("5-") << Currency::USD << qint64(0);
-    QTest::newRow("double minus") << QStringLiteral("--5") << Currency::USD << qint64(500);
+    QTest::newRow("double minus") << QStringLiteral("--5") << Currency::USD << qint64(0);
+    QTest::newRow("plus") << QStringLiteral("+12.50") << Currency::USD << qint64(1250);
+    QTest::newRow("minus and plus") << QStringLiteral("-+5") << Currency::USD << qint64(0);
+    QTest::newRow("symbol and blank") << QStringLiteral("$ 7") << Currency::USD << qint64(700);
+    QTest::newRow("minus, symbol and blank") << QStringLiteral("-$ 7") << Currency::USD << qint64(-700);
+    QTest::newRow("point only") << QStringLiteral(".") << Currency::USD << qint64(0);
+    QTest::newRow("two points") << QStringLiteral("1.2.3") << Currency::USD << qint64(0);
+    QTest::newRow("inner blank") << QStringLiteral("1 000") << Currency::USD << qint64(0);
+    QTest::newRow("other digits") << QStringLiteral("١٢") << Currency::USD << qint64(0);
     QTest::newRow("other symbol") << QStringLiteral("\u20AC5") << Currency::USD << qint64(0);
     QTest::newRow("own symbol") << QStringLiteral("\u20AC5") << Currency::EUR << qint64(500);
     QTest::newRow("dollar in cad") << QStringLiteral("$5") << Currency::CAD << qint64(500);
@@ -186,6 +194,16 @@ void TestMoney::tryParse_data()
                                       << qint64(0);
     QTest::newRow("yen most negative negated") << QStringLiteral("--9223372036854775808") << Currency::JPY << false
                                                << false << qint64(0);
+    // Only decimal digits are an amount: C's number forms are typos here.
+    for (const char* typo : {"1e5", "1E5", "1e-2", "0x10", "0X1F", "inf", "-inf", "nan", "infinity"}) {
+        QTest::addRow("%s", typo) << QString::fromLatin1(typo) << Currency::USD << false << false << qint64(0);
+        QTest::addRow("implied %s", typo) << QString::fromLatin1(typo) << Currency::USD << true << false << qint64(0);
+    }
+    QTest::newRow("yen exponent") << QStringLiteral("1e3") << Currency::JPY << false << false << qint64(0);
+    QTest::newRow("plus") << QStringLiteral("+12.50") << Currency::USD << false << true << qint64(1250);
+    QTest::newRow("grouped") << QStringLiteral("1,234.56") << Currency::USD << false << true << qint64(123456);
+    QTest::newRow("symbol") << QStringLiteral("$ 7") << Currency::USD << false << true << qint64(700);
+    QTest::newRow("implied euro") << QStringLiteral("€12.34") << Currency::EUR << true << true << qint64(1234);
     QTest::newRow("implied zeros") << QStringLiteral("000") << Currency::USD << true << true << qint64(0);
     QTest::newRow("implied digits") << QStringLiteral("1234") << Currency::USD << true << true << qint64(1234);
     QTest::newRow("implied letters") << QStringLiteral("abc") << Currency::USD << true << false << qint64(0);

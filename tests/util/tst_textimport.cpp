@@ -127,15 +127,19 @@ void TestTextImport::readFileBounds()
     QVERIFY(small.open(QIODevice::WriteOnly));
     small.write("Date,Payee\n");
     small.close();
-    QCOMPARE(TextImport::readFile(small.fileName()), std::optional<QByteArray>("Date,Payee\n"));
-    QCOMPARE(TextImport::readFile(dir.filePath("missing.csv")), std::nullopt);
+    TextImport::Refusal refusal = TextImport::Refusal::Unreadable;
+    QCOMPARE(TextImport::readFile(small.fileName(), &refusal), std::optional<QByteArray>("Date,Payee\n"));
+    QCOMPARE(refusal, TextImport::Refusal::None);
+    QCOMPARE(TextImport::readFile(dir.filePath("missing.csv"), &refusal), std::nullopt);
+    QCOMPARE(refusal, TextImport::Refusal::Unreadable);
 
     QFile huge(dir.filePath("huge.qif"));
     QVERIFY(huge.open(QIODevice::WriteOnly));
     QVERIFY(huge.resize(TextImport::kMaxFileBytes + 1));
     huge.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Import: refused .*huge.qif as larger than 256 MiB$"));
-    QCOMPARE(TextImport::readFile(huge.fileName()), std::nullopt);
+    QCOMPARE(TextImport::readFile(huge.fileName(), &refusal), std::nullopt);
+    QCOMPARE(refusal, TextImport::Refusal::TooLarge);
 }
 
 TALLIMOR_TEST_GUILESS_MAIN(TestTextImport)

@@ -195,7 +195,7 @@ void TransactionDetailsDialog::addSplitSection(QVBoxLayout* layout)
             memo->setContentsMargins(16, 0, 0, 4);
             grid->addWidget(memo, row++, 0, 1, 2);
         }
-        sum += line.amount;
+        sum = Money::saturatingAdd(sum, line.amount);
     }
     grid->addWidget(makeSunkenLine(), row++, 0, 1, 2);
     auto* totalLabel = new QLabel(tr("Total"));

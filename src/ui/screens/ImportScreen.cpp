@@ -9,6 +9,7 @@
 #include "ui/dialogs/AccountFormDialog.h"
 #include "ui/dialogs/NewAccountStore.h"
 #include "ui/screens/ImportPreviewModel.h"
+#include "ui/screens/ImportProgressDialog.h"
 #include "util/CsvParser.h"
 
 #include <QButtonGroup>
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,6 +37,9 @@ const QLatin1String kCreate("__create__");
 const QLatin1String kSkip("__skip__");
 const QLatin1String kRowsLayoutName("qifMapRowsLayout");
 constexpr int kPreviewLabelChars = 20;
+// An unreadable field is shown this far in the summary: it may be a whole
+// line of binary noise.
+constexpr int kUnreadableTextChars = 40;
 
 QString fileNameOf(const QString& path)
 {
@@ -369,10 +372,14 @@ void ImportScreen::refillColumnBox(QComboBox* box, bool withNone, const QStringL
 
 void ImportScreen::showPreview()
 {
-    QFile file(m_csvPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as the import reads it, so the preview shows what will be stored.
+    TextImport::Refusal refusal = TextImport::Refusal::None;
+    const std::optional<QByteArray> bytes = TextImport::readFile(m_csvPath, &refusal);
+    if (!bytes) {
+        showRefusal(m_csvPath, refusal);
         return;
-    m_previewRows = CsvParser::parse(QString::fromUtf8(file.readAll()));
+    }
+    m_previewRows = CsvParser::parse(TextImport::decodeBytes(*bytes));
     if (m_previewRows.isEmpty())
         return;
     const QStringList& first = m_previewRows.first();
@@ -433,7 +440,7 @@ void ImportScreen::buildQifMappingRows(const QList<QifSource>& sources)
         // With its box as buddy "&&" shows as one "&" and gives no mnemonic.
         label->setBuddy(combo);
         rows->addRow(label, combo);
-        m_qifRows.append({source.key, source.label, source.suggestedType, combo});
+        m_qifRows.append({source.key, source.label, source.suggestedType, combo, source.transactionCount});
     }
 }
 
@@ -486,7 +493,8 @@ QHash<QString, QString> ImportScreen::qifAccountMapping()
     QHash<QString, QString> mapping;
     for (const QifMappingRow& row : m_qifRows) {
         const QString choice = row.combo->currentData().toString();
-        if (choice == kSkip)
+        // A source with no transaction to import gets no account made for it.
+        if (choice == kSkip || (choice == kCreate && row.transactionCount == 0))
             mapping.insert(row.sourceKey, QString());
         else if (choice == kCreate)
             mapping.insert(row.sourceKey, createQifAccount(row));
@@ -498,8 +506,11 @@ QHash<QString, QString> ImportScreen::qifAccountMapping()
 
 void ImportScreen::runImport()
 {
+    // One import at a time: a second would run inside the first's
+    // database transaction.
+    ImportService* service = m_state->importService();
     const bool qif = isQifFormat();
-    if ((qif && m_qifPaths.isEmpty()) || (!qif && m_csvPath.isEmpty()))
+    if (service->isImporting() || (qif && m_qifPaths.isEmpty()) || (!qif && m_csvPath.isEmpty()))
         return;
     QString accountId = m_accountCombo->currentData().toString();
     if (!qif && !ensureCsvTarget(accountId))
@@ -508,12 +519,11 @@ void ImportScreen::runImport()
     // Application-modal: the import keeps its database transaction open
     // while the dialog processes events, and an edit made in another window
     // meanwhile would join that transaction and could be rolled back with it.
-    QProgressDialog progress(tr("Importing..."), tr("Cancel"), 0, 0, this);
+    ImportProgressDialog progress(tr("Importing..."), tr("Cancel"), this);
     progress.setObjectName(QStringLiteral("importProgress"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
     progress.setCancelButton(nullptr);
-    ImportService* service = m_state->importService();
     const auto started = connect(service, &ImportService::importStarted, &progress, [&progress](int total) {
         progress.setMaximum(total);
         progress.setValue(0);
@@ -540,10 +550,22 @@ void ImportScreen::runImport()
     }
     disconnect(started);
     disconnect(advanced);
-    progress.close();
+    progress.finish();
+    if (result.refusal != TextImport::Refusal::None) {
+        showRefusal(m_csvPath, result.refusal);
+        return;
+    }
 
     m_resultText->setPlainText(summaryText(result));
     m_pages->setCurrentIndex(1);
+}
+
+void ImportScreen::showRefusal(const QString& path, TextImport::Refusal refusal)
+{
+    const QString text = refusal == TextImport::Refusal::TooLarge
+                             ? tr("%1 cannot be imported: it is larger than 256 MiB.")
+                             : tr("%1 cannot be imported: it could not be read.");
+    MessageBox::warning(this, tr("Import"), text.arg(fileNameOf(path)));
 }
 
 QString ImportScreen::summaryText(const ImportResult& result)
@@ -567,10 +589,18 @@ QString ImportScreen::summaryText(const ImportResult& result)
     };
     addCount(result.duplicates, tr("%n duplicate(s) skipped", nullptr, result.duplicates));
     addCount(result.skipped, tr("%n record(s) skipped (unparseable)", nullptr, result.skipped));
+    if (result.skipped > 0 && result.firstUnreadableRecord > 0) {
+        QString text = result.firstUnreadableText;
+        if (text.size() > kUnreadableTextChars)
+            text = text.left(kUnreadableTextChars) + QChar(0x2026);
+        lines << tr("First unreadable record: %1, %2").arg(QString::number(result.firstUnreadableRecord), text);
+    }
     addCount(result.metadataSkipped, tr("%n metadata record(s) skipped", nullptr, result.metadataSkipped));
     addCount(result.unmapped, tr("%n record(s) skipped (unmapped source account)", nullptr, result.unmapped));
     addCount(result.dbFailures, tr("%n record(s) skipped (database error — see log)", nullptr, result.dbFailures));
     addCount(result.splitLinesDropped,
              tr("%n split line(s) not stored (no category — see log)", nullptr, result.splitLinesDropped));
+    for (const QString& path : result.filesWithNothing)
+        lines << tr("Nothing to import in %1.").arg(fileNameOf(path));
     return lines.join(QLatin1Char('\n'));
 }

@@ -2,6 +2,7 @@
 
 #include "models/Account.h"
 #include "services/ImportRecords.h"
+#include "util/TextImport.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,7 @@ public:
         QString label;
         AccountType suggestedType = AccountType::Checking;
         QComboBox* combo = nullptr;
+        int transactionCount = 0;
     };
 
     explicit ImportScreen(AppState* state, QWidget* parent = nullptr);
@@ -68,6 +70,7 @@ private:
     bool ensureCsvTarget(QString& accountId);
     QHash<QString, QString> qifAccountMapping();
     QString createQifAccount(const QifMappingRow& row);
+    void showRefusal(const QString& path, TextImport::Refusal refusal);
 
     AppState* m_state;
     QRadioButton* m_csvRadio = nullptr;

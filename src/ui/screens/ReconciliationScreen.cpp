@@ -273,7 +273,7 @@ qint64 ReconciliationScreen::storedPreviousBalance(const Account& account, QDate
     for (const Transaction& t : m_state->transactions()->getByAccount(account.id)) {
         if (!t.reconciled)
             continue;
-        balance += t.amount;
+        balance = Money::saturatingAdd(balance, t.amount);
         if (lastReconciled && (!lastReconciled->isValid() || t.date > *lastReconciled))
             *lastReconciled = t.date;
     }
@@ -396,12 +396,13 @@ void ReconciliationScreen::updateDifference()
         if (!m_marks.at(i))
             continue;
         const qint64 amount = m_transactions.at(i).amount;
-        (amount >= 0 ? deposits : withdrawals) += amount;
+        qint64& sum = amount >= 0 ? deposits : withdrawals;
+        sum = Money::saturatingAdd(sum, amount);
     }
     const Currency currency = accountCurrency();
-    const qint64 cleared = m_previousBalance + deposits + withdrawals;
+    const qint64 cleared = Money::saturatingAdd(Money::saturatingAdd(m_previousBalance, deposits), withdrawals);
     const qint64 statement = statementBalance();
-    const qint64 difference = statement - cleared;
+    const qint64 difference = Money::saturatingSubtract(statement, cleared);
 
     m_previousLabel->setText(Money::format(m_previousBalance, currency));
     m_depositsLabel->setText(Money::format(deposits, currency));
@@ -456,7 +457,7 @@ ReconciliationScreen::FinishResult ReconciliationScreen::storeReconciliation()
         std::optional<Transaction> stored = m_state->transactions()->getById(m_transactions.at(i).id);
         if (!stored || stored->isDeleted() || stored->reconciled || stored->accountId != m_accountId)
             return FinishResult::Changed;
-        reconciled += stored->amount;
+        reconciled = Money::saturatingAdd(reconciled, stored->amount);
         ticked.append(*stored);
     }
     if (reconciled != statement)

@@ -485,9 +485,9 @@ void ReportsScreen::fillReports(const QString& accountId, Currency cur, Currency
     QList<Cells> incomeRows;
     qint64 income = 0, expenses = 0, net = 0;
     for (const IncomeExpenseRow& row : reports->getIncomeExpense(from, to, accountId)) {
-        income += row.income;
-        expenses += row.expenses;
-        net += row.net;
+        income = Money::saturatingAdd(income, row.income);
+        expenses = Money::saturatingAdd(expenses, row.expenses);
+        net = Money::saturatingAdd(net, row.net);
         incomeRows.append({text(row.month), money(row.income, cur), money(row.expenses, cur), money(row.net, cur)});
     }
     if (!incomeRows.isEmpty())
@@ -497,9 +497,9 @@ void ReportsScreen::fillReports(const QString& accountId, Currency cur, Currency
     QList<Cells> flowRows;
     qint64 inflows = 0, outflows = 0, flowNet = 0;
     for (const CashFlowRow& row : reports->getCashFlow(from, to, accountId)) {
-        inflows += row.inflows;
-        outflows += row.outflows;
-        flowNet += row.net;
+        inflows = Money::saturatingAdd(inflows, row.inflows);
+        outflows = Money::saturatingAdd(outflows, row.outflows);
+        flowNet = Money::saturatingAdd(flowNet, row.net);
         flowRows.append({text(row.month), money(row.inflows, cur), money(row.outflows, cur), money(row.net, cur)});
     }
     if (!flowRows.isEmpty())

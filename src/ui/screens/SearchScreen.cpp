@@ -224,19 +224,16 @@ void SearchScreen::onDoubleClicked(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const int row = index.row();
-    emit editTransactionRequested(m_model->entryAt(row).transaction.id);
-    runRowAction(row, [this](const Transaction& t) { return TransactionActions::editInDialog(m_state, t, this); });
+    const QString id = m_model->entryAt(index.row()).transaction.id;
+    emit editTransactionRequested(id);
+    runRowAction(id, [this](const Transaction& t) { return TransactionActions::editInDialog(m_state, t, this); });
 }
 
-// The results are a picture of one moment: the row's transaction is read
+// The results are a picture of one moment: the transaction is read
 // again by id, so an action never writes back what another window has
 // changed since. A row that has gone only makes the results current.
-void SearchScreen::runRowAction(int row, const RowAction& action)
+void SearchScreen::runRowAction(const QString& id, const RowAction& action)
 {
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    const QString id = m_model->entryAt(row).transaction.id;
     const std::optional<Transaction> stored = m_state->transactions()->getById(id);
     if (!stored || stored->isDeleted()) {
         performSearch();
@@ -267,9 +264,10 @@ void SearchScreen::onContextMenu(const QPoint& pos)
     const QModelIndex index = m_resultView->indexAt(pos);
     if (!index.isValid())
         return;
-    const int row = index.row();
-    const std::optional<Transaction> stored =
-        m_state->transactions()->getById(m_model->entryAt(row).transaction.id);
+    // Kept by id: a pending search may reload the results while the menu
+    // is open, and the row number would then name another transaction.
+    const QString id = m_model->entryAt(index.row()).transaction.id;
+    const std::optional<Transaction> stored = m_state->transactions()->getById(id);
     if (!stored || stored->isDeleted()) {
         performSearch();
         return;
@@ -281,7 +279,7 @@ void SearchScreen::onContextMenu(const QPoint& pos)
     const auto add = [&](const QString& text, const char* name, RowAction action) {
         QAction* entry = menu.addAction(text);
         entry->setObjectName(QLatin1String(name));
-        connect(entry, &QAction::triggered, this, [this, row, action] { runRowAction(row, action); });
+        connect(entry, &QAction::triggered, this, [this, id, action] { runRowAction(id, action); });
     };
     add(tr("Show &Details..."), "detailsAction", [this](const Transaction& tx) { return showDetails(tx); });
     add(t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), "splitsAction",

@@ -50,7 +50,7 @@ private:
     void buildFilterRow(class QVBoxLayout* layout);
     void buildResultView(QVBoxLayout* layout);
     void onDoubleClicked(const QModelIndex& index);
-    void runRowAction(int row, const RowAction& action);
+    void runRowAction(const QString& id, const RowAction& action);
     bool showDetails(const Transaction& transaction);
     void reloadCurrencies();
 

@@ -153,7 +153,7 @@ qint64 SplitLinesWidget::allocatedMagnitude() const
 {
     qint64 sum = 0;
     for (int row = 0; row < m_table->rowCount(); ++row)
-        sum += amountFieldAt(row)->minorUnits();
+        sum = Money::saturatingAdd(sum, amountFieldAt(row)->minorUnits());
     return sum;
 }
 

@@ -12,11 +12,13 @@
 #include "ui/MessageBox.h"
 #include "ui/TransactionActions.h"
 #include "ui/dialogs/TransactionDetailsDialog.h"
+#include "util/Money.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QUuid>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
     void dataIsPlainText();
     void splitSection();
     void splitWithoutLines();
+    void splitTotalStopsAtTheBound();
     void transferRow_data();
     void transferRow();
     void markClearedThenClose();
@@ -255,6 +258,27 @@ void TestTransactionDetailsDialog::splitWithoutLines()
     TransactionDetailsDialog dialog(m_state, t, nullptr);
     QCOMPARE(labelText(&dialog, "noSplitLines"), QStringLiteral("(no split lines on record)"));
     QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("splitTotal")));
+}
+
+// Lines written by another device can hold any amounts: their total stops
+// at the bound instead of wrapping to a small sum.
+void TestTransactionDetailsDialog::splitTotalStopsAtTheBound()
+{
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    Transaction t = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Vault", largest));
+    t.isSplit = true;
+    QVERIFY(m_state->transactions()->update(t));
+    for (int i = 0; i < 2; ++i) {
+        SplitLine line;
+        line.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        line.transactionId = t.id;
+        line.categoryId = m_groceries;
+        line.amount = largest;
+        line.createdAt = line.updatedAt = QDateTime::currentDateTimeUtc();
+        QVERIFY(m_state->splitLines()->insert(line));
+    }
+    TransactionDetailsDialog dialog(m_state, t, nullptr);
+    QCOMPARE(labelText(&dialog, "splitTotal"), Money::format(largest, Currency::USD));
 }
 
 void TestTransactionDetailsDialog::transferRow_data()

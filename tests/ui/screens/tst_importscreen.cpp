@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
+#include "data/CategoryRepository.h"
 #include "data/Database.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportService.h"
@@ -12,6 +13,7 @@
 #include "ui/MessageBox.h"
 #include "ui/dialogs/AccountFormDialog.h"
 #include "ui/screens/ImportScreen.h"
+#include "util/TextImport.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableView>
@@ -44,9 +47,24 @@ QByteArray qifAccount(const QByteArray& name, const QByteArray& rows)
     return "!Account\nN" + name + "\nTBank\n^\n!Type:Bank\n" + rows;
 }
 
+// Enough rows for the import to report progress, and so let events through.
+QByteArray manyRowsCsv(int rows)
+{
+    QByteArray csv = "Date,Payee,Amount\n";
+    for (int i = 0; i < rows; ++i)
+        csv += "01/" + QByteArray::number(i % 28 + 1).rightJustified(2, '0') + "/2026,Payee " + QByteArray::number(i)
+               + ",-1.00\n";
+    return csv;
+}
+
 const QByteArray kTwoRows = "D01/15/2026\nT-12.50\nPCorner Coffee\n^\nD01/16/2026\nT-30.00\nPHarbor Grocery\n^\n";
 
 }
+
+// Declared before the first data table names it: an optimising compiler
+// refuses the declaration after its first use.
+Q_DECLARE_METATYPE(ImportResult)
+Q_DECLARE_METATYPE(AccountType)
 
 class TestImportScreen : public QObject
 {
@@ -61,19 +79,34 @@ private slots:
     void failedAccountCreationStoresNothing();
     void previewShowsEveryRowAndFillsBoxes();
     void columnChoicesAcrossFiles();
+    void previewReadsAsTheImportDoes_data();
+    void previewReadsAsTheImportDoes();
+    void refusedFile_data();
+    void refusedFile();
     void twoColumnsKeepRestoredChoices();
     void importWithoutFileDoesNothing();
+    void csvChoicesReachTheImport_data();
+    void csvChoicesReachTheImport();
+    void firstUnreadableRecordNamed_data();
+    void firstUnreadableRecordNamed();
+    void databaseRefusalsCounted_data();
+    void databaseRefusalsCounted();
     void csvImportAndDone();
     void qifSameNamedAccountPreselected();
     void qifFileWithoutHeader_data();
     void qifFileWithoutHeader();
     void qifLabelShownAsWritten();
+    void qifCreatedAccountGetsSuggestedType_data();
+    void qifCreatedAccountGetsSuggestedType();
+    void qifFileWithNothingMakesNoAccount_data();
+    void qifFileWithNothingMakesNoAccount();
     void qifBackToCsvRemovesRows();
     void qifSplitLinesNotStoredAreCounted();
     void yenAccountGetsWholeYen();
     void summaryLines_data();
     void summaryLines();
     void inputElsewhereWaitsForImport();
+    void importCannotBeLeftWhileItRuns();
     void shots();
 
 private:
@@ -86,6 +119,7 @@ private:
         return m_screen->findChild<T*>(QLatin1String(name));
     }
     QList<QComboBox*> qifCombos() const;
+    QStringList storedRows(const QString& accountId) const;
     QString result() const { return child<QPlainTextEdit>("resultText")->toPlainText(); }
 
     std::unique_ptr<AppStateFixture> m_fixture;
@@ -142,6 +176,20 @@ QList<QComboBox*> TestImportScreen::qifCombos() const
     for (int r = 0; rows && r < rows->rowCount(); ++r)
         combos << qobject_cast<QComboBox*>(rows->itemAt(r, QFormLayout::FieldRole)->widget());
     return combos;
+}
+
+// Each stored row as "date payee memo [category]", by date.
+QStringList TestImportScreen::storedRows(const QString& accountId) const
+{
+    QList<Transaction> rows = m_fixture->state()->transactions()->getByAccount(accountId);
+    std::sort(rows.begin(), rows.end(), [](const Transaction& a, const Transaction& b) { return a.date < b.date; });
+    QStringList texts;
+    for (const Transaction& t : rows) {
+        const std::optional<Category> category = m_fixture->state()->categories()->getById(t.categoryId);
+        texts << QStringLiteral("%1 %2 %3 [%4]")
+                     .arg(t.date.toString(Qt::ISODate), t.payee, t.memo, category ? category->name : QString());
+    }
+    return texts;
 }
 
 void TestImportScreen::setupPageAtStart()
@@ -260,6 +308,91 @@ void TestImportScreen::previewShowsEveryRowAndFillsBoxes()
     QCOMPARE(memo->currentText(), QStringLiteral("(none)"));
 }
 
+void TestImportScreen::previewReadsAsTheImportDoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Windows-1252") << QByteArray("Date,Payee,Amount\n01/05/2026,D\xC9P\xD4T,25.00\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QStringLiteral("Date,Payee,Amount\r\n01/05/2026,DÉPÔT,25.00\r\n")) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    QTest::newRow("UTF-16 with its mark") << utf16;
+}
+
+void TestImportScreen::previewReadsAsTheImportDoes()
+{
+    QFETCH(QByteArray, bytes);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    chooseCsv(writeFile(QStringLiteral("bank.csv"), bytes));
+    QAbstractItemModel* model = child<QTableView>("previewTable")->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("DÉPÔT"));
+    QCOMPARE(child<QComboBox>("payeeColumnCombo")->currentText(), QStringLiteral("Col 1: Payee"));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    const QList<Transaction> stored = m_fixture->state()->transactions()->getByAccount(id);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().payee, QStringLiteral("DÉPÔT"));
+}
+
+void TestImportScreen::refusedFile_data()
+{
+    QTest::addColumn<bool>("atImport");
+    QTest::addColumn<bool>("huge");
+    QTest::addColumn<QString>("text");
+    const QString large = QStringLiteral("bank.csv cannot be imported: it is larger than 256 MiB.");
+    const QString unreadable = QStringLiteral("bank.csv cannot be imported: it could not be read.");
+    QTest::newRow("too large when chosen") << false << true << large;
+    QTest::newRow("gone when chosen") << false << false << unreadable;
+    QTest::newRow("grown too large since the preview") << true << true << large;
+    QTest::newRow("gone since the preview") << true << false << unreadable;
+}
+
+// A file the reader refuses is refused with the reason, both when it is
+// chosen and when it has changed by the time Import is pressed.
+void TestImportScreen::refusedFile()
+{
+    QFETCH(bool, atImport);
+    QFETCH(bool, huge);
+    QFETCH(QString, text);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    const QString path = m_dir->filePath(QStringLiteral("bank.csv"));
+    const auto spoil = [&] {
+        if (!huge) {
+            QFile::remove(path);
+            return;
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(TextImport::kMaxFileBytes + 1)); // sparse
+    };
+    if (huge)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Import: refused .*bank.csv as larger than 256 MiB$"));
+    if (atImport) {
+        chooseCsv(writeFile(QStringLiteral("bank.csv"), kBankCsv));
+        QCOMPARE(child<QTableView>("previewTable")->model()->rowCount(), 4);
+        spoil();
+        QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    } else {
+        writeFile(QStringLiteral("bank.csv"), kBankCsv);
+        spoil();
+        chooseCsv(path);
+        QCOMPARE(child<QTableView>("previewTable")->model()->rowCount(), 0);
+    }
+    const MessageBox::Shown box = MessageBox::lastShown();
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QStringLiteral("Import"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(child<QStackedWidget>("importPages")->currentIndex(), 0);
+    QVERIFY(result().isEmpty());
+    QVERIFY(m_fixture->state()->transactions()->getByAccount(id).isEmpty());
+}
+
 void TestImportScreen::columnChoicesAcrossFiles()
 {
     m_fixture->addAccount(QStringLiteral("Checking"));
@@ -310,6 +443,107 @@ void TestImportScreen::importWithoutFileDoesNothing()
     QVERIFY(!importRan);
     QVERIFY(MessageBox::shownBoxes().isEmpty());
     QCOMPARE(child<QStackedWidget>("importPages")->currentIndex(), 0);
+}
+
+void TestImportScreen::csvChoicesReachTheImport_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("as offered") << "" << QStringList{"2024-03-05 Cafe  []"};
+    QTest::newRow("first row is no header") << "header"
+                                            << QStringList{"2024-03-04 Shop  []", "2024-03-05 Cafe  []"};
+    QTest::newRow("day first") << "dd/MM/yyyy" << QStringList{"2024-05-03 Cafe  []"};
+    QTest::newRow("memo column") << "memo" << QStringList{"2024-03-05 Cafe tip []"};
+    QTest::newRow("category column") << "category" << QStringList{"2024-03-05 Cafe  [Dining]"};
+}
+
+// What the user sets beside the column boxes is what the import reads.
+void TestImportScreen::csvChoicesReachTheImport()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, rows);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    chooseCsv(writeFile(QStringLiteral("bank.csv"), "03/04/2024,Shop,-1.00,note,Food\n03/05/2024,Cafe,-2.00,tip,Dining\n"));
+    if (change == QLatin1String("header")) {
+        child<QCheckBox>("headerCheck")->setFocus();
+        QTest::keyClick(child<QCheckBox>("headerCheck"), Qt::Key_Space);
+        QVERIFY(!child<QCheckBox>("headerCheck")->isChecked());
+    } else if (change == QLatin1String("memo")) {
+        child<QComboBox>("memoColumnCombo")->setCurrentIndex(4); // Col 3
+    } else if (change == QLatin1String("category")) {
+        child<QComboBox>("categoryColumnCombo")->setCurrentIndex(5); // Col 4
+    } else if (!change.isEmpty()) {
+        auto* formats = child<QComboBox>("dateFormatCombo");
+        formats->setCurrentIndex(formats->findData(change));
+        QCOMPARE(formats->currentText(), change);
+    }
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    QCOMPARE(storedRows(id), rows);
+}
+
+void TestImportScreen::firstUnreadableRecordNamed_data()
+{
+    QTest::addColumn<bool>("qif");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("csv amount with a decimal comma")
+        << false << QByteArray("Date,Payee,Amount\n03/04/2024,Shop,-1.00\n03/05/2024,Cafe,\"12,50\"\n03/06/2024,Bar,x\n")
+        << "First unreadable record: 3, 12,50";
+    QTest::newRow("csv date") << false << QByteArray("Date,Payee,Amount\n22.3.2012,Shop,-1.00\n")
+                              << "First unreadable record: 2, 22.3.2012";
+    QTest::newRow("qif date") << true << qifAccount("Checking", "D01/15/2026\nT-1.00\nPShop\n^\nD02/30/2026\nT-2.00\n^\n")
+                              << "First unreadable record: 2, 02/30/2026";
+    QTest::newRow("qif amount") << true << qifAccount("Checking", "D01/15/2026\nTabc\nPShop\n^\n")
+                                << "First unreadable record: 1, abc";
+}
+
+// The summary shows which record could not be read, and what in it.
+void TestImportScreen::firstUnreadableRecordNamed()
+{
+    QFETCH(bool, qif);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, line);
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    if (qif)
+        chooseQif({writeFile(QStringLiteral("bank.qif"), bytes)});
+    else
+        chooseCsv(writeFile(QStringLiteral("bank.csv"), bytes));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    const QStringList lines = result().split(QLatin1Char('\n'));
+    const qsizetype skipped = lines.indexOf(QRegularExpression("^\\d+ record\\(s\\) skipped \\(unparseable\\)$"));
+    QVERIFY(skipped > 0);
+    QCOMPARE(lines.value(skipped + 1), line);
+}
+
+void TestImportScreen::databaseRefusalsCounted_data()
+{
+    QTest::addColumn<bool>("qif");
+    QTest::newRow("csv") << false;
+    QTest::newRow("qif") << true;
+}
+
+void TestImportScreen::databaseRefusalsCounted()
+{
+    QFETCH(bool, qif);
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    QSqlQuery trigger(m_fixture->state()->database()->db());
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.transactions "
+                                        "WHEN NEW.payee = 'Harbor Grocery' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    m_screen->refresh();
+    m_screen->show();
+    if (qif)
+        chooseQif({writeFile(QStringLiteral("bank.qif"), qifAccount("Checking", kTwoRows))});
+    else
+        chooseCsv(writeFile(QStringLiteral("bank.csv"), kBankCsv));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    QCOMPARE(result(), QStringLiteral("Import complete!\n\n%1 transaction(s) imported\n"
+                                      "1 record(s) skipped (database error — see log)")
+                           .arg(qif ? 1 : 2));
+    QCOMPARE(m_fixture->state()->transactions()->getByAccount(id).size(), qif ? 1 : 2);
 }
 
 void TestImportScreen::csvImportAndDone()
@@ -414,6 +648,73 @@ void TestImportScreen::qifLabelShownAsWritten()
     QCOMPARE(m_fixture->state()->accounts()->getAll().first().name, QStringLiteral("A&B <Checking>"));
 }
 
+void TestImportScreen::qifCreatedAccountGetsSuggestedType_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<AccountType>("type");
+    QTest::newRow("credit card") << QByteArray("!Account\nNVisa\nTCCard\n^\n!Type:CCard\n") << "Visa"
+                                 << AccountType::CreditCard;
+    QTest::newRow("bank named for savings") << QByteArray("!Account\nNRainy Day Savings\nTBank\n^\n!Type:Bank\n")
+                                            << "Rainy Day Savings" << AccountType::Savings;
+    QTest::newRow("investments") << QByteArray("!Account\nNBroker\nTInvst\n^\n!Type:Invst\n") << "Broker"
+                                 << AccountType::Investment;
+    QTest::newRow("cash") << QByteArray("!Account\nNPurse\nTCash\n^\n!Type:Cash\n") << "Purse" << AccountType::Cash;
+    QTest::newRow("liability") << QByteArray("!Account\nNLoan\nTOth L\n^\n!Type:Oth L\n") << "Loan"
+                               << AccountType::Other;
+    QTest::newRow("no account header") << QByteArray("!Type:CCard\n") << "card" << AccountType::Checking;
+}
+
+void TestImportScreen::qifCreatedAccountGetsSuggestedType()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, name);
+    QFETCH(AccountType, type);
+    m_screen->refresh();
+    m_screen->show();
+    chooseQif({writeFile(QStringLiteral("card.qif"), block + kTwoRows)});
+    QCOMPARE(qifCombos().size(), 1);
+    QCOMPARE(qifCombos().first()->currentData().toString(), QStringLiteral("__create__"));
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    const QList<Account> accounts = m_fixture->state()->accounts()->getAll();
+    QCOMPARE(accounts.size(), 1);
+    QCOMPARE(accounts.first().name, name);
+    QCOMPARE(accounts.first().type, type);
+    QCOMPARE(m_fixture->state()->transactions()->getByAccount(accounts.first().id).size(), 2);
+}
+
+void TestImportScreen::qifFileWithNothingMakesNoAccount_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("gone"); // removed once chosen
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("only a section header") << QByteArray("!Type:Bank\n") << false;
+    QTest::newRow("an account without records") << QByteArray("!Account\nNVisa\nTCCard\n^\n") << false;
+    QTest::newRow("unparseable records only") << QByteArray("!Type:Bank\nDsomeday\nT-1.00\n^\n") << false;
+    QTest::newRow("unreadable") << QByteArray("!Type:Bank\n") << true;
+}
+
+// Choosing a file with no transaction in it beside one with two creates
+// an account only for the second; the summary names the first.
+void TestImportScreen::qifFileWithNothingMakesNoAccount()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, gone);
+    m_screen->refresh();
+    m_screen->show();
+    const QString nothing = writeFile(QStringLiteral("nothing.qif"), bytes);
+    if (gone)
+        QVERIFY(QFile::remove(nothing));
+    chooseQif({nothing, writeFile(QStringLiteral("bank.qif"), qifAccount("Everyday", kTwoRows))});
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    const QList<Account> accounts = m_fixture->state()->accounts()->getAll();
+    QCOMPARE(accounts.size(), 1);
+    QCOMPARE(accounts.first().name, QStringLiteral("Everyday"));
+    QVERIFY(result().startsWith(QStringLiteral("Import complete!\n\n2 transaction(s) imported\n")));
+    QVERIFY2(result().split(QLatin1Char('\n')).contains(QStringLiteral("Nothing to import in nothing.qif.")),
+             qPrintable(result()));
+}
+
 void TestImportScreen::qifBackToCsvRemovesRows()
 {
     const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
@@ -491,6 +792,16 @@ void TestImportScreen::summaryLines_data()
                                    "5 metadata record(s) skipped\n6 record(s) skipped (unmapped source account)\n"
                                    "7 record(s) skipped (database error — see log)\n"
                                    "8 split line(s) not stored (no category — see log)";
+    ImportResult unreadable;
+    unreadable.skipped = 2;
+    unreadable.firstUnreadableRecord = 7;
+    unreadable.firstUnreadableText = QStringLiteral("%1 ") + QString(60, QLatin1Char('x'));
+    unreadable.filesWithNothing = QStringList{"/home/me/empty.qif", "/home/me/gone.qif"};
+    QTest::newRow("unreadable record and empty files")
+        << unreadable
+        << "Import complete!\n\n0 transaction(s) imported\n2 record(s) skipped (unparseable)\n"
+           "First unreadable record: 7, %1 " + QString(37, QLatin1Char('x')) + QChar(0x2026)
+               + "\nNothing to import in empty.qif.\nNothing to import in gone.qif.";
     ImportResult retroOnly;
     retroOnly.imported = 2;
     retroOnly.retroactiveLinks = 1;
@@ -515,13 +826,9 @@ void TestImportScreen::summaryLines()
 void TestImportScreen::inputElsewhereWaitsForImport()
 {
     const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
-    QByteArray csv = "Date,Payee,Amount\n";
-    for (int i = 0; i < 450; ++i)
-        csv += "01/" + QByteArray::number(i % 28 + 1).rightJustified(2, '0') + "/2026,Payee " + QByteArray::number(i)
-               + ",-1.00\n";
     m_screen->refresh();
     m_screen->show();
-    chooseCsv(writeFile(QStringLiteral("many.csv"), csv));
+    chooseCsv(writeFile(QStringLiteral("many.csv"), manyRowsCsv(450)));
 
     QWidget other;
     auto* edit = new QLineEdit(&other);
@@ -552,6 +859,44 @@ void TestImportScreen::inputElsewhereWaitsForImport()
     QCOMPARE(edit->text(), QStringLiteral("y"));
 }
 
+// Escape or the title bar's close button would take the dialog away and
+// with it the hold on every window while the import's transaction is open;
+// Import would then start a second run inside the first.
+void TestImportScreen::importCannotBeLeftWhileItRuns()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_screen->refresh();
+    m_screen->show();
+    chooseCsv(writeFile(QStringLiteral("many.csv"), manyRowsCsv(450)));
+    ImportService* service = m_fixture->state()->importService();
+    int runs = 0;
+    connect(service, &ImportService::importStarted, this, [&] { ++runs; });
+    bool tried = false;
+    bool shownAfterEscape = false;
+    bool shownAfterClose = false;
+    connect(service, &ImportService::importProgress, this, [&](int current, int) {
+        if (tried || current < 200)
+            return;
+        tried = true;
+        auto* progress = m_screen->findChild<QProgressDialog*>(QStringLiteral("importProgress"));
+        QVERIFY(progress);
+        progress->show(); // as after its minimum duration
+        QVERIFY(QTest::qWaitForWindowExposed(progress));
+        QTest::keyClick(progress->windowHandle(), Qt::Key_Escape);
+        shownAfterEscape = progress->isVisible();
+        progress->windowHandle()->close(); // as the title bar's button does
+        shownAfterClose = progress->isVisible();
+        QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
+    QVERIFY(tried);
+    QVERIFY(shownAfterEscape);
+    QVERIFY(shownAfterClose);
+    QCOMPARE(runs, 1);
+    QCOMPARE(m_fixture->state()->transactions()->getByAccount(id).size(), 450);
+    QCOMPARE(result(), QStringLiteral("Import complete!\n\n450 transaction(s) imported"));
+}
+
 void TestImportScreen::shots()
 {
     m_fixture->addAccount(QStringLiteral("Everyday Checking"));
@@ -573,8 +918,6 @@ void TestImportScreen::shots()
     QTest::mouseClick(child<QPushButton>("importButton"), Qt::LeftButton);
     WindowShots::grabBoth(m_screen.get(), QStringLiteral("import-result"), themes);
 }
-
-Q_DECLARE_METATYPE(ImportResult)
 
 TALLIMOR_TEST_MAIN(TestImportScreen)
 #include "tst_importscreen.moc"

@@ -15,6 +15,7 @@
 #include "ui/screens/ReconciliationScreen.h"
 #include "ui/widgets/DateField.h"
 #include "ui/widgets/SmartAmountField.h"
+#include "util/Money.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -27,6 +28,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <limits>
 #include <QTableWidget>
 
 class TestReconciliationScreen : public QObject
@@ -114,6 +117,27 @@ private slots:
         QCOMPARE(value("Previous Balance"), QString("$115.00"));
         QCOMPARE(table()->rowCount(), 1);
         QCOMPARE(dateField()->date(), QDate(2030, 2, 5));
+    }
+
+    // Sums stop at the bound: two rows of the largest amount do not wrap
+    // round to "-$0.02".
+    void sumsStopAtTheBound()
+    {
+        const qint64 largest = std::numeric_limits<qint64>::max();
+        const QString atBound = Money::format(largest, Currency::USD);
+        const QString id = m_fixture->addAccount("Vault");
+        addReconciled(id, QDate(2024, 1, 5), largest, "Windfall");
+        addReconciled(id, QDate(2024, 1, 6), largest, "Windfall again");
+        m_fixture->addTransaction(id, "2024-03-01", "Lottery", largest, QString(), true);
+        m_fixture->addTransaction(id, "2024-03-02", "Lottery again", largest, QString(), true);
+        m_screen->startReconciliation(id);
+        m_screen->show();
+        typeBalance("1.00");
+        QCOMPARE(value("Previous Balance"), atBound);
+        QCOMPARE(value("Cleared Deposits"), atBound);
+        QCOMPARE(value("Cleared Balance"), atBound);
+        QCOMPARE(value("Difference"), Money::format(100 - largest, Currency::USD));
+        QVERIFY(!button("finishButton")->isEnabled());
     }
 
     void theDifferenceDecidesFinish_data()

@@ -95,6 +95,7 @@ private slots:
 
     void inlineSave_data();
     void inlineSave();
+    void autoDecimalLettersAreRefused_data();
     void autoDecimalLettersAreRefused();
     void editOfAnExistingRow();
     void editOfARowDeletedMeanwhile();
@@ -723,6 +724,9 @@ void TestRegisterScreen::inlineSave_data()
                                               << qint64(0) << "" << 0;
     QTest::newRow("too large") << "Acme" << "" << "" << "92233720368547758.08" << "" << "Enter a payment or deposit amount"
                                << qint64(0) << "" << 0;
+    for (const char* typo : {"1e5", "1E5", "0x10", "inf"})
+        QTest::addRow("%s", typo) << "Acme" << "" << typo << "" << "" << "Enter a payment or deposit amount" << qint64(0)
+                                  << "" << 0;
     QTest::newRow("cleared") << "Acme" << "" << "1.00" << "" << "c" << "" << qint64(-100) << "" << 1;
     QTest::newRow("lower-case r") << "Acme" << "" << "1.00" << "" << "r" << "" << qint64(-100) << "" << 2;
     QTest::newRow("second Maintenance") << "Garage" << "Housing > Maintenance" << "40.00" << "" << "" << ""
@@ -788,12 +792,22 @@ void TestRegisterScreen::inlineSave()
     QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColDate));
 }
 
+void TestRegisterScreen::autoDecimalLettersAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letters") << "abc";
+    // Keeping only the digits would read it as 0.15.
+    QTest::newRow("exponent") << "1e5";
+    QTest::newRow("hexadecimal") << "0x10";
+}
+
 void TestRegisterScreen::autoDecimalLettersAreRefused()
 {
+    QFETCH(QString, typed);
     Money::setAutoDecimalEnabled(true);
     model()->setData(newCell(RegisterModel::ColPayee), "Acme");
     QWidget* payment = openNewRowEditor(RegisterModel::ColPayment);
-    QTest::keyClicks(payment, "abc");
+    QTest::keyClicks(payment, typed);
     QTest::keyClick(payment, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(status(), QStringLiteral("Enter a payment or deposit amount"));
     QVERIFY(stored(m_checking).isEmpty());

@@ -10,6 +10,7 @@
 #include "support/WindowShots.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/TransactionActions.h"
 #include "ui/screens/ReportsScreen.h"
 #include "util/Money.h"
 
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -73,10 +75,15 @@ private slots:
     void compareCustomShowsPeriods();
     void dataChangeWhileVisibleRefreshesAndResetsFilter();
     void totalRowsOnlyWithRows();
+    void totalRowsStopAtTheBound();
     void cellsAndAlignment();
     void taxAndAccountSummaryIgnoreFilters();
     void currencyOfCoveredAccounts_data();
     void currencyOfCoveredAccounts();
+    void splitPaymentCountsByItsLines();
+    void yearOverYearFollowsAccountFilter();
+    void taxReportInAllAccountsCurrency_data();
+    void taxReportInAllAccountsCurrency();
     void storms_data();
     void storms();
     void waitsForImport();
@@ -316,6 +323,25 @@ void TestReportsScreen::totalRowsOnlyWithRows()
     QCOMPARE(table(CategorySpending)->rowCount(), 1);
 }
 
+// Months that each fit in 64 bits can add up beyond them: the Total row
+// stops at the bound instead of showing a debt.
+void TestReportsScreen::totalRowsStopAtTheBound()
+{
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const qint64 smallest = std::numeric_limits<qint64>::min();
+    m_fixture->addTransaction(m_checking, QStringLiteral("2025-01-05"), QStringLiteral("Lottery"), largest);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2025-02-05"), QStringLiteral("Lottery"), largest);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2025-01-06"), QStringLiteral("Yacht"), smallest);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2025-02-06"), QStringLiteral("Yacht"), smallest);
+    m_screen->refresh();
+    m_screen->show();
+    choose(m_screen->findChild<QComboBox*>(QStringLiteral("presetCombo")), AllTime);
+    const QStringList total{"Total", Money::format(largest, Currency::USD), Money::format(smallest, Currency::USD),
+                            Money::format(-2, Currency::USD)};
+    QCOMPARE(rowTexts(table(IncomeExpense), 2), total);
+    QCOMPARE(rowTexts(table(CashFlow), 2), total);
+}
+
 void TestReportsScreen::cellsAndAlignment()
 {
     seedTwoMonths();
@@ -402,6 +428,94 @@ void TestReportsScreen::currencyOfCoveredAccounts()
     choose(m_screen->findChild<QComboBox*>(QStringLiteral("accountFilter")), 1);
     QCOMPARE(rowTexts(table(CategorySpending), 0).at(1), firstOnlyTotal);
     QCOMPARE(rowTexts(table(IncomeExpense), 1).at(2), firstOnlyTotal);
+}
+
+// A split payment stored as the register stores it shows under its lines'
+// categories, with nothing left for "Uncategorized".
+void TestReportsScreen::splitPaymentCountsByItsLines()
+{
+    Transaction payment;
+    payment.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    payment.accountId = m_checking;
+    payment.date = QDate::currentDate();
+    payment.payee = QStringLiteral("Market");
+    payment.amount = -12000;
+    payment.isSplit = true;
+    payment.createdAt = payment.updatedAt = QDateTime::currentDateTimeUtc();
+    QList<SplitLine> lines;
+    for (const auto& [name, amount] : QList<std::pair<QString, qint64>>{
+             {"Groceries", -6000}, {"Household", -4500}, {"Personal Care", -1500}}) {
+        SplitLine line;
+        line.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        line.categoryId = m_fixture->state()->categories()->getByName(name)->id;
+        line.amount = amount;
+        line.createdAt = line.updatedAt = payment.createdAt;
+        lines.append(line);
+    }
+    QVERIFY(TransactionActions::storeNew(m_fixture->state(), payment, QString(), lines, m_screen.get()));
+    m_screen->refresh();
+    m_screen->show();
+    QCOMPARE(columnTexts(table(CategorySpending), 0), QStringList({"Groceries", "Household", "Personal Care"}));
+    QCOMPARE(columnTexts(table(CategorySpending), 1),
+             QStringList({Money::format(-6000, Currency::USD), Money::format(-4500, Currency::USD),
+                          Money::format(-1500, Currency::USD)}));
+}
+
+void TestReportsScreen::yearOverYearFollowsAccountFilter()
+{
+    const QString savings = m_fixture->addAccount(QStringLiteral("Savings"));
+    m_fixture->addTransaction(m_checking, QStringLiteral("2026-02-01"), QStringLiteral("Shop"), -700);
+    m_fixture->addTransaction(savings, QStringLiteral("2026-02-02"), QStringLiteral("Bank"), -40);
+    m_fixture->addTransaction(savings, QStringLiteral("2026-04-02"), QStringLiteral("Bank"), -60);
+    m_screen->setToday(QDate(2026, 5, 20));
+    m_screen->refresh();
+    m_screen->show();
+    m_screen->findChild<QTabWidget*>(QStringLiteral("reportTabs"))->setCurrentIndex(YearOverYear);
+    choose(m_screen->findChild<QComboBox*>(QStringLiteral("compareCombo")), 2); // Q1 against Q2
+    const auto uncategorized = [](qint64 first, qint64 second) {
+        return QStringList({"Uncategorized", Money::format(first, Currency::USD), Money::format(second, Currency::USD),
+                            Money::format(second - first, Currency::USD)});
+    };
+    QCOMPARE(rowTexts(table(YearOverYear), 0), uncategorized(-740, -60));
+    auto* account = m_screen->findChild<QComboBox*>(QStringLiteral("accountFilter"));
+    choose(account, 2);
+    QCOMPARE(account->currentText(), QStringLiteral("Savings"));
+    QCOMPARE(table(YearOverYear)->rowCount(), 1);
+    QCOMPARE(rowTexts(table(YearOverYear), 0), uncategorized(-40, -60));
+    choose(account, 1);
+    QCOMPARE(rowTexts(table(YearOverYear), 0), uncategorized(-700, 0));
+}
+
+// The tax report covers every account, so it is drawn in the currency of
+// all of them (dollars for a mix), whichever account the filter names.
+void TestReportsScreen::taxReportInAllAccountsCurrency_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::newRow("all accounts") << 0;
+    QTest::newRow("euro account") << 1;
+    QTest::newRow("yen account") << 2;
+}
+
+void TestReportsScreen::taxReportInAllAccountsCurrency()
+{
+    QFETCH(int, filter);
+    QString taxId;
+    for (const Category& c : m_fixture->state()->categories()->getAll()) {
+        if (c.isTaxRelevant)
+            taxId = c.id;
+    }
+    QVERIFY(!taxId.isEmpty());
+    QVERIFY(m_fixture->state()->accounts()->softDelete(m_checking));
+    const QString euro = m_fixture->addAccount(QStringLiteral("Euro"), 0, QStringLiteral("EUR"));
+    const QString yen = m_fixture->addAccount(QStringLiteral("Yen"), 0, QStringLiteral("JPY"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    m_fixture->addTransaction(euro, today, QStringLiteral("Clinic"), -1000, taxId);
+    m_fixture->addTransaction(yen, today, QStringLiteral("Clinic"), -500, taxId);
+    m_screen->refresh();
+    m_screen->show();
+    choose(m_screen->findChild<QComboBox*>(QStringLiteral("accountFilter")), filter);
+    QCOMPARE(table(TaxReport)->rowCount(), 1);
+    QCOMPARE(rowTexts(table(TaxReport), 0).at(2), Money::format(-1500, Currency::USD));
 }
 
 void TestReportsScreen::storms_data()

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <functional>
 #include <memory>
 
 class TestSearchScreen : public QObject
@@ -49,6 +50,7 @@ private slots:
     void doubleClickEdit();
     void editOfATransferLegMovesTheOther();
     void actionsUseTheStoredRow();
+    void menuActsOnItsRowAfterResultsReload();
     void goneRowOnlySearchesAgain();
     void amountsInTheirOwnCurrency();
     void shots();
@@ -57,6 +59,7 @@ private:
     QStringList payees() const;
     QPoint rowPoint(int row) const;
     QStringList menuEntriesFor(int row);
+    void markClearedFromMenu(int row, const std::function<void()>& whileOpen = {});
     void typeSearch(const QString& text);
     void doubleClickRow(int row);
 
@@ -132,6 +135,22 @@ QStringList TestSearchScreen::menuEntriesFor(int row)
     QContextMenuEvent event(QContextMenuEvent::Mouse, rowPoint(row), m_view->viewport()->mapToGlobal(rowPoint(row)));
     QCoreApplication::sendEvent(m_view->viewport(), &event);
     return entries;
+}
+
+// Right-clicks the row, runs whileOpen with the menu still open, then
+// chooses the cleared entry.
+void TestSearchScreen::markClearedFromMenu(int row, const std::function<void()>& whileOpen)
+{
+    DialogDriver::whenShown<QMenu>([whileOpen](QMenu* menu) {
+        if (whileOpen)
+            whileOpen();
+        QAction* toggle = menu->findChild<QAction*>(QStringLiteral("toggleClearedAction"));
+        menu->close();
+        if (toggle)
+            toggle->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, rowPoint(row), m_view->viewport()->mapToGlobal(rowPoint(row)));
+    QCoreApplication::sendEvent(m_view->viewport(), &event);
 }
 
 void TestSearchScreen::layoutAtStart()
@@ -371,19 +390,33 @@ void TestSearchScreen::actionsUseTheStoredRow()
     edited.payee = QStringLiteral("Hardware Barn Outlet");
     QVERIFY(m_fixture->state()->transactions()->update(edited));
 
-    DialogDriver::whenShown<QMenu>([](QMenu* menu) {
-        QAction* toggle = menu->findChild<QAction*>(QStringLiteral("toggleClearedAction"));
-        menu->close();
-        if (toggle)
-            toggle->trigger();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, rowPoint(0), m_view->viewport()->mapToGlobal(rowPoint(0)));
-    QCoreApplication::sendEvent(m_view->viewport(), &event);
+    markClearedFromMenu(0);
     QTRY_VERIFY(m_fixture->state()->transactions()->getById(edited.id)->cleared);
     const Transaction stored = *m_fixture->state()->transactions()->getById(edited.id);
     QCOMPARE(stored.amount, qint64(-1990));
     QCOMPARE(stored.payee, QStringLiteral("Hardware Barn Outlet"));
     QCOMPARE(payees(), QStringList({"Hardware Barn Outlet"}));
+}
+
+// The search typed just before the right-click runs while the menu is
+// open: the results reload under it, and another row takes the clicked
+// row's place. The entry still acts on the transaction the menu was for.
+void TestSearchScreen::menuActsOnItsRowAfterResultsReload()
+{
+    QCOMPARE(payees(), QStringList({"Salt Mine Deli", "Pepper Grill", "Hardware Barn"}));
+    TransactionRepository* transactions = m_fixture->state()->transactions();
+    const QString salt = transactions->search(QStringLiteral("salt"), {}).first().transaction.id;
+    const QString hardware = transactions->search(QStringLiteral("hardware"), {}).first().transaction.id;
+    QTest::keyClicks(m_screen->findChild<QLineEdit*>(QStringLiteral("searchEdit")), QStringLiteral("hardware"));
+    const int before = m_screen->searchCount();
+    QStringList underMenu;
+    markClearedFromMenu(0, [&] {
+        QTRY_VERIFY(m_screen->searchCount() > before);
+        underMenu = payees();
+    });
+    QCOMPARE(underMenu, QStringList({"Hardware Barn"}));
+    QTRY_VERIFY(transactions->getById(salt)->cleared);
+    QVERIFY(!transactions->getById(hardware)->cleared);
 }
 
 void TestSearchScreen::goneRowOnlySearchesAgain()

@@ -86,6 +86,11 @@ private slots:
         QTest::newRow("plain 1234") << false << 0.0 << "1234" << qint64(123400) << "$ 1234.00";
         QTest::newRow("plain 12.5") << false << 0.0 << "12.5" << qint64(1250) << "$ 12.50";
         QTest::newRow("plain -12 signed") << false << -Largest << "-12" << qint64(-1200) << "$ -12.00";
+        // Letters never reach the field: no exponent, hexadecimal or infinity.
+        QTest::newRow("plain exponent") << false << 0.0 << "1e5" << qint64(1500) << "$ 15.00";
+        QTest::newRow("plain hexadecimal") << false << 0.0 << "0x10" << qint64(1000) << "$ 10.00";
+        QTest::newRow("plain infinity") << false << 0.0 << "inf" << qint64(0) << "$ 0.00";
+        QTest::newRow("implied exponent") << true << 0.0 << "1e5" << qint64(15) << "$ 0.15";
     }
 
     void typing()
