@@ -502,7 +502,7 @@ bool toggleCleared(AppState* state, Transaction transaction)
     if (transaction.reconciled)
         return false;
     std::optional<Transaction> stored = liveRow(state, transaction.id);
-    if (!stored || stored->reconciled)
+    if (!stored || stored->reconciled || isAccountGone(state, stored->accountId))
         return false;
     stored->cleared = !transaction.cleared;
     stored->updatedAt = SqlValue::nowUtc();

@@ -127,8 +127,9 @@ bool editInDialog(AppState* state, const Transaction& transaction, QWidget* pare
 bool editSplits(AppState* state, const Transaction& transaction, QWidget* parent);
 
 // Flips the cleared flag the caller saw and stores it onto the stored row.
-// False, writing nothing, for a reconciled, missing or deleted row and when
-// the write fails; shows nothing, the caller decides what to say.
+// False, writing nothing, for a reconciled, missing or deleted row, a row
+// of a gone account and when the write fails; shows nothing, the caller
+// decides what to say.
 bool toggleCleared(AppState* state, Transaction transaction);
 
 // Asks "Delete ... ?" (Yes/No) and on Yes runs storeDelete.

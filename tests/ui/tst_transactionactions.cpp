@@ -111,6 +111,7 @@ private slots:
     void splitWithALineTheOtherWayKeepsItsAmount_data();
     void splitWithALineTheOtherWayKeepsItsAmount();
     void toggleCleared();
+    void toggleClearedInADeletedAccount();
     void deleteQuestion_data();
     void deleteQuestion();
     void deleteAnswers_data();
@@ -812,6 +813,18 @@ void TestTransactionActions::toggleCleared()
     QVERIFY(!TransactionActions::toggleCleared(m_state, row));
     QVERIFY(stored(row.id).cleared);
     QVERIFY(MessageBox::shownBoxes().isEmpty());
+}
+
+// The account went by a sync that has not brought its rows' deletions yet.
+void TestTransactionActions::toggleClearedInADeletedAccount()
+{
+    const Transaction row = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
+    QVERIFY(m_state->accounts()->softDelete(m_checking));
+    QVERIFY(!TransactionActions::toggleCleared(m_state, row));
+    const Transaction after = stored(row.id);
+    QVERIFY(!after.cleared);
+    QCOMPARE(after.updatedAt, row.updatedAt);
+    QCOMPARE(after.syncStatus, row.syncStatus);
 }
 
 void TestTransactionActions::deleteQuestion_data()
