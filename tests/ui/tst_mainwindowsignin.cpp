@@ -368,6 +368,7 @@ void TestMainWindowSignIn::currentAccountDeletedByAPull_data()
     QTest::newRow("no account left: the empty page") << QStringList{} << false << "";
     QTest::newRow("typing in it waits for the row to be given up") << QStringList{"Before", "After"} << true
                                                                     << "After";
+    QTest::newRow("typing in the only account") << QStringList{} << true << "";
 }
 
 // Another device deleted the account this window shows. Once the pull has
@@ -440,8 +441,11 @@ void TestMainWindowSignIn::currentAccountDeletedByAPull()
     }
 
     if (selected.isEmpty()) {
-        QVERIFY(state->currentAccountId().isEmpty());
+        QTRY_VERIFY(state->currentAccountId().isEmpty());
         QCOMPARE(window.pages()->currentWidget(), window.emptyPage());
+        // The keys go to the page shown, not to an editor on the hidden register.
+        QVERIFY(!page->view()->isEditing());
+        QVERIFY(!page->isAncestorOf(QApplication::focusWidget()));
         return;
     }
     QTRY_COMPARE(state->currentAccountId(), ids.value(selected));

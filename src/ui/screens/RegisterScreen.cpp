@@ -262,13 +262,15 @@ void RegisterScreen::whenIdle(std::function<void()> step)
 }
 
 // What waited for the edit to end: the reload first, so that a step finds
-// the page current.
-void RegisterScreen::runWaitingWork()
+// the page current. True when a step ran.
+bool RegisterScreen::runWaitingWork()
 {
     if (m_refreshPending)
         reload(false);
-    if (m_idleStep)
-        std::exchange(m_idleStep, nullptr)();
+    if (!m_idleStep)
+        return false;
+    std::exchange(m_idleStep, nullptr)();
+    return true;
 }
 
 void RegisterScreen::reload(bool keepTyping)

@@ -134,7 +134,7 @@ private:
     // Runs the reload now; the page's own writes call it directly.
     void reload(bool keepTyping);
     void runPendingRefreshWhenIdle();
-    void runWaitingWork();
+    bool runWaitingWork();
     bool editInProgress() const;
     void showTotals(qint64 cleared, qint64 uncleared, Currency currency);
     void colourBalance();

@@ -638,7 +638,10 @@ void RegisterScreen::restartNewRow()
     closeOpenEditor();
     m_model->clearEditFields();
     m_model->setEditingRow(-1);
-    runWaitingWork();
+    // A waiting step may have put another page in front (the account went
+    // and none is left): an editor here would take the keys meant for it.
+    if (runWaitingWork() && !isVisible())
+        return;
     const int row = m_model->newRowIndex();
     if (row < 0)
         return;
