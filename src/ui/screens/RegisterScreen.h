@@ -56,6 +56,10 @@ public:
     void setAccountId(const QString& accountId);
     QString accountId() const { return m_accountId; }
     void refresh();
+    // The same, once the event loop is idle: a burst of writes (a sync, a
+    // catch-up of recurring items) costs one reload, and the page's own
+    // reload after its own write leaves nothing to do.
+    void refreshWhenIdle();
     // Runs `step` at once when nothing is being typed, else once the edit
     // ends (the row saved, given up or left), as the waiting reload does.
     // A later call replaces a step still waiting.
@@ -187,7 +191,7 @@ private:
     ReadResult readRowValues();
     Refusal refuse(int column, const QString& statusText);
     void reopenRefusedRow(const Refusal& refusal, const SaveStart& start);
-    QString resolveCategory(const QString& text) const;
+    std::optional<QString> resolveCategory(const QString& text) const;
     // Says so on the status line when the account is gone.
     bool refuseGoneAccount(const QString& accountId);
     bool storeNewRow(RowValues& values);
