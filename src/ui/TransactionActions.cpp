@@ -115,8 +115,6 @@ bool followCounterpart(AppState* state, const Transaction& stored, const Transac
         return true;
     other->amount = counterpartAmount(row.amount);
     other->date = row.date;
-    other->updatedAt = SqlValue::nowUtc();
-    other->syncStatus = SyncStatus::Pending;
     return state->transactions()->update(*other);
 }
 
@@ -271,8 +269,6 @@ void applyFormFields(Transaction& stored, const Transaction& edited)
     stored.checkNumber = edited.checkNumber;
     // A reconciled row stays cleared whatever a caller hands in.
     stored.cleared = stored.reconciled || edited.cleared;
-    stored.updatedAt = edited.updatedAt;
-    stored.syncStatus = SyncStatus::Pending;
 }
 
 QString deleteQuestion(AppState* state, const Transaction& transaction)
@@ -476,8 +472,6 @@ bool editSplits(AppState* state, const Transaction& transaction, QWidget* parent
         row.isSplit = !lines.isEmpty();
         if (!lines.isEmpty())
             row.categoryId.clear();
-        row.updatedAt = SqlValue::nowUtc();
-        row.syncStatus = SyncStatus::Pending;
     };
     return storeEdit(state, transaction.id, applySplit, QString(), lines, parent);
 }
@@ -490,8 +484,6 @@ bool toggleCleared(AppState* state, Transaction transaction)
     if (!stored || stored->reconciled)
         return false;
     stored->cleared = !transaction.cleared;
-    stored->updatedAt = SqlValue::nowUtc();
-    stored->syncStatus = SyncStatus::Pending;
     return state->transactions()->update(*stored);
 }
 
