@@ -1748,9 +1748,12 @@ void TestRegisterScreen::reconciledRowAsksBeforeItsMoneyMoves()
     QCOMPARE(t.memo, memo);
     QVERIFY(t.reconciled);
     if (t.amount == qint64(-6423) && column == RegisterModel::ColPayment) {
-        // Nothing stored: the row still holds what was typed.
+        // Nothing stored: the row still holds what was typed, and the
+        // cursor is back where the save began, its editor open.
         QCOMPARE(model()->editingTransactionId(), id);
         QCOMPARE(model()->editField(RegisterModel::ColPayment), typed);
+        QCOMPARE(view()->currentIndex(), model()->index(rowOf("Grocer"), column));
+        QVERIFY(view()->isEditing());
     }
 }
 
