@@ -32,6 +32,8 @@ public:
     // Takes effect at the next start.
     static void setPreferredLanguage(const QString& code);
 
+    // Installs the interface language's translators and makes its locale
+    // the default one.
     void installTranslators();
 
     // Opens the application state, shows the main window, the release
@@ -58,6 +60,7 @@ public:
     QTranslator* appTranslator() const { return m_appTranslator; }
 
 private:
+    static void applyLanguageLocale();
     void showReleaseNotesOnce();
     void checkForUpdate();
     void shutDown();

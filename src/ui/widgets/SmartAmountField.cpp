@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 
@@ -18,6 +19,9 @@ constexpr int MaxImpliedDigits = 18;
 SmartAmountField::SmartAmountField(QWidget* parent)
     : QDoubleSpinBox(parent)
 {
+    // Amounts are read and written with a point and no grouping in every
+    // interface language, as the register writes them.
+    setLocale(QLocale::c());
     setDecimals(2);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
