@@ -150,8 +150,9 @@ std::pair<QString, bool> text(const QString& value)
 // screen shows it in the interface language.
 QString categoryText(const QString& category)
 {
-    return category == QLatin1String(ReportService::kUncategorized) ? reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Uncategorized"))
-                                                                   : category;
+    if (category != QLatin1String(ReportService::kUncategorized))
+        return category;
+    return reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Uncategorized"));
 }
 
 std::pair<QString, bool> money(qint64 amount, Currency currency)
