@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Database.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -61,6 +63,8 @@ public:
 
 private:
     static void applyLanguageLocale();
+    // The start-up box's text for a ledger that would not open.
+    static QString databaseErrorText(Database::Failure failure);
     void showReleaseNotesOnce();
     void checkForUpdate();
     void shutDown();

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlSavepoint.h"
 #include "data/SqlValue.h"
+#include "util/Utf16.h"
 #include "util/ZipReader.h"
 
 #include <QCoreApplication>
@@ -132,22 +133,8 @@ BackupRestorer::BackupRestorer(Database* database, ImportMode mode)
 BackupResult BackupRestorer::run(const QByteArray& data)
 {
     const ZipReader zip(data);
-    if (zip.status() == ZipReader::Status::Failed) {
-        m_result.errors << tr("Failed to open ZIP archive");
-        return m_result;
-    }
-    // A truncated or overwritten file has no directory to find entries in;
-    // saying its manifest is missing would send the user looking for the
-    // wrong fault.
-    if (zip.status() == ZipReader::Status::NotZip || data.isEmpty()) {
-        m_result.errors << tr("Invalid backup: not a readable ZIP archive");
-        return m_result;
-    }
-    if (!readManifest(zip))
-        return m_result;
-
-    const QList<QList<Entry>> entries = entriesByTable(zip);
-    if (!checkTotalSize(zip, entries))
+    QList<QList<Entry>> entries;
+    if (!acceptArchive(zip, data.isEmpty(), &entries))
         return m_result;
 
     // One transaction for the whole restore (nested when the caller holds
@@ -158,6 +145,32 @@ BackupResult BackupRestorer::run(const QByteArray& data)
         restoreTable(tables.at(i), zip, entries.at(i));
     finish(restore);
     return m_result;
+}
+
+QString BackupRestorer::check(const QByteArray& data)
+{
+    const ZipReader zip(data);
+    QList<QList<Entry>> entries;
+    return acceptArchive(zip, data.isEmpty(), &entries) ? QString() : m_result.errors.value(0);
+}
+
+bool BackupRestorer::acceptArchive(const ZipReader& zip, bool empty, QList<QList<Entry>>* entries)
+{
+    if (zip.status() == ZipReader::Status::Failed) {
+        m_result.errors << tr("Failed to open ZIP archive");
+        return false;
+    }
+    // A truncated or overwritten file has no directory to find entries in;
+    // saying its manifest is missing would send the user looking for the
+    // wrong fault.
+    if (zip.status() == ZipReader::Status::NotZip || empty) {
+        m_result.errors << tr("Invalid backup: not a readable ZIP archive");
+        return false;
+    }
+    if (!readManifest(zip))
+        return false;
+    *entries = entriesByTable(zip);
+    return checkTotalSize(zip, *entries);
 }
 
 bool BackupRestorer::readManifest(const ZipReader& zip)
@@ -300,12 +313,12 @@ BackupRestorer::Outcome BackupRestorer::writeGuarded(const QString& path, const 
 
 BackupRestorer::Outcome BackupRestorer::writeRow(const QString& path, QJsonObject row)
 {
-    // A restored row is a local change waiting for sync.
+    // A restored row is a local change waiting for sync; it keeps the
+    // archive's version, so the service does not take it for an older copy.
     row.insert(QLatin1String("sync_status"), QLatin1String("pending"));
     row.insert(QLatin1String("server_id"), QJsonValue::Null);
-    row.insert(QLatin1String("version"), 1);
 
-    const QString id = row.value(QLatin1String("id")).toString();
+    const QString id = Utf16::withoutLoneSurrogates(row.value(QLatin1String("id")).toString());
     if (id.isEmpty())
         return Outcome::Skipped;
 
@@ -401,7 +414,7 @@ QVariant BackupRestorer::acceptedValue(const QJsonValue& value, const Column& co
     case Kind::Time:
         return value.isString() && isTime(value.toString()) ? QVariant(value.toString()) : QVariant();
     case Kind::Text:
-        return value.isString() ? QVariant(value.toString()) : QVariant();
+        return value.isString() ? QVariant(Utf16::withoutLoneSurrogates(value.toString())) : QVariant();
     }
     return {};
 }
