@@ -1,5 +1,6 @@
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestMain.h"
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
@@ -80,6 +81,8 @@ private slots:
     void balanceColour();
     void institutionLine_data();
     void institutionLine();
+    void openingBalanceRowInTheInterfaceLanguage_data();
+    void openingBalanceRowInTheInterfaceLanguage();
     void filterHidingEveryRowKeepsTheTotals();
     void filterButton_data();
     void filterButton();
@@ -409,6 +412,44 @@ void TestRegisterScreen::balanceColour()
     QCOMPARE(m_screen->findChild<QLabel*>("balanceValue")->styleSheet(), QStringLiteral("color: %1;").arg(expected.name()));
     QCOMPARE(m_screen->findChild<QLabel*>("balanceValue")->font().bold(), true);
     QCOMPARE(m_screen->findChild<QLabel*>("clearedValue")->styleSheet(), QString());
+}
+
+void TestRegisterScreen::openingBalanceRowInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << "en" << "Opening Balance";
+    QTest::newRow("es") << "es" << "Saldo inicial";
+    QTest::newRow("de") << "de" << "Anfangssaldo";
+    QTest::newRow("fr") << "fr" << "Solde d'ouverture";
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("開始残高");
+}
+
+// The row that stands for the starting balance is written for the screen
+// in its language; a stored transaction named "Opening Balance" is data
+// and keeps its payee.
+void TestRegisterScreen::openingBalanceRowInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    const InterfaceLanguage interface(language);
+    QVERIFY(interface.isLoaded());
+    setAccount([](Account& a) { a.startingBalance = 10000; });
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Opening Balance", 2500);
+    m_screen->refresh();
+
+    QStringList payees;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (!model()->isNewRow(row))
+            payees << model()->index(row, RegisterModel::ColPayee).data().toString();
+    }
+    QCOMPARE(payees, QStringList({shown, "Opening Balance"}));
+    QSqlQuery query;
+    QVERIFY(query.exec(QStringLiteral("SELECT payee FROM transactions WHERE account_id = '%1'").arg(m_checking)));
+    QStringList storedPayees;
+    while (query.next())
+        storedPayees << query.value(0).toString();
+    QCOMPARE(storedPayees, QStringList({"Opening Balance"}));
 }
 
 void TestRegisterScreen::institutionLine_data()

@@ -10,6 +10,7 @@
 #include "data/TransactionRepository.h"
 #include "services/BackupService.h"
 #include "support/AppStateFixture.h"
+#include "support/InterfaceLanguage.h"
 #include "support/DialogDriver.h"
 #include "support/LedgerRows.h"
 #include "support/LedgerSeed.h"
@@ -612,21 +613,33 @@ void TestSettingsScreen::fetchedProfileNameReplacesUserId()
 
 void TestSettingsScreen::lastSyncLine_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     const QDateTime when(QDate(2026, 3, 5), QTime(17, 4), QTimeZone::utc());
-    QTest::newRow("absent") << QString() << "Never synced";
-    QTest::newRow("empty") << "" << "Never synced";
-    QTest::newRow("a time") << "2026-03-05T17:04:00Z"
+    const QDateTime local = when.toLocalTime();
+    QTest::newRow("absent") << "en" << QString() << "Never synced";
+    QTest::newRow("empty") << "en" << "" << "Never synced";
+    QTest::newRow("a time") << "en" << "2026-03-05T17:04:00Z"
                             << "Last synced: "
-            + QLocale(QLocale::English).toString(when.toLocalTime(), QStringLiteral("MMM d, h:mm ap"));
-    QTest::newRow("not a time") << "yesterday" << "Last synced: yesterday";
+            + QLocale(QLocale::English).toString(local, QStringLiteral("MMM d, h:mm ap"));
+    QTest::newRow("a time, German") << "de" << "2026-03-05T17:04:00Z"
+                                    << "Zuletzt synchronisiert: "
+            + QLocale(QLocale::German).toString(local, QStringLiteral("d. MMM HH:mm"));
+    QTest::newRow("a time, Japanese") << "ja" << "2026-03-05T17:04:00Z"
+                                      << QString::fromUtf8("最終同期: ")
+            + QLocale(QLocale::Japanese).toString(local, QString::fromUtf8("M月d日 H:mm"));
+    QTest::newRow("not a time") << "en" << "yesterday" << "Last synced: yesterday";
 }
 
+// The time of the last run is written in the interface language.
 void TestSettingsScreen::lastSyncLine()
 {
+    QFETCH(QString, language);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
+    const InterfaceLanguage interface(language);
+    QVERIFY(interface.isLoaded());
     QVERIFY(openSignedIn());
     // The sign-in's own run has written the time of that run.
     state()->preferences()->remove(QStringLiteral("lastSyncTimestamp"));
