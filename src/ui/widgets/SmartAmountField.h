@@ -60,7 +60,7 @@ private:
     QString numberPart(const QString& text) const;
     QChar decimalPoint() const;
     QValidator::State validateImplied(const QString& number) const;
-    bool moveCursorToCents();
+    bool selectCents();
     qint64 keptInCurrency() const;
     void showKept();
     void applyRange(qint64 shownUnits);
