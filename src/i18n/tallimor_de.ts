@@ -157,6 +157,14 @@ Datenverzeichnis: %1
 
 Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: Sie ist beschädigt oder kein Datenbestand dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>Die Datei %1 des Datenbestands wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -3030,6 +3038,10 @@ Fortfahren?</translation>
     <message>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>Das Konto konnte nicht wiederhergestellt werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Erster Fehler: %1</translation>
     </message>
 </context>
 <context>

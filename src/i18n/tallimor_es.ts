@@ -157,6 +157,14 @@ Carpeta de datos: %1
 
 Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>No se pudo leer el archivo del libro contable %1: está dañado o no es un libro contable.</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>El archivo del libro contable %1 fue escrito por una versión más reciente del programa.</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -3030,6 +3038,10 @@ Se produjeron %n errores.</numerusform>
     <message>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>No se pudo restaurar la cuenta. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Primer error: %1</translation>
     </message>
 </context>
 <context>

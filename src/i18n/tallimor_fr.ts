@@ -157,6 +157,14 @@ Dossier des données&#xa0;: %1
 
 Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>Le fichier de registre %1 n’a pas pu être lu : il est endommagé ou n’est pas un registre.</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>Le fichier de registre %1 a été écrit par une version plus récente du programme.</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -3030,6 +3038,10 @@ Continuer&#xa0;?</translation>
     <message>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>Le compte n&apos;a pas pu être restauré. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Première erreur : %1</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,14 @@ Please check file permissions and try again.</source>
 
 ファイルのアクセス権を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>台帳ファイル %1 を読み込めませんでした。ファイルが破損しているか、台帳ではありません。</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>台帳ファイル %1 は、より新しいバージョンのプログラムで書き込まれています。</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -3014,6 +3022,10 @@ Continue?</source>
     <message>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>口座を復元できませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>最初のエラー: %1</translation>
     </message>
 </context>
 <context>

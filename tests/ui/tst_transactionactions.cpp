@@ -109,11 +109,11 @@ private slots:
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
+    void editSplitsRefusesATransfer();
     void editKeepsAnAmountBeyondTheFormsBound_data();
     void editKeepsAnAmountBeyondTheFormsBound();
     void splitLinesKeepAmountsBeyondTheFormsBound_data();
     void splitLinesKeepAmountsBeyondTheFormsBound();
-    void editSplitsRefusesATransfer();
     void splitWithALineTheOtherWayKeepsItsAmount_data();
     void splitWithALineTheOtherWayKeepsItsAmount();
     void toggleCleared();
