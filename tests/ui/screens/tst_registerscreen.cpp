@@ -31,6 +31,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1261,6 +1262,9 @@ void TestRegisterScreen::categoryTypedFromMemory()
     QWidget* editor = openNewRowEditor(RegisterModel::ColCategory);
     QVERIFY(editor);
     QTest::keyClicks(editor, typed);
+    // Saved from the memo, the next field.
+    key(Qt::Key_Tab);
+    QTRY_COMPARE(view()->currentIndex(), newCell(RegisterModel::ColMemo));
     key(Qt::Key_Return, Qt::ControlModifier);
 
     QCOMPARE(status(), message);
@@ -1269,6 +1273,21 @@ void TestRegisterScreen::categoryTypedFromMemory()
         QVERIFY(rows.isEmpty());
         QCOMPARE(model()->editField(RegisterModel::ColCategory), typed);
         QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Payroll"));
+        // The cursor is back on the category, its editor open with the text.
+        QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColCategory));
+        QVERIFY(view()->isEditing());
+        auto* box = view()->viewport()->findChild<QComboBox*>();
+        QVERIFY(box);
+        // The page's own focus widget: the completion popup shown while
+        // typing took the activation, which offscreen windows do not get back.
+        QCOMPARE(m_screen->focusWidget(), box);
+        QCOMPARE(box->currentText(), typed);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, QStringLiteral("Salary / Wages"));
+        key(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(stored(m_checking).size(), 1);
+        QCOMPARE(m_state->categories()->categoryPath(stored(m_checking).first().categoryId),
+                 QStringLiteral("Salary / Wages"));
         return;
     }
     QCOMPARE(rows.size(), 1);
