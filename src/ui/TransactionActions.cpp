@@ -202,8 +202,13 @@ QString refusalText(int resolution)
     case TransferCurrencyMismatch:
         return QCoreApplication::translate("TransactionActions", "Transfers require both accounts to use the same currency");
     default:
-        return QCoreApplication::translate("TransactionActions", "A transfer can't be split across categories");
+        return transferSplitRefusal();
     }
+}
+
+void warnTransfer(QWidget* parent, const QString& text)
+{
+    MessageBox::warning(parent, QCoreApplication::translate("TransactionActions", "Transfer"), text, QMessageBox::Ok);
 }
 
 // The database keeps no split line without a category; saving one would
@@ -244,8 +249,7 @@ bool runFormUntilValid(AppState* state, TransactionFormDialog& form, const QStri
         const bool refused = resolution == TransferAccountNotFound || resolution == TransferCurrencyMismatch
             || (resolution == TransferResolved && !entry.splitLines.isEmpty());
         if (refused) {
-            MessageBox::warning(parent, QCoreApplication::translate("TransactionActions", "Transfer"),
-                                refusalText(resolution), QMessageBox::Ok);
+            warnTransfer(parent, refusalText(resolution));
             continue;
         }
         if (!refuseUncategorizedLines(entry.splitLines, parent))
@@ -444,8 +448,17 @@ bool editInDialog(AppState* state, const Transaction& transaction, QWidget* pare
     }
 }
 
+QString transferSplitRefusal()
+{
+    return QCoreApplication::translate("TransactionActions", "A transfer can't be split across categories");
+}
+
 bool editSplits(AppState* state, const Transaction& transaction, QWidget* parent)
 {
+    if (transaction.isTransfer()) {
+        warnTransfer(parent, transferSplitRefusal());
+        return false;
+    }
     const QList<SplitLine> stored = state->splitLines()->getByTransaction(transaction.id);
     SplitEditorDialog dialog(state, transaction.amount, stored, parent,
                              accountCurrency(state, transaction.accountId));

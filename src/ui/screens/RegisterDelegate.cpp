@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,7 +149,30 @@ QWidget* RegisterDelegate::createPayeeEditor(QWidget* parent, const QModelIndex&
     layout->addWidget(payee);
     layout->addWidget(memo);
     container->setFocusProxy(payee);
+    // Going on to the memo line ends the payee: its fill runs now, so the
+    // memo line shows the filled memo and what is typed there is kept.
+    const QPersistentModelIndex cell(index);
+    connect(qApp, &QApplication::focusChanged, memo, [this, cell, payee, memo](QWidget* old, QWidget* now) {
+        if (old == payee && now == memo)
+            takePayeeLine(cell, payee, memo);
+    });
     return container;
+}
+
+void RegisterDelegate::takePayeeLine(const QModelIndex& index, QLineEdit* payee, QLineEdit* memo) const
+{
+    RegisterModel* model = registerModel(index.model());
+    if (!index.isValid() || !model || !model->isNewRow(index.row()))
+        return;
+    model->setEditField(RegisterModel::ColPayee, payee->text());
+    if (!autofill(model, index.row(), payee->text().trimmed()))
+        return;
+    memo->setText(model->editField(RegisterModel::ColMemo));
+    // Typing replaces the filled memo. Selected from the event loop: the
+    // payee's completion list, closing as the focus moves, drops a
+    // selection made while it closes.
+    QTimer::singleShot(0, memo, &QLineEdit::selectAll);
+    model->notifyRowChanged(index.row());
 }
 
 TabCompleter* RegisterDelegate::createPayeeCompleter(QWidget* lineEdit, const QModelIndex& index) const
@@ -235,16 +259,19 @@ void RegisterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
 }
 
 // The id follows the text: a name typed over a chosen item is that name's
-// category, and text matching no item has none.
+// category, and text matching no item has none. Text left as it was keeps
+// the cell's category, which the items may not list (deleted since).
 void RegisterDelegate::storeCategory(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     auto* box = static_cast<QComboBox*>(editor);
     const QString text = box->currentText();
+    const bool unchanged = text == index.data(Qt::EditRole).toString();
     model->setData(index, text, Qt::EditRole);
-    if (RegisterModel* m = registerModel(model)) {
-        const int item = box->findText(text, Qt::MatchFixedString);
-        m->setEditCategoryId(item >= 0 ? box->itemData(item).toString() : QString());
-    }
+    RegisterModel* m = registerModel(model);
+    if (!m || (unchanged && !m->editCategoryId().isEmpty()))
+        return;
+    const int item = box->findText(text, Qt::MatchFixedString);
+    m->setEditCategoryId(item >= 0 ? box->itemData(item).toString() : QString());
 }
 
 void RegisterDelegate::storeLineText(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
@@ -268,8 +295,9 @@ void RegisterDelegate::storeLineText(QWidget* editor, QAbstractItemModel* model,
 
 bool RegisterDelegate::autofill(RegisterModel* model, int row, const QString& payee) const
 {
-    if (!model || !m_state || payee.isEmpty() || !model->isNewRow(row))
+    if (!model || !m_state || payee.isEmpty() || !model->isNewRow(row) || payee == model->autofilledPayee())
         return false;
+    model->setAutofilledPayee(payee);
     const std::optional<Transaction> found = m_state->transactions()->mostRecentByPayee(payee, m_accountId);
     if (!found)
         return false;

@@ -153,9 +153,34 @@ private slots:
         w.edit()->selectAll();
         QTest::keyClicks(&w.field, key);
         QCOMPARE(w.shown(), shown);
-        QVERIFY(!w.edit()->hasSelectedText());
-        // Between the point and the cents.
-        QCOMPARE(w.edit()->cursorPosition(), 4);
+        // The cents are selected, so typing replaces them.
+        QCOMPARE(w.edit()->selectedText(), QStringLiteral("00"));
+        QCOMPARE(w.edit()->selectionStart(), 4);
+    }
+
+    void centsTypedAfterTheDecimalKey_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<qint64>("minorUnits");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("two cents digits") << english << "12.00.34" << qint64(1234);
+        QTest::newRow("a third digit is refused") << english << "12.00.345" << qint64(1234);
+        QTest::newRow("one cents digit") << english << "12.00.5" << qint64(1250);
+        QTest::newRow("German comma") << german << "12,00,34" << qint64(1234);
+    }
+
+    void centsTypedAfterTheDecimalKey()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(qint64, minorUnits);
+        AmountWindow w(0, Largest);
+        w.field.setLocale(locale);
+        QVERIFY(w.ready());
+        w.typeOver(keys);
+        QCOMPARE(w.field.minorUnits(), minorUnits);
     }
 
     void decimalKeyWithoutPointIsTyped()
@@ -190,7 +215,7 @@ private slots:
         QFETCH(QString, shown);
 
         SmartAmountField field;
-        field.setRange(-Largest, Largest);
+        field.setSigned(true);
         field.setCurrency(currency);
         QCOMPARE(field.currency(), currency);
         QCOMPARE(field.decimals(), decimals);
@@ -208,6 +233,81 @@ private slots:
         QCOMPARE(field.minorUnits(), qint64(1999));
         field.setValue(1234567.89);
         QCOMPARE(field.minorUnits(), qint64(123456789));
+    }
+
+    void theBoundFollowsTheCurrency_data()
+    {
+        QTest::addColumn<Currency>("currency");
+        QTest::addColumn<bool>("isSigned");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("units");
+
+        // The ninth whole digit is refused; the eight before it stay.
+        QTest::newRow("dollars, largest") << Currency::USD << false << "99999999.99" << qint64(9999999999);
+        QTest::newRow("dollars, nine digits") << Currency::USD << false << "123456789" << qint64(1234567800);
+        QTest::newRow("dollars, signed") << Currency::EUR << true << "-99999999.99" << qint64(-9999999999);
+        QTest::newRow("yen, largest") << Currency::JPY << false << "99999999" << qint64(99999999);
+        QTest::newRow("yen, nine digits") << Currency::JPY << true << "-123456789" << qint64(-12345678);
+    }
+
+    void theBoundFollowsTheCurrency()
+    {
+        QFETCH(Currency, currency);
+        QFETCH(bool, isSigned);
+        QFETCH(QString, typed);
+        QFETCH(qint64, units);
+
+        SmartAmountField field;
+        field.setCurrency(currency);
+        field.setSigned(isSigned);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const qint64 bound = SmartAmountField::maximumMinorUnits(currency);
+        QCOMPARE(bound, currency == Currency::JPY ? qint64(99999999) : qint64(9999999999));
+        field.selectAll();
+        QTest::keyClicks(&field, typed);
+        QCOMPARE(field.minorUnits(), units);
+        QVERIFY(!field.holdsStoredAmount());
+    }
+
+    void aStoredAmountBeyondTheBoundIsHeld_data()
+    {
+        QTest::addColumn<Currency>("currency");
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("dollars") << Currency::USD << qint64(-15000000000) << "$ -150000000.00";
+        QTest::newRow("yen") << Currency::JPY << qint64(250000000) << "¥ 250000000";
+        QTest::newRow("cent over") << Currency::USD << qint64(10000000000) << "$ 100000000.00";
+    }
+
+    void aStoredAmountBeyondTheBoundIsHeld()
+    {
+        QFETCH(Currency, currency);
+        QFETCH(qint64, units);
+        QFETCH(QString, shown);
+
+        SmartAmountField field;
+        field.setCurrency(currency);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setMinorUnits(units);
+        QVERIFY(field.holdsStoredAmount());
+        QVERIFY(field.isReadOnly());
+        QCOMPARE(edit(field)->text(), shown);
+        QCOMPARE(field.minorUnits(), units);
+        // Keys change nothing in a held amount.
+        field.setFocus();
+        QTest::keyClicks(&field, "7");
+        QTest::keyClick(&field, Qt::Key_Up);
+        QCOMPARE(field.minorUnits(), units);
+
+        // An amount within the bound makes the field typeable again.
+        field.setMinorUnits(500);
+        QVERIFY(!field.holdsStoredAmount());
+        QVERIFY(!field.isReadOnly());
+        QCOMPARE(field.maximum() * (currency == Currency::JPY ? 1 : 100),
+                 double(SmartAmountField::maximumMinorUnits(currency)));
     }
 
     void yenAutoDecimal()
