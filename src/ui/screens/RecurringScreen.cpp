@@ -103,7 +103,7 @@ void RecurringScreen::refresh()
     const int due = m_state->recurringService()->pendingCount();
     if (due > 0) {
         m_dueLabel->setText(tr("(%1 due)").arg(due));
-        m_dueLabel->setStyleSheet(QStringLiteral("color: #008800;"));
+        m_dueLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Style::Color::green().name()));
     } else {
         m_dueLabel->clear();
     }

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "app/AppState.h"
+#include "app/ThemeManager.h"
 #include "data/RecurringRepository.h"
 #include "data/TransactionRepository.h"
 #include "services/RecurringService.h"
@@ -89,6 +90,12 @@ private slots:
         m_screen->refresh();
         QCOMPARE(dueLabel()->text(), QString("(2 due)"));
         QCOMPARE(dueLabel()->styleSheet(), QString("color: #008800;"));
+        // The dark theme's green can be read on its background.
+        state()->themeManager()->applyTheme(ThemeManager::Dark);
+        m_screen->refresh();
+        QCOMPARE(dueLabel()->styleSheet(), QString("color: #66bb6a;"));
+        state()->themeManager()->applyTheme(ThemeManager::System);
+        m_screen->refresh();
         WindowShots::grabBoth(m_screen, "recurring-window", state()->themeManager());
 
         QSignalSpy changed(m_screen, &RecurringScreen::transactionsChanged);
