@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Currency:</source>
-        <translation>&amp;Moneda:</translation>
+        <translation>M&amp;oneda:</translation>
     </message>
     <message>
         <source>Starting &amp;Balance:</source>
@@ -96,8 +96,8 @@
         <translation>Últimos 4 dígitos (opcional)</translation>
     </message>
     <message>
-        <source>Account &amp;Number:</source>
-        <translation>&amp;Número de cuenta:</translation>
+        <source>Account Nu&amp;mber:</source>
+        <translation>Nú&amp;mero de cuenta:</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Edit &quot;%1&quot;...</source>
-        <translation>Editar &quot;%1&quot;...</translation>
+        <translation>Editar «%1»...</translation>
     </message>
     <message>
         <source>Reconcile...</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation>Eliminar &quot;%1&quot;</translation>
+        <translation>Eliminar «%1»</translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;? Transactions using this category will become uncategorized.</source>
-        <translation>¿Eliminar &quot;%1&quot;? Las transacciones que usan esta categoría quedarán sin categoría.</translation>
+        <translation>¿Eliminar «%1»? Las transacciones que usan esta categoría quedarán sin categoría.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +339,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>State &amp; Local Taxes</source>
-        <translation>Impuestos estatales &amp; locales</translation>
+        <translation>Impuestos estatales y locales</translation>
     </message>
     <message>
         <source>Mortgage Interest</source>
@@ -415,7 +415,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Dining &amp; Restaurants</source>
-        <translation>Comidas &amp; restaurantes</translation>
+        <translation>Comidas y restaurantes</translation>
     </message>
     <message>
         <source>Personal Care</source>
@@ -491,7 +491,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Fees &amp; Charges</source>
-        <translation>Comisiones &amp; cargos</translation>
+        <translation>Comisiones y cargos</translation>
     </message>
     <message>
         <source>Bank Fees</source>
@@ -691,7 +691,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>— Create new account &quot;%1&quot; —</source>
-        <translation>— Crear cuenta nueva &quot;%1&quot; —</translation>
+        <translation>— Crear cuenta nueva «%1» —</translation>
     </message>
     <message>
         <source>— Skip these transactions —</source>
@@ -847,7 +847,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
         <translation>&amp;Importar...</translation>
     </message>
     <message>
-        <source>Quorvine &amp;Account...</source>
+        <source>Quorvine A&amp;ccount...</source>
         <translation>Cuenta &amp;Quorvine...</translation>
     </message>
     <message>
@@ -1043,7 +1043,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The account &quot;%1&quot; could not be created. Nothing was stored.</source>
-        <translation>No se pudo crear la cuenta &quot;%1&quot;. No se guardó nada.</translation>
+        <translation>No se pudo crear la cuenta «%1». No se guardó nada.</translation>
     </message>
     <message>
         <source>Edit Account</source>
@@ -1051,7 +1051,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The changes to &quot;%1&quot; could not be saved.</source>
-        <translation>No se pudieron guardar los cambios de &quot;%1&quot;.</translation>
+        <translation>No se pudieron guardar los cambios de «%1».</translation>
     </message>
     <message>
         <source>Delete Account</source>
@@ -1061,13 +1061,13 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
         <source>Delete &quot;%1&quot;?
 
 All transactions, recurring entries, and reconciliation history for this account will be removed. You can restore it from Preferences → Data &amp; Sync.</source>
-        <translation>¿Eliminar &quot;%1&quot;?
+        <translation>¿Eliminar «%1»?
 
-Se eliminarán todas las transacciones, las transacciones recurrentes y el historial de conciliaciones de esta cuenta. Puedes restaurarla en Preferencias → Datos &amp; sincronización.</translation>
+Se eliminarán todas las transacciones, las transacciones recurrentes y el historial de conciliaciones de esta cuenta. Puedes restaurarla en Preferencias → Datos y sincronización.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted. Nothing was changed.</source>
-        <translation>No se pudo eliminar &quot;%1&quot;. No se cambió nada.</translation>
+        <translation>No se pudo eliminar «%1». No se cambió nada.</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
@@ -1225,7 +1225,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Merge %1 payees into &quot;%2&quot;?</source>
-        <translation>¿Combinar %1 beneficiarios en &quot;%2&quot;?</translation>
+        <translation>¿Combinar %1 beneficiarios en «%2»?</translation>
     </message>
     <message>
         <source>Merge Failed</source>
@@ -1585,7 +1585,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <name>RecurringFormDialog</name>
     <message>
         <source>New Recurring Transaction</source>
-        <translation>Nueva transacción recurrente</translation>
+        <translation>Nueva transacción periódica</translation>
     </message>
     <message>
         <source>Edit Recurring Transaction</source>
@@ -1867,7 +1867,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Enter &quot;%1&quot; now, dated %2? The transaction is dated its due date and you can edit or delete it later.</source>
-        <translation>¿Registrar &quot;%1&quot; ahora, con fecha %2? La transacción se registra con su fecha de vencimiento y puedes editarla o eliminarla más tarde.</translation>
+        <translation>¿Registrar «%1» ahora, con fecha %2? La transacción se registra con su fecha de vencimiento y puedes editarla o eliminarla más tarde.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1875,7 +1875,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Delete recurring &quot;%1&quot;?</source>
-        <translation>¿Eliminar la transacción recurrente &quot;%1&quot;?</translation>
+        <translation>¿Eliminar la transacción recurrente «%1»?</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1890,7 +1890,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>&amp;Omitir</translation>
     </message>
     <message>
-        <source>Enter &amp;Early...</source>
+        <source>Enter Ea&amp;rly...</source>
         <translation>&amp;Registrar por adelantado...</translation>
     </message>
     <message>
@@ -2090,7 +2090,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>&amp;Editar en ventana...</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
+        <source>Show De&amp;tails...</source>
         <translation>Mostrar &amp;detalles...</translation>
     </message>
     <message>
@@ -2102,7 +2102,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>Di&amp;vidir transacción...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
+        <source>Du&amp;plicate...</source>
         <translation>D&amp;uplicar...</translation>
     </message>
     <message>
@@ -2308,6 +2308,11 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <source>The report could not be saved to %1.</source>
         <translation>No se pudo guardar el informe en %1.</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <comment>account balance</comment>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>SampleDataService</name>
@@ -2337,7 +2342,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Biweekly paycheck</source>
-        <translation>Nómina quincenal</translation>
+        <translation>Nómina cada dos semanas</translation>
     </message>
     <message>
         <source>Salary / Wages</source>
@@ -2437,7 +2442,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Dining &amp; Restaurants</source>
-        <translation>Comidas &amp; restaurantes</translation>
+        <translation>Comidas y restaurantes</translation>
     </message>
     <message>
         <source>Clearview Insurance</source>
@@ -2509,7 +2514,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Coffee &amp; pastry</source>
-        <translation>Café &amp; bollería</translation>
+        <translation>Café y bollería</translation>
     </message>
     <message>
         <source>Interest payment</source>
@@ -2635,7 +2640,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>Solo compensadas</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
+        <source>Show De&amp;tails...</source>
         <translation>Mostrar &amp;detalles...</translation>
     </message>
     <message>
@@ -2651,7 +2656,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>&amp;Editar en ventana...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
+        <source>Du&amp;plicate...</source>
         <translation>D&amp;uplicar...</translation>
     </message>
     <message>
@@ -2679,7 +2684,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Data &amp; Sync</source>
-        <translation>Datos &amp; sincronización</translation>
+        <translation>Datos y sincronización</translation>
     </message>
     <message>
         <source>About</source>
@@ -2835,7 +2840,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Backup &amp; Restore</source>
-        <translation>Copia de seguridad &amp; restauración</translation>
+        <translation>Copia de seguridad y restauración</translation>
     </message>
     <message>
         <source>Save or restore your data to a portable backup file.</source>
@@ -3125,13 +3130,13 @@ Se produjeron %n errores.</numerusform>
         <source>Delete transfer &quot;%1&quot; for %2?
 
 Both sides of the transfer will be deleted.</source>
-        <translation>¿Eliminar la transferencia &quot;%1&quot; de %2?
+        <translation>¿Eliminar la transferencia «%1» de %2?
 
 Se eliminarán ambos lados de la transferencia.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; for %2?</source>
-        <translation>¿Eliminar &quot;%1&quot; de %2?</translation>
+        <translation>¿Eliminar «%1» de %2?</translation>
     </message>
     <message>
         <source>Transaction Not Saved</source>

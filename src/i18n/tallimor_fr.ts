@@ -96,7 +96,7 @@
         <translation>4 derniers chiffres (facultatif)</translation>
     </message>
     <message>
-        <source>Account &amp;Number:</source>
+        <source>Account Nu&amp;mber:</source>
         <translation>N&amp;uméro de compte&#xa0;:</translation>
     </message>
 </context>
@@ -703,7 +703,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Pick an account to import into, or create one now.</source>
-        <translation>Choisissez un compte de destination pour l&apos;import, ou créez-en un maintenant.</translation>
+        <translation>Choisissez un compte de destination pour l&apos;importation, ou créez-en un maintenant.</translation>
     </message>
     <message>
         <source>Opening Balance</source>
@@ -847,7 +847,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
         <translation>&amp;Importer...</translation>
     </message>
     <message>
-        <source>Quorvine &amp;Account...</source>
+        <source>Quorvine A&amp;ccount...</source>
         <translation>Compte Q&amp;uorvine...</translation>
     </message>
     <message>
@@ -864,7 +864,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
@@ -1063,7 +1063,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
 All transactions, recurring entries, and reconciliation history for this account will be removed. You can restore it from Preferences → Data &amp; Sync.</source>
         <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;?
 
-Toutes les opérations, les opérations récurrentes et l&apos;historique des rapprochements de ce compte seront supprimés. Vous pourrez le restaurer depuis Préférences → Données &amp; synchronisation.</translation>
+Toutes les opérations, les opérations récurrentes et l&apos;historique des rapprochements de ce compte seront supprimés. Vous pourrez le restaurer depuis Préférences → Données et synchronisation.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted. Nothing was changed.</source>
@@ -1890,7 +1890,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>&amp;Ignorer</translation>
     </message>
     <message>
-        <source>Enter &amp;Early...</source>
+        <source>Enter Ea&amp;rly...</source>
         <translation>Saisir en &amp;avance...</translation>
     </message>
     <message>
@@ -2023,7 +2023,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     </message>
     <message>
         <source>%1: save  |  Enter: next  |  %2: delete  |  %3: memorize  |  &apos;: copy above</source>
-        <translation>%1&#xa0;: enregistrer  |  Enter&#xa0;: suivant  |  %2&#xa0;: supprimer  |  %3&#xa0;: mémoriser  |  &apos;&#xa0;: copier au-dessus</translation>
+        <translation>%1&#xa0;: enregistrer  |  Entrée&#xa0;: suivant  |  %2&#xa0;: supprimer  |  %3&#xa0;: mémoriser  |  &apos;&#xa0;: copier au-dessus</translation>
     </message>
     <message>
         <source>  ·  *%1</source>
@@ -2090,7 +2090,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>&amp;Modifier dans une fenêtre...</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
+        <source>Show De&amp;tails...</source>
         <translation>Afficher les &amp;détails...</translation>
     </message>
     <message>
@@ -2102,7 +2102,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>&amp;Ventiler l&apos;opération...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
+        <source>Du&amp;plicate...</source>
         <translation>D&amp;upliquer...</translation>
     </message>
     <message>
@@ -2307,6 +2307,11 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     <message>
         <source>The report could not be saved to %1.</source>
         <translation>Le rapport n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>account balance</comment>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -2635,7 +2640,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>Pointées uniquement</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
+        <source>Show De&amp;tails...</source>
         <translation>Afficher les &amp;détails...</translation>
     </message>
     <message>
@@ -2651,7 +2656,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>&amp;Modifier dans une fenêtre...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
+        <source>Du&amp;plicate...</source>
         <translation>D&amp;upliquer...</translation>
     </message>
     <message>
@@ -2679,7 +2684,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     </message>
     <message>
         <source>Data &amp; Sync</source>
-        <translation>Données &amp; sync</translation>
+        <translation>Données &amp; synchronisation</translation>
     </message>
     <message>
         <source>About</source>
@@ -3345,7 +3350,7 @@ Les deux côtés du virement seront supprimés.</translation>
     </message>
     <message>
         <source>%1 (deleted)</source>
-        <translation>%1 (supprimé)</translation>
+        <translation>%1 (supprimée)</translation>
     </message>
     <message>
         <source>—Split—</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Checking</source>
-        <translation>当座預金</translation>
+        <translation>普通預金</translation>
     </message>
     <message>
         <source>Savings</source>
@@ -96,8 +96,8 @@
         <translation>下4桁 (任意)</translation>
     </message>
     <message>
-        <source>Account &amp;Number:</source>
-        <translation>口座番号(&amp;N):</translation>
+        <source>Account Nu&amp;mber:</source>
+        <translation>口座番号(&amp;M):</translation>
     </message>
 </context>
 <context>
@@ -632,7 +632,7 @@ Please check file permissions and try again.</source>
     </message>
     <message>
         <source>Month D, YYYY (May 14, 2026)</source>
-        <translation>Month D, YYYY (例: May 14, 2026)</translation>
+        <translation>英語の月名 日, 年 (例: May 14, 2026)</translation>
     </message>
     <message>
         <source>Date format:</source>
@@ -837,8 +837,8 @@ Please check file permissions and try again.</source>
         <translation>インポート(&amp;I)...</translation>
     </message>
     <message>
-        <source>Quorvine &amp;Account...</source>
-        <translation>Quorvine アカウント(&amp;A)...</translation>
+        <source>Quorvine A&amp;ccount...</source>
+        <translation>Quorvine アカウント(&amp;C)...</translation>
     </message>
     <message>
         <source>Sign in or sign up</source>
@@ -1877,8 +1877,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>スキップ(&amp;S)</translation>
     </message>
     <message>
-        <source>Enter &amp;Early...</source>
-        <translation>前倒しで記帳(&amp;E)...</translation>
+        <source>Enter Ea&amp;rly...</source>
+        <translation>前倒しで記帳(&amp;R)...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -2077,8 +2077,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>ダイアログで編集(&amp;E)...</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
-        <translation>詳細を表示(&amp;D)...</translation>
+        <source>Show De&amp;tails...</source>
+        <translation>詳細を表示(&amp;T)...</translation>
     </message>
     <message>
         <source>Edit &amp;Splits...</source>
@@ -2089,8 +2089,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>取引を分割(&amp;S)...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
-        <translation>複製(&amp;U)...</translation>
+        <source>Du&amp;plicate...</source>
+        <translation>複製(&amp;P)...</translation>
     </message>
     <message>
         <source>Mark &amp;Uncleared</source>
@@ -2295,12 +2295,17 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>The report could not be saved to %1.</source>
         <translation>レポートを %1 に保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <comment>account balance</comment>
+        <translation>残高</translation>
+    </message>
 </context>
 <context>
     <name>SampleDataService</name>
     <message>
         <source>Main Checking</source>
-        <translation>メイン当座口座</translation>
+        <translation>メイン普通預金</translation>
     </message>
     <message>
         <source>Riverbend Credit Union</source>
@@ -2508,7 +2513,7 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>Transfer from Checking</source>
-        <translation>当座口座から振替</translation>
+        <translation>普通預金から振替</translation>
     </message>
     <message>
         <source>Dash Delivery</source>
@@ -2622,8 +2627,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>決済済みのみ</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
-        <translation>詳細を表示(&amp;D)...</translation>
+        <source>Show De&amp;tails...</source>
+        <translation>詳細を表示(&amp;T)...</translation>
     </message>
     <message>
         <source>Edit &amp;Splits...</source>
@@ -2638,8 +2643,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>ダイアログで編集(&amp;E)...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
-        <translation>複製(&amp;U)...</translation>
+        <source>Du&amp;plicate...</source>
+        <translation>複製(&amp;P)...</translation>
     </message>
     <message>
         <source>Mark &amp;Uncleared</source>
@@ -3059,7 +3064,7 @@ Continue?</source>
     <message numerus="yes">
         <source>%n account(s)</source>
         <translation>
-            <numerusform>%n 口座</numerusform>
+            <numerusform>口座数: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3350,7 +3355,7 @@ Both sides of the transfer will be deleted.</source>
     </message>
     <message>
         <source>Add an account (checking, savings, credit card, or any account you&apos;d like to track).</source>
-        <translation>口座 (当座預金、貯蓄預金、クレジットカードなど、管理したい口座) を追加します。</translation>
+        <translation>口座 (普通預金、貯蓄預金、クレジットカードなど、管理したい口座) を追加します。</translation>
     </message>
     <message>
         <source>Record transactions as you spend.</source>
@@ -3374,7 +3379,7 @@ Both sides of the transfer will be deleted.</source>
     </message>
     <message>
         <source>Create a different account</source>
-        <translation>別のアカウントを作成</translation>
+        <translation>新しい口座を作成</translation>
     </message>
     <message>
         <source>Welcome to

@@ -266,7 +266,7 @@ void RecurringScreen::showContextMenu(const QPoint& pos)
     QAction* edit = add(tr("&Edit"), "editAction", true);
     QAction* confirm = add(tr("&Confirm"), "confirmAction", due);
     QAction* skip = add(tr("&Skip"), "skipAction", due);
-    QAction* early = add(tr("Enter &Early..."), "enterEarlyAction", item.isActive && !due);
+    QAction* early = add(tr("Enter Ea&rly..."), "enterEarlyAction", item.isActive && !due);
     menu.addSeparator();
     QAction* remove = add(tr("&Delete"), "deleteAction", true);
 
