@@ -3,11 +3,13 @@
 // and record readers of the wire format. A record read from the service
 // and written back must read the same again.
 #include "sync/SyncWire.h"
+#include "util/Utf16.h"
 
 #include <QuorAccount/JsonBody.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +17,23 @@ namespace {
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&)
 {
+}
+
+// Every text a record was read into is valid Unicode: the payload written
+// from it holds each of them.
+void requireValidText(const QJsonValue& value)
+{
+    if (value.isString() && !Utf16::isValid(value.toString()))
+        abort();
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray())
+            requireValidText(element);
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            requireValidText(it.value());
+    }
 }
 
 // A payload read back as a pulled record: the server id travels in "id".
@@ -41,6 +60,7 @@ template <typename Record, typename Read, typename Write>
 void roundTrip(const Record& record, Read read, Write write)
 {
     const QJsonObject payload = write(record);
+    requireValidText(payload);
     const Record again = read(asPulled(payload));
     if (again.id != record.id || write(again) != settled(payload))
         abort();
@@ -78,6 +98,7 @@ void readRecord(SyncWire::Kind kind, const QJsonObject& record)
                 abort();
         }
         const QJsonObject payload = SyncWire::payload(transaction, lines);
+        requireValidText(payload);
         const QJsonObject pulled = asPulled(payload);
         const Transaction again = SyncWire::readTransaction(pulled);
         if (SyncWire::payload(again, SyncWire::readSplitLines(pulled, again)) != settled(payload))

@@ -4,6 +4,7 @@
 #include "data/SqlSavepoint.h"
 #include "data/SqlStatement.h"
 #include "data/SqlValue.h"
+#include "data/WriteStamp.h"
 
 #include <QSqlQuery>
 
@@ -14,6 +15,12 @@ const char SELECT_COLS[] =
     "sort_order, is_shared, version, sync_status, server_id, created_at, updated_at, deleted_at";
 
 const char LIVE_IN_ORDER[] = "WHERE deleted_at IS NULL ORDER BY sort_order, name";
+
+// The columns both updates write, before the sync columns; fieldValues
+// gives their values in this order.
+const char UPDATE_FIELDS[] =
+    "UPDATE accounts SET name = ?, account_type = ?, currency = ?, institution = ?, account_number_last4 = ?, "
+    "starting_balance = ?, sort_order = ?, is_shared = ?, ";
 
 }
 
@@ -68,29 +75,36 @@ bool AccountRepository::insert(const Account& account)
 bool AccountRepository::update(const Account& account)
 {
     return write("AccountRepository::update",
-                 QStringLiteral("UPDATE accounts SET name = ?, account_type = ?, currency = ?, institution = ?, "
-                                "account_number_last4 = ?, starting_balance = ?, sort_order = ?, is_shared = ?, "
-                                "version = ?, sync_status = ?, server_id = ?, updated_at = ? WHERE id = ?"),
-                 {account.name, accountTypeToString(account.type), currencyToString(account.currency),
-                  account.institution, account.accountNumberLast4, account.startingBalance, account.sortOrder,
-                  SqlValue::boolean(account.isShared), account.version, syncStatusToString(account.syncStatus),
-                  account.serverId, SqlValue::timestamp(account.updatedAt), account.id});
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kUser) + QLatin1String(" WHERE id = ?"),
+                 fieldValues(account) + QVariantList{SqlValue::nowText(), account.id});
+}
+
+bool AccountRepository::storePulled(const Account& account)
+{
+    return write("AccountRepository::storePulled",
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kPulledWhereId),
+                 fieldValues(account) + WriteStamp::pulled(account));
+}
+
+QVariantList AccountRepository::fieldValues(const Account& account)
+{
+    return {account.name, accountTypeToString(account.type), currencyToString(account.currency),
+            account.institution, account.accountNumberLast4, account.startingBalance, account.sortOrder,
+            SqlValue::boolean(account.isShared)};
 }
 
 bool AccountRepository::softDelete(const QString& id)
 {
     const QString now = SqlValue::nowText();
     return write("AccountRepository::softDelete",
-                 QStringLiteral("UPDATE accounts SET deleted_at = ?, sync_status = 'pending', updated_at = ? "
-                                "WHERE id = ?"),
+                 QStringLiteral("UPDATE accounts SET deleted_at = ?, %1 WHERE id = ?").arg(QLatin1String(WriteStamp::kUser)),
                  {now, now, id});
 }
 
 bool AccountRepository::restore(const QString& id)
 {
     return write("AccountRepository::restore",
-                 QStringLiteral("UPDATE accounts SET deleted_at = NULL, sync_status = 'pending', updated_at = ? "
-                                "WHERE id = ?"),
+                 QStringLiteral("UPDATE accounts SET deleted_at = NULL, %1 WHERE id = ?").arg(QLatin1String(WriteStamp::kUser)),
                  {SqlValue::nowText(), id});
 }
 
@@ -101,10 +115,11 @@ bool AccountRepository::updateSortOrder(const QList<std::pair<QString, int>>& or
     if (!savepoint.isActive())
         return false;
     const QString now = SqlValue::nowText();
+    const QString sql = QStringLiteral("UPDATE accounts SET sort_order = ?, %1 WHERE id = ? AND sort_order != ?")
+                            .arg(QLatin1String(WriteStamp::kUser));
     for (const auto& [id, order] : orders) {
-        if (SqlStatement::runCounting(m_database->db(),
-                                      QStringLiteral("UPDATE accounts SET sort_order = ?, updated_at = ? WHERE id = ?"),
-                                      {order, now, id}, "AccountRepository::updateSortOrder")
+        if (SqlStatement::runCounting(m_database->db(), sql, {order, now, id, order},
+                                      "AccountRepository::updateSortOrder")
             < 0)
             return false;
     }

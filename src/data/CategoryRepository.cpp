@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlStatement.h"
 #include "data/SqlValue.h"
+#include "data/WriteStamp.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -17,6 +18,12 @@ const char LIVE_IN_ORDER[] = "deleted_at IS NULL ORDER BY name";
 
 // A parent chain that loops back on itself ends after this many names.
 const int kMaxPathDepth = 16;
+
+// The columns both updates write, before the sync columns; fieldValues
+// gives their values in this order.
+const char UPDATE_FIELDS[] =
+    "UPDATE categories SET name = ?, category_type = ?, parent_id = ?, is_tax_relevant = ?, tax_category = ?, "
+    "icon = ?, color = ?, is_default = ?, account_id = ?, ";
 
 }
 
@@ -98,34 +105,38 @@ bool CategoryRepository::insert(const Category& category)
 
 bool CategoryRepository::update(const Category& category)
 {
-    QSqlQuery query(m_database->db());
-    const bool ok = SqlStatement::run(
-        query,
-        QStringLiteral("UPDATE categories SET name = ?, category_type = ?, parent_id = ?, is_tax_relevant = ?, "
-                       "tax_category = ?, icon = ?, color = ?, is_default = ?, account_id = ?, version = ?, "
-                       "sync_status = ?, server_id = ?, updated_at = ? WHERE id = ?"),
-        {category.name, categoryTypeToString(category.type), SqlValue::nullableText(category.parentId),
-         SqlValue::boolean(category.isTaxRelevant), category.taxCategory, category.icon, category.color,
-         SqlValue::boolean(category.isDefault), SqlValue::nullableText(category.accountId), category.version,
-         syncStatusToString(category.syncStatus), category.serverId, SqlValue::timestamp(category.updatedAt),
-         category.id});
-    if (!ok) {
-        SqlValue::warnFailed("CategoryRepository::update", query);
-        return false;
-    }
-    emit categoriesChanged();
-    return true;
+    return write("CategoryRepository::update",
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kUser) + QLatin1String(" WHERE id = ?"),
+                 fieldValues(category) + QVariantList{SqlValue::nowText(), category.id});
+}
+
+bool CategoryRepository::storePulled(const Category& category)
+{
+    return write("CategoryRepository::storePulled",
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kPulledWhereId),
+                 fieldValues(category) + WriteStamp::pulled(category));
+}
+
+QVariantList CategoryRepository::fieldValues(const Category& category)
+{
+    return {category.name, categoryTypeToString(category.type), SqlValue::nullableText(category.parentId),
+            SqlValue::boolean(category.isTaxRelevant), category.taxCategory, category.icon, category.color,
+            SqlValue::boolean(category.isDefault), SqlValue::nullableText(category.accountId)};
 }
 
 bool CategoryRepository::softDelete(const QString& id)
 {
     // Only this row: subcategories and the rows that name it keep their ids.
     const QString now = SqlValue::nowText();
-    const int changed = SqlStatement::runCounting(
-        m_database->db(),
-        QStringLiteral("UPDATE categories SET deleted_at = ?, sync_status = 'pending', updated_at = ? WHERE id = ?"),
-        {now, now, id}, "CategoryRepository::softDelete");
-    if (changed < 0)
+    return write("CategoryRepository::softDelete",
+                 QStringLiteral("UPDATE categories SET deleted_at = ?, %1 WHERE id = ?")
+                     .arg(QLatin1String(WriteStamp::kUser)),
+                 {now, now, id});
+}
+
+bool CategoryRepository::write(const char* operation, const QString& sql, const QVariantList& values)
+{
+    if (SqlStatement::runCounting(m_database->db(), sql, values, operation) < 0)
         return false;
     emit categoriesChanged();
     return true;

@@ -37,9 +37,14 @@ public:
     QString categoryPath(const QString& id) const;
     int count() const;
 
+    // Stores the record as given (a new row of the user's, or a pulled one).
     bool insert(const Category& category);
+    // The user's writes: each stores one version more than the stored row,
+    // pending, updated now (see WriteStamp).
     bool update(const Category& category);
     bool softDelete(const QString& id);
+    // The sync engine's write of a pulled record: every field as given.
+    bool storePulled(const Category& category);
     bool markSynced(const QString& id, const QString& serverId);
     int markAllPendingForResync();
 
@@ -47,6 +52,10 @@ signals:
     void categoriesChanged();
 
 private:
+    // The columns both updates write, in their order.
+    static QVariantList fieldValues(const Category& category);
+    // Runs one write and announces it; false after a logged failure.
+    bool write(const char* operation, const QString& sql, const QVariantList& values);
     Category readRow(const QSqlQuery& query) const;
     QList<Category> select(const char* condition, const QVariantList& values) const;
 

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlStatement.h"
 #include "data/SqlValue.h"
+#include "data/WriteStamp.h"
 
 #include <QSqlQuery>
 
@@ -11,6 +12,11 @@ namespace {
 const char RECON_COLS[] =
     "id, account_id, statement_date, statement_balance, reconciled_balance, completed_at, version, "
     "sync_status, server_id, created_at, updated_at, deleted_at";
+
+// The columns both updates write, before the sync columns; fieldValues
+// gives their values in this order.
+const char UPDATE_FIELDS[] = "UPDATE reconciliations SET account_id = ?, statement_date = ?, statement_balance = ?, "
+                             "reconciled_balance = ?, completed_at = ?, ";
 
 QVariant timestampOrNow(const QDateTime& value, const QString& now)
 {
@@ -70,20 +76,28 @@ bool ReconciliationRepository::insert(const Reconciliation& reconciliation)
 
 bool ReconciliationRepository::update(const Reconciliation& reconciliation)
 {
-    QSqlQuery query(m_database->db());
-    const bool ok = SqlStatement::run(
-        query,
-        QStringLiteral("UPDATE reconciliations SET account_id = ?, statement_date = ?, statement_balance = ?, "
-                       "reconciled_balance = ?, completed_at = ?, version = ?, sync_status = ?, server_id = ?, "
-                       "updated_at = ? WHERE id = ?"),
-        {reconciliation.accountId, SqlValue::date(reconciliation.statementDate), reconciliation.statementBalance,
-         reconciliation.reconciledBalance, SqlValue::timestamp(reconciliation.completedAt), reconciliation.version,
-         syncStatusToString(reconciliation.syncStatus), reconciliation.serverId,
-         SqlValue::timestamp(reconciliation.updatedAt), reconciliation.id});
-    if (!ok) {
-        SqlValue::warnFailed("ReconciliationRepository::update", query);
+    return write("ReconciliationRepository::update",
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kUser) + QLatin1String(" WHERE id = ?"),
+                 fieldValues(reconciliation) + QVariantList{SqlValue::nowText(), reconciliation.id});
+}
+
+bool ReconciliationRepository::storePulled(const Reconciliation& reconciliation)
+{
+    return write("ReconciliationRepository::storePulled",
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kPulledWhereId),
+                 fieldValues(reconciliation) + WriteStamp::pulled(reconciliation));
+}
+
+QVariantList ReconciliationRepository::fieldValues(const Reconciliation& reconciliation)
+{
+    return {reconciliation.accountId, SqlValue::date(reconciliation.statementDate), reconciliation.statementBalance,
+            reconciliation.reconciledBalance, SqlValue::timestamp(reconciliation.completedAt)};
+}
+
+bool ReconciliationRepository::write(const char* operation, const QString& sql, const QVariantList& values)
+{
+    if (SqlStatement::runCounting(m_database->db(), sql, values, operation) < 0)
         return false;
-    }
     emit reconciliationsChanged();
     return true;
 }
@@ -94,8 +108,8 @@ int ReconciliationRepository::softDeleteByAccount(const QString& accountId)
     const QString now = SqlValue::nowText();
     return countChanges(SqlStatement::runCounting(
         m_database->db(),
-        QStringLiteral("UPDATE reconciliations SET deleted_at = ?, updated_at = ?, sync_status = 'pending' "
-                       "WHERE account_id = ? AND deleted_at IS NULL"),
+        QStringLiteral("UPDATE reconciliations SET deleted_at = ?, %1 WHERE account_id = ? AND deleted_at IS NULL")
+            .arg(QLatin1String(WriteStamp::kUser)),
         {now, now, accountId}, "ReconciliationRepository::softDeleteByAccount"));
 }
 
@@ -103,8 +117,8 @@ int ReconciliationRepository::restoreByAccount(const QString& accountId, const Q
 {
     return countChanges(SqlStatement::runCounting(
         m_database->db(),
-        QStringLiteral("UPDATE reconciliations SET deleted_at = NULL, updated_at = ?, sync_status = 'pending' "
-                       "WHERE account_id = ? AND deleted_at >= ?"),
+        QStringLiteral("UPDATE reconciliations SET deleted_at = NULL, %1 WHERE account_id = ? AND deleted_at >= ?")
+            .arg(QLatin1String(WriteStamp::kUser)),
         {SqlValue::nowText(), accountId, deletedSince}, "ReconciliationRepository::restoreByAccount"));
 }
 

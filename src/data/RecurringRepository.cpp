@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlStatement.h"
 #include "data/SqlValue.h"
+#include "data/WriteStamp.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -13,6 +14,13 @@ const char REC_COLS[] =
     "id, account_id, payee, memo, amount, category_id, frequency, start_date, end_date, next_due_date, "
     "auto_post, is_active, transfer_dest_account_id, version, sync_status, server_id, created_at, "
     "updated_at, deleted_at, lead_days, interval_count, semimonthly_day_1, semimonthly_day_2";
+
+// The columns both updates write, before the sync columns; fieldValues
+// gives their values in this order.
+const char UPDATE_FIELDS[] =
+    "UPDATE recurring_transactions SET payee = ?, memo = ?, amount = ?, category_id = ?, frequency = ?, "
+    "start_date = ?, end_date = ?, next_due_date = ?, auto_post = ?, is_active = ?, transfer_dest_account_id = ?, "
+    "lead_days = ?, interval_count = ?, semimonthly_day_1 = ?, semimonthly_day_2 = ?, ";
 
 const char LIVE_IN_LIST_ORDER[] =
     "deleted_at IS NULL ORDER BY is_active DESC, next_due_date ASC, payee COLLATE NOCASE ASC";
@@ -109,24 +117,32 @@ bool RecurringRepository::insert(const RecurringTransaction& item)
 bool RecurringRepository::update(const RecurringTransaction& item)
 {
     logIfBrokenRecurringDate("update", item);
-    QSqlQuery query(m_database->db());
-    const bool ok = SqlStatement::run(
-        query,
-        QStringLiteral("UPDATE recurring_transactions SET payee = ?, memo = ?, amount = ?, category_id = ?, "
-                       "frequency = ?, start_date = ?, end_date = ?, next_due_date = ?, auto_post = ?, "
-                       "is_active = ?, transfer_dest_account_id = ?, version = ?, sync_status = ?, "
-                       "server_id = ?, updated_at = ?, lead_days = ?, interval_count = ?, "
-                       "semimonthly_day_1 = ?, semimonthly_day_2 = ? WHERE id = ?"),
-        {item.payee, item.memo, item.amount, SqlValue::nullableText(item.categoryId),
-         frequencyToString(item.frequency), SqlValue::date(item.startDate), SqlValue::optionalDate(item.endDate),
-         SqlValue::date(item.nextDueDate), SqlValue::boolean(item.autoPost), SqlValue::boolean(item.isActive),
-         item.transferDestAccountId, item.version, syncStatusToString(item.syncStatus), item.serverId,
-         SqlValue::timestamp(item.updatedAt), item.leadDays, item.intervalCount, item.semimonthlyDay1,
-         item.semimonthlyDay2, item.id});
-    if (!ok) {
-        SqlValue::warnFailed("RecurringRepository::update", query);
+    return write("RecurringRepository::update",
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kUser) + QLatin1String(" WHERE id = ?"),
+                 fieldValues(item) + QVariantList{SqlValue::nowText(), item.id});
+}
+
+bool RecurringRepository::storePulled(const RecurringTransaction& item)
+{
+    logIfBrokenRecurringDate("storePulled", item);
+    return write("RecurringRepository::storePulled",
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kPulledWhereId),
+                 fieldValues(item) + WriteStamp::pulled(item));
+}
+
+QVariantList RecurringRepository::fieldValues(const RecurringTransaction& item)
+{
+    return {item.payee, item.memo, item.amount, SqlValue::nullableText(item.categoryId),
+            frequencyToString(item.frequency), SqlValue::date(item.startDate), SqlValue::optionalDate(item.endDate),
+            SqlValue::date(item.nextDueDate), SqlValue::boolean(item.autoPost), SqlValue::boolean(item.isActive),
+            item.transferDestAccountId, item.leadDays, item.intervalCount, item.semimonthlyDay1,
+            item.semimonthlyDay2};
+}
+
+bool RecurringRepository::write(const char* operation, const QString& sql, const QVariantList& values)
+{
+    if (SqlStatement::runCounting(m_database->db(), sql, values, operation) < 0)
         return false;
-    }
     emit recurringChanged();
     return true;
 }
@@ -134,14 +150,10 @@ bool RecurringRepository::update(const RecurringTransaction& item)
 bool RecurringRepository::softDelete(const QString& id)
 {
     const QString now = SqlValue::nowText();
-    QSqlQuery query(m_database->db());
-    if (!SqlStatement::run(query,
-                           QStringLiteral("UPDATE recurring_transactions SET deleted_at = ?, updated_at = ?, "
-                                          "sync_status = 'pending' WHERE id = ?"),
-                           {now, now, id}))
-        return false;
-    emit recurringChanged();
-    return true;
+    return write("RecurringRepository::softDelete",
+                 QStringLiteral("UPDATE recurring_transactions SET deleted_at = ?, %1 WHERE id = ?")
+                     .arg(QLatin1String(WriteStamp::kUser)),
+                 {now, now, id});
 }
 
 int RecurringRepository::softDeleteByAccount(const QString& accountId)
@@ -150,8 +162,8 @@ int RecurringRepository::softDeleteByAccount(const QString& accountId)
     const QString now = SqlValue::nowText();
     return countChanges(SqlStatement::runCounting(
         m_database->db(),
-        QStringLiteral("UPDATE recurring_transactions SET deleted_at = ?, updated_at = ?, sync_status = 'pending' "
-                       "WHERE account_id = ? AND deleted_at IS NULL"),
+        QStringLiteral("UPDATE recurring_transactions SET deleted_at = ?, %1 WHERE account_id = ? AND deleted_at IS NULL")
+            .arg(QLatin1String(WriteStamp::kUser)),
         {now, now, accountId}, "RecurringRepository::softDeleteByAccount"));
 }
 
@@ -159,8 +171,8 @@ int RecurringRepository::restoreByAccount(const QString& accountId, const QStrin
 {
     return countChanges(SqlStatement::runCounting(
         m_database->db(),
-        QStringLiteral("UPDATE recurring_transactions SET deleted_at = NULL, updated_at = ?, "
-                       "sync_status = 'pending' WHERE account_id = ? AND deleted_at >= ?"),
+        QStringLiteral("UPDATE recurring_transactions SET deleted_at = NULL, %1 WHERE account_id = ? AND deleted_at >= ?")
+            .arg(QLatin1String(WriteStamp::kUser)),
         {SqlValue::nowText(), accountId, deletedSince}, "RecurringRepository::restoreByAccount"));
 }
 

@@ -41,13 +41,19 @@ public:
     std::optional<RecurringTransaction> getById(const QString& id) const;
     int count() const;
 
+    // Stores the record as given (a new row of the user's, or a pulled one).
     bool insert(const RecurringTransaction& item);
+    // The user's writes (an edit, a confirm or skip, a deletion, a restore):
+    // each stores one version more than the stored row, pending, updated
+    // now (see WriteStamp).
     bool update(const RecurringTransaction& item);
     bool softDelete(const QString& id);
     int softDeleteByAccount(const QString& accountId);
     // Brings back the account's rows deleted at or after deletedSince, an
     // ISO 8601 timestamp text compared as text.
     int restoreByAccount(const QString& accountId, const QString& deletedSince);
+    // The sync engine's write of a pulled record: every field as given.
+    bool storePulled(const RecurringTransaction& item);
     bool markSynced(const QString& id, const QString& serverId);
     int markAllPendingForResync();
 
@@ -55,6 +61,10 @@ signals:
     void recurringChanged();
 
 private:
+    // The columns both updates write, in their order.
+    static QVariantList fieldValues(const RecurringTransaction& item);
+    // Runs one write and announces it; false after a logged failure.
+    bool write(const char* operation, const QString& sql, const QVariantList& values);
     RecurringTransaction readRow(const QSqlQuery& query) const;
     QList<RecurringTransaction> select(const char* condition, const QVariantList& values) const;
     // Emits recurringChanged() when a bulk write changed rows; 0 on failure.

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlStatement.h"
 #include "data/SqlValue.h"
+#include "data/WriteStamp.h"
 #include "util/Money.h"
 
 #include <QDebug>
@@ -28,6 +29,13 @@ const char CATEGORY_JOINS[] =
     "LEFT JOIN categories c ON c.id = t.category_id LEFT JOIN categories p ON p.id = c.parent_id ";
 
 constexpr int kSearchLimit = 200;
+
+// The columns both updates write, before the sync columns; fieldValues
+// gives their values in this order.
+const char UPDATE_FIELDS[] =
+    "UPDATE transactions SET date = ?, payee = ?, memo = ?, amount = ?, category_id = ?, check_number = ?, "
+    "cleared = ?, reconciled = ?, transfer_link_id = ?, transfer_dest_account_id = ?, is_split = ?, "
+    "recurring_id = ?, ";
 
 QString entrySelect()
 {
@@ -127,18 +135,25 @@ bool TransactionRepository::insert(const Transaction& transaction)
 bool TransactionRepository::update(const Transaction& transaction)
 {
     return write("TransactionRepository::update",
-                 QStringLiteral("UPDATE transactions SET date = ?, payee = ?, memo = ?, amount = ?, category_id = ?, "
-                                "check_number = ?, cleared = ?, reconciled = ?, transfer_link_id = ?, "
-                                "transfer_dest_account_id = ?, is_split = ?, recurring_id = ?, version = ?, "
-                                "sync_status = ?, server_id = ?, updated_at = ? WHERE id = ?"),
-                 {SqlValue::date(transaction.date), transaction.payee, transaction.memo, transaction.amount,
-                  SqlValue::nullableText(transaction.categoryId), transaction.checkNumber,
-                  SqlValue::boolean(transaction.cleared), SqlValue::boolean(transaction.reconciled),
-                  transaction.transferLinkId, transaction.transferDestAccountId,
-                  SqlValue::boolean(transaction.isSplit), transaction.recurringId, transaction.version,
-                  syncStatusToString(transaction.syncStatus), transaction.serverId,
-                  SqlValue::timestamp(transaction.updatedAt), transaction.id},
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kUser) + QLatin1String(" WHERE id = ?"),
+                 fieldValues(transaction) + QVariantList{SqlValue::nowText(), transaction.id}, transaction.accountId);
+}
+
+bool TransactionRepository::storePulled(const Transaction& transaction)
+{
+    return write("TransactionRepository::storePulled",
+                 QLatin1String(UPDATE_FIELDS) + QLatin1String(WriteStamp::kPulledWhereId),
+                 fieldValues(transaction) + WriteStamp::pulled(transaction),
                  transaction.accountId);
+}
+
+QVariantList TransactionRepository::fieldValues(const Transaction& transaction)
+{
+    return {SqlValue::date(transaction.date), transaction.payee, transaction.memo, transaction.amount,
+            SqlValue::nullableText(transaction.categoryId), transaction.checkNumber,
+            SqlValue::boolean(transaction.cleared), SqlValue::boolean(transaction.reconciled),
+            transaction.transferLinkId, transaction.transferDestAccountId, SqlValue::boolean(transaction.isSplit),
+            transaction.recurringId};
 }
 
 bool TransactionRepository::softDelete(const QString& id)
@@ -149,8 +164,8 @@ bool TransactionRepository::softDelete(const QString& id)
         return false;
     const QString now = SqlValue::nowText();
     return write("TransactionRepository::softDelete",
-                 QStringLiteral("UPDATE transactions SET deleted_at = ?, updated_at = ?, sync_status = 'pending' "
-                                "WHERE id = ?"),
+                 QStringLiteral("UPDATE transactions SET deleted_at = ?, %1 WHERE id = ?")
+                     .arg(QLatin1String(WriteStamp::kUser)),
                  {now, now, id}, stored->accountId);
 }
 
@@ -158,17 +173,28 @@ int TransactionRepository::softDeleteByAccount(const QString& accountId)
 {
     const QString now = SqlValue::nowText();
     return updateAccountRows("TransactionRepository::softDeleteByAccount",
-                             QStringLiteral("UPDATE transactions SET deleted_at = ?, updated_at = ?, "
-                                            "sync_status = 'pending' WHERE account_id = ? AND deleted_at IS NULL"),
+                             QStringLiteral("UPDATE transactions SET deleted_at = ?, %1 "
+                                            "WHERE account_id = ? AND deleted_at IS NULL")
+                                 .arg(QLatin1String(WriteStamp::kUser)),
                              {now, now, accountId}, accountId);
 }
 
 int TransactionRepository::restoreByAccount(const QString& accountId, const QString& deletedSince)
 {
     return updateAccountRows("TransactionRepository::restoreByAccount",
-                             QStringLiteral("UPDATE transactions SET deleted_at = NULL, updated_at = ?, "
-                                            "sync_status = 'pending' WHERE account_id = ? AND deleted_at >= ?"),
+                             QStringLiteral("UPDATE transactions SET deleted_at = NULL, %1 "
+                                            "WHERE account_id = ? AND deleted_at >= ?")
+                                 .arg(QLatin1String(WriteStamp::kUser)),
                              {SqlValue::nowText(), accountId, deletedSince}, accountId);
+}
+
+int TransactionRepository::renamePayee(const QString& from, const QString& to)
+{
+    return SqlStatement::runCounting(m_database->db(),
+                                     QStringLiteral("UPDATE transactions SET payee = ?, %1 "
+                                                    "WHERE payee = ? AND deleted_at IS NULL")
+                                         .arg(QLatin1String(WriteStamp::kUser)),
+                                     {to, SqlValue::nowText(), from}, "TransactionRepository::renamePayee");
 }
 
 bool TransactionRepository::markSynced(const QString& id, const QString& serverId)

@@ -30,7 +30,13 @@ public:
     QList<Transaction> getUnreconciled(const QString& accountId) const;
     QList<Transaction> getPending() const;
 
+    // Stores the record as given (a new row of the user's, or a pulled one).
     bool insert(const Transaction& transaction);
+    // The user's writes (an edit, a cleared toggle, a reconciliation's
+    // marks, a transfer's counterpart, a deletion, a restore, a payee
+    // rename): each stores one version more than the stored row, pending,
+    // updated now (see WriteStamp); the record's own version, sync status,
+    // server id and times are not written.
     bool update(const Transaction& transaction);
     bool softDelete(const QString& id);
     int softDeleteByAccount(const QString& accountId);
@@ -38,6 +44,15 @@ public:
     // ISO 8601 UTC timestamp text compared as text with the stored times.
     int restoreByAccount(const QString& accountId, const QString& deletedSince);
 
+    // Gives the live rows named from the payee to; the count changed, -1
+    // after a logged failure. Announces nothing: the caller renames several
+    // payees in one transaction and says so once.
+    int renamePayee(const QString& from, const QString& to);
+
+    // The sync engine's write of a pulled record over the stored row: every
+    // field as given, the version, sync status, server id, updated and
+    // deleted times included.
+    bool storePulled(const Transaction& transaction);
     bool markSynced(const QString& id, const QString& serverId);
     int markAllPendingForResync();
 
@@ -61,6 +76,7 @@ signals:
     void transactionsChanged(const QString& accountId);
 
 private:
+    static QVariantList fieldValues(const Transaction& transaction);
     QHash<QString, qint64> clampedLiveAmountSums() const;
     QList<Transaction> select(const QString& whereAndOrder, const QVariantList& values) const;
     QList<RegisterEntry> selectEntries(QSqlQuery& query, qint64 startingBalance) const;

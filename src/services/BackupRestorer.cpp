@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlSavepoint.h"
 #include "data/SqlValue.h"
+#include "util/Utf16.h"
 #include "util/ZipReader.h"
 
 #include <QCoreApplication>
@@ -300,12 +301,12 @@ BackupRestorer::Outcome BackupRestorer::writeGuarded(const QString& path, const 
 
 BackupRestorer::Outcome BackupRestorer::writeRow(const QString& path, QJsonObject row)
 {
-    // A restored row is a local change waiting for sync.
+    // A restored row is a local change waiting for sync; it keeps the
+    // archive's version, so the service does not take it for an older copy.
     row.insert(QLatin1String("sync_status"), QLatin1String("pending"));
     row.insert(QLatin1String("server_id"), QJsonValue::Null);
-    row.insert(QLatin1String("version"), 1);
 
-    const QString id = row.value(QLatin1String("id")).toString();
+    const QString id = Utf16::withoutLoneSurrogates(row.value(QLatin1String("id")).toString());
     if (id.isEmpty())
         return Outcome::Skipped;
 
@@ -401,7 +402,7 @@ QVariant BackupRestorer::acceptedValue(const QJsonValue& value, const Column& co
     case Kind::Time:
         return value.isString() && isTime(value.toString()) ? QVariant(value.toString()) : QVariant();
     case Kind::Text:
-        return value.isString() ? QVariant(value.toString()) : QVariant();
+        return value.isString() ? QVariant(Utf16::withoutLoneSurrogates(value.toString())) : QVariant();
     }
     return {};
 }

@@ -276,9 +276,6 @@ std::optional<QifImportRun::RetroLink> QifImportRun::linkOrHint(const QifTransac
             link.stored.memo = QifTransferPairer::parseTransferHint(link.stored.memo)->remainder;
             link.stored.transferLinkId = txn.id;
             link.stored.transferDestAccountId = txn.accountId;
-            link.stored.updatedAt = SqlValue::nowUtc();
-            link.stored.version += 1;
-            link.stored.syncStatus = SyncStatus::Pending;
             txn.transferLinkId = link.stored.id;
             txn.transferDestAccountId = link.stored.accountId;
             return link;

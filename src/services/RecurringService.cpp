@@ -189,8 +189,6 @@ bool RecurringService::advance(RecurringTransaction item)
 {
     item.nextDueDate = advanceDate(item.nextDueDate, item.frequency, item.intervalCount,
                                    item.semimonthlyDay1, item.semimonthlyDay2);
-    item.updatedAt = SqlValue::nowUtc();
-    item.syncStatus = SyncStatus::Pending;
     if (item.endDate && item.nextDueDate > *item.endDate)
         item.isActive = false;
     return m_recurring->update(item);
@@ -199,8 +197,6 @@ bool RecurringService::advance(RecurringTransaction item)
 bool RecurringService::quarantine(RecurringTransaction item)
 {
     item.isActive = false;
-    item.updatedAt = SqlValue::nowUtc();
-    item.syncStatus = SyncStatus::Pending;
     return m_recurring->update(item);
 }
 

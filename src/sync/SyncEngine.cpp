@@ -6,6 +6,7 @@
 #include "data/ReconciliationRepository.h"
 #include "data/RecurringRepository.h"
 #include "data/SqlSavepoint.h"
+#include "data/SqlValue.h"
 #include "data/SplitLineRepository.h"
 #include "data/TransactionRepository.h"
 
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QUuid>
 
@@ -38,12 +38,6 @@ QString rowKey(Kind kind, const QString& id)
 // The record type a repository stores.
 template <typename Repo>
 using RecordOf = typename decltype(std::declval<Repo*>()->getById(QString()))::value_type;
-
-// Reconciliations have no soft delete of their own: they go with their account.
-template <typename Repo, typename = void>
-struct CanSoftDelete : std::false_type {};
-template <typename Repo>
-struct CanSoftDelete<Repo, std::void_t<decltype(std::declval<Repo*>()->softDelete(QString()))>> : std::true_type {};
 
 Account readPulled(const QJsonObject& record, const std::optional<Account>&)
 {
@@ -144,11 +138,32 @@ void SyncEngine::stopAutoSync()
     m_autoSyncTimer->stop();
 }
 
+void SyncEngine::requestFullResync()
+{
+    if (m_state == Syncing) {
+        m_fullResyncWaiting = true;
+        m_followUp = true;
+        return;
+    }
+    m_preferences->remove(PREF_SYNC_CURSOR);
+    syncNow();
+}
+
+bool SyncEngine::applyWaitingResync()
+{
+    if (!m_fullResyncWaiting || m_state != Syncing)
+        return false;
+    m_preferences->remove(PREF_SYNC_CURSOR);
+    m_followUp = true;
+    return true;
+}
+
 void SyncEngine::syncNow()
 {
     if (m_authProvider && !m_authProvider()) {
         m_followUp = false;
         m_wantedWhileHeld = false;
+        m_fullResyncWaiting = false;
         abandonRun();
         setState(Idle);
         return;
@@ -164,6 +179,7 @@ void SyncEngine::syncNow()
         return;
     }
     m_followUp = false;
+    m_fullResyncWaiting = false;
     abandonRun();
     setState(Syncing);
     pushChanges();
@@ -263,6 +279,7 @@ bool SyncEngine::answerStillWanted(int generation)
     if (m_authProvider && !m_authProvider()) {
         // Signed out while the request was out: nothing of it is applied.
         m_followUp = false;
+        m_fullResyncWaiting = false;
         abandonRun();
         setState(Idle);
         return false;
@@ -281,7 +298,8 @@ void SyncEngine::finishRun()
         stillRefused = int(retry.committed ? retry.refused.size() : refused.size());
         m_run.protectedSeen = m_run.protectedSeen || retry.protectedSeen;
     }
-    if (stillRefused == 0 && m_run.cursorHeld && !m_run.protectedSeen && !m_run.latestCursor.isEmpty())
+    if (stillRefused == 0 && m_run.cursorHeld && !m_run.protectedSeen && !m_run.latestCursor.isEmpty()
+        && !m_fullResyncWaiting)
         m_preferences->set(PREF_SYNC_CURSOR, m_run.latestCursor);
     if (stillRefused > 0) {
         failRun(QStringLiteral("Pull incomplete: %1 of the pulled records could not be stored").arg(stillRefused));
@@ -294,10 +312,13 @@ void SyncEngine::finishRun()
         return;
     }
 
+    applyWaitingResync();
     abandonRun();
     setState(Idle);
-    emit syncCompleted();
+    // The views refresh what they show before the window reacts to the end
+    // of the run (an account selected then is loaded once, not again).
     emit dataChanged();
+    emit syncCompleted();
     if (m_followUp) {
         m_followUp = false;
         QTimer::singleShot(0, this, &SyncEngine::syncNow);
@@ -307,9 +328,15 @@ void SyncEngine::finishRun()
 void SyncEngine::failRun(const QString& error)
 {
     m_lastError = error;
+    // A full run asked for during this one still follows.
+    const bool resync = applyWaitingResync();
     abandonRun();
     setState(Error);
     emit syncFailed(m_lastError);
+    if (resync) {
+        m_followUp = false;
+        QTimer::singleShot(0, this, &SyncEngine::syncNow);
+    }
 }
 
 // ---- Push ----
@@ -475,7 +502,7 @@ void SyncEngine::onPullComplete(bool ok, int status, const QJsonObject& body)
     const QString cursor = SyncWire::pageCursor(body);
     if (!cursor.isEmpty()) {
         m_run.latestCursor = cursor;
-        if (!m_run.cursorHeld)
+        if (!m_run.cursorHeld && !m_fullResyncWaiting)
             m_preferences->set(PREF_SYNC_CURSOR, cursor);
     }
     if (body.contains(QLatin1String("integrity")))
@@ -573,7 +600,7 @@ SyncEngine::Outcome SyncEngine::applyPulled(Kind kind, Repo* repo, const QJsonOb
     std::optional<SqlSavepoint> savepoint;
     if (plan.statements() > 1)
         savepoint.emplace(QSqlDatabase::database(), "sync_record");
-    if (!writePulled(kind, repo, pulled, plan))
+    if (!writePulled(repo, pulled, local, plan))
         return Outcome::Refused;
     if constexpr (std::is_same_v<decltype(pulled), Transaction>) {
         if (plan.splitLines && !replaceSplitLines(pulled, record))
@@ -586,9 +613,9 @@ SyncEngine::Outcome SyncEngine::applyPulled(Kind kind, Repo* repo, const QJsonOb
 }
 
 // The version rule: the service wins ties. A server deletion never creates
-// a row; where the kind applies deletions, it soft-deletes a live one. A
-// live copy newer than a row deleted here was restored on another device,
-// and the row comes back. A transaction written where either side is split
+// a row; where the kind applies deletions, it deletes a live one. A live
+// copy newer than a row deleted here was restored on another device, and
+// the row comes back. A transaction written where either side is split
 // gets the pulled split lines in place of its own.
 template <typename Record>
 SyncEngine::WritePlan SyncEngine::planWrite(Kind kind, const Record& pulled, const std::optional<Record>& local)
@@ -606,20 +633,26 @@ SyncEngine::WritePlan SyncEngine::planWrite(Kind kind, const Record& pulled, con
     return plan;
 }
 
+// Pulled rows are stored as the service sent them (its version, synced),
+// never through the user's writes, which would raise the version and send
+// the row back as a change of this device's.
 template <typename Repo, typename Record>
-bool SyncEngine::writePulled(Kind kind, Repo* repo, const Record& pulled, const WritePlan& plan)
+bool SyncEngine::writePulled(Repo* repo, Record pulled, const std::optional<Record>& local, const WritePlan& plan)
 {
     if (plan.insert)
         return repo->insert(pulled);
-    if (plan.undelete && !undelete(kind, pulled.id))
-        return false;
-    if (plan.update && !repo->update(pulled))
-        return false;
-    if constexpr (CanSoftDelete<Repo>::value) {
-        if (plan.softDelete)
-            return repo->softDelete(pulled.id);
+    if (!plan.update)
+        return true;
+    if (plan.softDelete) {
+        // The service's own deleted time when it sent a readable one.
+        if (!pulled.deletedAt->isValid())
+            pulled.deletedAt = SqlValue::nowUtc();
+    } else if (!plan.undelete) {
+        // A deletion here stays until a newer live copy comes; a deletion
+        // the kind does not apply leaves the row live.
+        pulled.deletedAt = local->deletedAt;
     }
-    return true;
+    return repo->storePulled(pulled);
 }
 
 bool SyncEngine::replaceSplitLines(const Transaction& pulled, const QJsonObject& record)
@@ -628,20 +661,6 @@ bool SyncEngine::replaceSplitLines(const Transaction& pulled, const QJsonObject&
     for (const SplitLine& line : SyncWire::readSplitLines(record, pulled))
         ok = ok && m_splitLines->insert(line);
     return ok;
-}
-
-bool SyncEngine::undelete(Kind kind, const QString& id)
-{
-    // The update that follows writes every other field (and the status);
-    // only the deleted time is beyond what an update writes.
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("UPDATE %1 SET deleted_at = NULL WHERE id = ?").arg(SyncWire::tableName(kind)));
-    query.addBindValue(id);
-    if (!query.exec()) {
-        qWarning() << "SyncEngine: could not restore a row deleted here:" << id;
-        return false;
-    }
-    return true;
 }
 
 bool SyncEngine::isUnpushedEdit(Kind kind, int pulledVersion, int localVersion, SyncStatus localStatus,

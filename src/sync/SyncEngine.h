@@ -52,6 +52,12 @@ public:
     void startAutoSync(int intervalMs);
     void stopAutoSync();
     void syncNow();
+    // A run from the beginning: the stored cursor goes and a run starts.
+    // During a run, both wait for its end, so the run does not write its
+    // next cursor over the reset; the next run is the full one.
+    void requestFullResync();
+    // True from a request during a run until the full run has started.
+    bool isFullResyncWaiting() const { return m_fullResyncWaiting; }
 
     // While held (an import's database transaction is open), syncNow only
     // notes that a run is wanted and the answers of a run in flight wait;
@@ -91,7 +97,8 @@ private:
         bool splitLines = false;
 
         bool writesRow() const { return insert || update; }
-        int statements() const { return int(insert) + int(undelete) + int(update) + int(softDelete) + (splitLines ? 2 : 0); }
+        // The row is one statement, whatever it changes.
+        int statements() const { return int(writesRow()) + (splitLines ? 2 : 0); }
     };
     using Answer = std::function<void(bool, int, const QJsonObject&)>;
     using Records = QList<std::pair<SyncWire::Kind, QJsonObject>>;
@@ -110,6 +117,9 @@ private:
     void abandonRun();
     void finishRun();
     void failRun(const QString& error);
+    // At the end of a run: drops the cursor when a full run was asked for
+    // meanwhile; true when the next run must follow even after a failure.
+    bool applyWaitingResync();
 
     // Push.
     void pushChanges();
@@ -134,9 +144,8 @@ private:
     template <typename Record>
     static WritePlan planWrite(SyncWire::Kind kind, const Record& pulled, const std::optional<Record>& local);
     template <typename Repo, typename Record>
-    bool writePulled(SyncWire::Kind kind, Repo* repo, const Record& pulled, const WritePlan& plan);
+    static bool writePulled(Repo* repo, Record pulled, const std::optional<Record>& local, const WritePlan& plan);
     bool replaceSplitLines(const Transaction& pulled, const QJsonObject& record);
-    bool undelete(SyncWire::Kind kind, const QString& id);
     // A local row edited since this run collected it (or never collected),
     // or whose change the service refused, is not overwritten by a pull:
     // the edit goes out with the next push.
@@ -159,6 +168,7 @@ private:
     SyncState m_state = Idle;
     QString m_lastError;
     bool m_followUp = false;
+    bool m_fullResyncWaiting = false;
     std::function<bool()> m_authProvider;
     int m_holds = 0;
     bool m_wantedWhileHeld = false;

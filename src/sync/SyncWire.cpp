@@ -2,6 +2,7 @@
 
 #include "data/SqlValue.h"
 #include "util/PathSegment.h"
+#include "util/Utf16.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -313,7 +314,7 @@ QUrlQuery pullQuery(const QString& cursor)
 
 QString readText(const QJsonValue& value)
 {
-    return value.isString() ? value.toString() : QString();
+    return value.isString() ? Utf16::withoutLoneSurrogates(value.toString()) : QString();
 }
 
 qint64 readMoney(const QJsonValue& value)

@@ -5,6 +5,7 @@
 #include "data/AccountRepository.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportService.h"
+#include "sync/SyncEngine.h"
 #include "ui/AccountTypeDisplayName.h"
 #include "ui/widgets/ElidedLabel.h"
 #include "util/Money.h"
@@ -19,6 +20,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -156,10 +158,21 @@ AccountSidebar::AccountSidebar(AppState* state, QWidget* shortcutHost, QWidget* 
     // An import turns the event loop while its transaction is open; the
     // rebuild it asked for waits until it has finished.
     connect(m_state->importService(), &ImportService::importFinished, this, &AccountSidebar::runDueRebuild);
+    connect(m_state->syncEngine(), &SyncEngine::stateChanged, this, [this](SyncEngine::SyncState state) {
+        if (state == SyncEngine::Syncing || !std::exchange(m_dueAfterSyncRun, false))
+            return;
+        rebuild();
+    });
 }
 
 void AccountSidebar::scheduleRebuild()
 {
+    // A run applies its pages between turns of the event loop: what it
+    // writes waits for the run's end, successful or not.
+    if (m_state->syncEngine()->isWriting() && m_state->syncEngine()->state() == SyncEngine::Syncing) {
+        m_dueAfterSyncRun = true;
+        return;
+    }
     m_due = true;
     if (!m_rebuildTimer->isActive())
         m_rebuildTimer->start();

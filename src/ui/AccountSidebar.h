@@ -21,7 +21,9 @@ class QTimer;
 // The list is rebuilt from the database, never patched: rebuild() does it at
 // once, scheduleRebuild() once on the next event-loop turn however often it
 // is called, so a storm of change signals costs a handful of rebuilds. No
-// rebuild reads the database while an import holds its transaction open.
+// rebuild reads the database while an import holds its transaction open,
+// and the changes a sync run writes page by page are shown by one rebuild
+// when the run ends.
 class AccountSidebar : public QWidget
 {
     Q_OBJECT
@@ -70,4 +72,5 @@ private:
     QTimer* m_rebuildTimer;
     QList<QShortcut*> m_shortcuts;
     bool m_due = false;
+    bool m_dueAfterSyncRun = false;
 };

@@ -51,10 +51,8 @@ void MainWindow::setupSyncConnections()
     connect(sync, &SyncEngine::syncFailed, this, [this](const QString& error) {
         m_statusBar->showMessage(tr("Sync failed: %1").arg(error), kFailureMs);
     });
-    connect(sync, &SyncEngine::dataChanged, this, [this] {
-        m_sidebar->scheduleRebuild();
-        m_registerPage->refresh();
-    });
+    // The sidebar follows the rows' own change signals, once per run.
+    connect(sync, &SyncEngine::dataChanged, this, [this] { m_registerPage->refresh(); });
     updateAuthUI();
 }
 

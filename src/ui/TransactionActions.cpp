@@ -115,8 +115,6 @@ bool followCounterpart(AppState* state, const Transaction& stored, const Transac
         return true;
     other->amount = counterpartAmount(row.amount);
     other->date = row.date;
-    other->updatedAt = SqlValue::nowUtc();
-    other->syncStatus = SyncStatus::Pending;
     return state->transactions()->update(*other);
 }
 
@@ -204,8 +202,13 @@ QString refusalText(int resolution)
     case TransferCurrencyMismatch:
         return QCoreApplication::translate("TransactionActions", "Transfers require both accounts to use the same currency");
     default:
-        return QCoreApplication::translate("TransactionActions", "A transfer can't be split across categories");
+        return transferSplitRefusal();
     }
+}
+
+void warnTransfer(QWidget* parent, const QString& text)
+{
+    MessageBox::warning(parent, QCoreApplication::translate("TransactionActions", "Transfer"), text, QMessageBox::Ok);
 }
 
 // The database keeps no split line without a category; saving one would
@@ -246,8 +249,7 @@ bool runFormUntilValid(AppState* state, TransactionFormDialog& form, const QStri
         const bool refused = resolution == TransferAccountNotFound || resolution == TransferCurrencyMismatch
             || (resolution == TransferResolved && !entry.splitLines.isEmpty());
         if (refused) {
-            MessageBox::warning(parent, QCoreApplication::translate("TransactionActions", "Transfer"),
-                                refusalText(resolution), QMessageBox::Ok);
+            warnTransfer(parent, refusalText(resolution));
             continue;
         }
         if (!refuseUncategorizedLines(entry.splitLines, parent))
@@ -267,8 +269,6 @@ void applyFormFields(Transaction& stored, const Transaction& edited)
     stored.checkNumber = edited.checkNumber;
     // A reconciled row stays cleared whatever a caller hands in.
     stored.cleared = stored.reconciled || edited.cleared;
-    stored.updatedAt = edited.updatedAt;
-    stored.syncStatus = SyncStatus::Pending;
 }
 
 QString deleteQuestion(AppState* state, const Transaction& transaction)
@@ -448,8 +448,17 @@ bool editInDialog(AppState* state, const Transaction& transaction, QWidget* pare
     }
 }
 
+QString transferSplitRefusal()
+{
+    return QCoreApplication::translate("TransactionActions", "A transfer can't be split across categories");
+}
+
 bool editSplits(AppState* state, const Transaction& transaction, QWidget* parent)
 {
+    if (transaction.isTransfer()) {
+        warnTransfer(parent, transferSplitRefusal());
+        return false;
+    }
     const QList<SplitLine> stored = state->splitLines()->getByTransaction(transaction.id);
     SplitEditorDialog dialog(state, transaction.amount, stored, parent,
                              accountCurrency(state, transaction.accountId));
@@ -463,8 +472,6 @@ bool editSplits(AppState* state, const Transaction& transaction, QWidget* parent
         row.isSplit = !lines.isEmpty();
         if (!lines.isEmpty())
             row.categoryId.clear();
-        row.updatedAt = SqlValue::nowUtc();
-        row.syncStatus = SyncStatus::Pending;
     };
     return storeEdit(state, transaction.id, applySplit, QString(), lines, parent);
 }
@@ -477,8 +484,6 @@ bool toggleCleared(AppState* state, Transaction transaction)
     if (!stored || stored->reconciled)
         return false;
     stored->cleared = !transaction.cleared;
-    stored->updatedAt = SqlValue::nowUtc();
-    stored->syncStatus = SyncStatus::Pending;
     return state->transactions()->update(*stored);
 }
 

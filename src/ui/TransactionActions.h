@@ -114,8 +114,13 @@ bool duplicate(AppState* state, const Transaction& transaction, QWidget* parent)
 // A No to the reconciled-row question opens the same form again.
 bool editInDialog(AppState* state, const Transaction& transaction, QWidget* parent);
 
+// The refusal of a transfer with split lines: a transfer has no
+// categories to split its amount across.
+QString transferSplitRefusal();
+
 // Runs the split editor against the transaction's amount and stores the
-// lines; the split flag follows the list, the amount stays.
+// lines; the split flag follows the list, the amount stays. A transfer is
+// refused with a warning, and the editor does not open.
 bool editSplits(AppState* state, const Transaction& transaction, QWidget* parent);
 
 // Flips the cleared flag the caller saw and stores it onto the stored row.

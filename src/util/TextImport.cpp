@@ -1,5 +1,7 @@
 #include "util/TextImport.h"
 
+#include "util/Utf16.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QStringDecoder>
@@ -11,24 +13,6 @@ bool startsWith(const QByteArray& bytes, const char* prefix, int length)
     return bytes.size() >= length && std::equal(prefix, prefix + length, bytes.constData());
 }
 
-// Every surrogate that is not the first half of a pair followed by its
-// second half becomes U+FFFD, so a reversed pair gives two of them and no
-// text that is not Unicode gets any further.
-void replaceLoneSurrogates(QString& text)
-{
-    const qsizetype size = text.size();
-    QChar* data = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (!data[i].isSurrogate())
-            continue;
-        if (data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        data[i] = QChar::ReplacementCharacter;
-    }
-}
-
 QString decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
 {
     QStringDecoder decoder(encoding);
@@ -37,7 +21,7 @@ QString decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
     // never comes; it is a broken character all the same.
     if (bytes.size() % 2 != 0)
         text.append(QChar::ReplacementCharacter);
-    replaceLoneSurrogates(text);
+    Utf16::replaceLoneSurrogates(text);
     return text;
 }
 
@@ -98,7 +82,7 @@ QString decodeBytes(const QByteArray& bytes)
     const QByteArrayView view(bytes);
     if (startsWith(bytes, "\xEF\xBB\xBF", 3)) {
         QString text = QString::fromUtf8(view.sliced(3));
-        replaceLoneSurrogates(text);
+        Utf16::replaceLoneSurrogates(text);
         return text;
     }
     if (startsWith(bytes, "\xFF\xFE", 2))

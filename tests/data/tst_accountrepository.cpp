@@ -346,15 +346,29 @@ void TestAccountRepository::updateKeepsCreatedAndDeletedTime()
     QCOMPARE(read.currency, Currency::AUD);
     QCOMPARE(read.startingBalance, 1234);
     QCOMPARE(read.sortOrder, 3);
-    QCOMPARE(read.version, 9);
-    QCOMPARE(read.syncStatus, SyncStatus::Synced);
-    QCOMPARE(read.updatedAt, record.updatedAt);
+    // A write for the user: one version more than the stored row (the
+    // insert's 1 and the deletion's 2), pending, updated now; the record's
+    // own version, status, server id and times are not taken.
+    QCOMPARE(read.version, 3);
+    QCOMPARE(read.syncStatus, SyncStatus::Pending);
+    QVERIFY(read.updatedAt > LedgerFixtures::fixedStamp() && read.updatedAt != record.updatedAt);
+    QVERIFY(read.serverId.isEmpty());
     QCOMPARE(read.createdAt, LedgerFixtures::fixedStamp());
     QCOMPARE(read.deletedAt, std::optional<QDateTime>(deletedAt));
 
+    // The sync engine's write stores the record as given, deletion included.
+    QVERIFY(repo.storePulled(record));
+    const Account pulled = *repo.getById(QStringLiteral("a1"));
+    QCOMPARE(pulled.version, 9);
+    QCOMPARE(pulled.syncStatus, SyncStatus::Synced);
+    QCOMPARE(pulled.serverId, QStringLiteral("s"));
+    QCOMPARE(pulled.updatedAt, record.updatedAt);
+    QVERIFY(!pulled.deletedAt);
+    QCOMPARE(pulled.createdAt, LedgerFixtures::fixedStamp());
+
     // An id that matches no row is a successful update of nothing.
     QVERIFY(repo.update(account(QStringLiteral("ghost"), QStringLiteral("Ghost"))));
-    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.count(), 3);
     QVERIFY(!repo.getById(QStringLiteral("ghost")));
 }
 
@@ -409,12 +423,18 @@ void TestAccountRepository::updateSortOrder()
     QVERIFY(repo.updateSortOrder({{QStringLiteral("b"), 0}, {QStringLiteral("missing"), 5}, {QStringLiteral("a"), 1}}));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(names(repo.getAll()), (QStringList{"Second", "First"}));
+    // A new place is a change of the user's to send; a row left where it
+    // was is not written.
     const Account read = *repo.getById(QStringLiteral("a"));
-    QCOMPARE(read.syncStatus, SyncStatus::Synced);
+    QCOMPARE(read.syncStatus, SyncStatus::Pending);
+    QCOMPARE(read.version, 2);
     QVERIFY(read.updatedAt > first.updatedAt);
+    QVERIFY(repo.updateSortOrder({{QStringLiteral("a"), 1}}));
+    QCOMPARE(repo.getById(QStringLiteral("a"))->version, 2);
+    QCOMPARE(changed.count(), 2);
 
     QVERIFY(repo.updateSortOrder({}));
-    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.count(), 3);
 }
 
 void TestAccountRepository::updateSortOrderRollsBackOnFailedStatement()

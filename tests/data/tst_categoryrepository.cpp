@@ -258,19 +258,31 @@ void TestCategoryRepository::writesSignal()
     c.name = QStringLiteral("Groceries");
     c.createdAt = utc("2030-01-01T00:00:00Z");
     c.updatedAt = utc("2025-04-01T08:00:00Z");
-    c.version = 2;
+    c.version = 7;
+    c.syncStatus = SyncStatus::Synced;
     QVERIFY(repo.update(c));
     QCOMPARE(spy.count(), 2);
-    const Category read = *repo.getById(QStringLiteral("c1"));
+    // The user's edit: one version more than stored, pending, updated now.
+    Category read = *repo.getById(QStringLiteral("c1"));
     QCOMPARE(read.name, QStringLiteral("Groceries"));
     QCOMPARE(read.version, 2);
+    QCOMPARE(read.syncStatus, SyncStatus::Pending);
+    QVERIFY(read.updatedAt > c.updatedAt);
+    QCOMPARE(read.createdAt, utc("2025-03-14T09:26:53Z"));
+
+    // A pulled record is stored as given.
+    QVERIFY(repo.storePulled(c));
+    QCOMPARE(spy.count(), 3);
+    read = *repo.getById(QStringLiteral("c1"));
+    QCOMPARE(read.version, 7);
+    QCOMPARE(read.syncStatus, SyncStatus::Synced);
     QCOMPARE(read.updatedAt, c.updatedAt);
     QCOMPARE(read.createdAt, utc("2025-03-14T09:26:53Z"));
 
     // No row with that id: success, nothing stored, still announced.
     QVERIFY(repo.update(category(QStringLiteral("ghost"), QStringLiteral("Ghost"))));
     QVERIFY(repo.softDelete(QStringLiteral("ghost")));
-    QCOMPARE(spy.count(), 4);
+    QCOMPARE(spy.count(), 5);
     QCOMPARE(ledger.scalar(QStringLiteral("SELECT COUNT(*) FROM categories")).toInt(), 1);
 }
 
@@ -290,7 +302,7 @@ void TestCategoryRepository::refusedWrites_data()
     QTest::newRow("insert duplicate id") << "insert" << duplicate;
     QTest::newRow("insert unknown parent") << "insert" << noParent;
     QTest::newRow("insert unset created time") << "insert" << noCreated;
-    QTest::newRow("update unset updated time") << "update" << noUpdated;
+    QTest::newRow("pulled with unset updated time") << "storePulled" << noUpdated;
     QTest::newRow("update unknown parent") << "update" << badParent;
 }
 
@@ -306,7 +318,10 @@ void TestCategoryRepository::refusedWrites()
 
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^CategoryRepository::%1 failed: \".+\"$").arg(operation)));
-    QVERIFY(operation == QLatin1String("insert") ? !repo.insert(record) : !repo.update(record));
+    const bool stored = operation == QLatin1String("insert") ? repo.insert(record)
+        : operation == QLatin1String("storePulled")          ? repo.storePulled(record)
+                                                             : repo.update(record);
+    QVERIFY(!stored);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(names(repo.getAll()), QStringList{"Food"});
 }

@@ -218,21 +218,32 @@ void TestReconciliationRepository::update()
     QCOMPARE(read.statementBalance, qint64(100));
     QCOMPARE(read.reconciledBalance, qint64(99));
     QCOMPARE(read.completedAt, moved.completedAt);
+    // The user's write: one version more than stored, pending, updated now.
     QCOMPARE(read.version, 2);
-    QCOMPARE(read.syncStatus, SyncStatus::Synced);
-    QCOMPARE(read.serverId, QStringLiteral("srv"));
-    QCOMPARE(read.updatedAt, moved.updatedAt);
+    QCOMPARE(read.syncStatus, SyncStatus::Pending);
+    QVERIFY(read.serverId.isEmpty());
+    QVERIFY(read.updatedAt > moved.updatedAt);
     QCOMPARE(read.createdAt, utc("2025-03-14T09:26:53Z"));
 
-    QVERIFY(repo.update(reconciliation(QStringLiteral("ghost"), QDate(2025, 3, 31))));
+    // The engine's write of a pulled record stores it as given.
+    moved.version = 6;
+    QVERIFY(repo.storePulled(moved));
+    const Reconciliation pulled = *repo.getById(QStringLiteral("r1"));
+    QCOMPARE(pulled.version, 6);
+    QCOMPARE(pulled.syncStatus, SyncStatus::Synced);
+    QCOMPARE(pulled.serverId, QStringLiteral("srv"));
+    QCOMPARE(pulled.updatedAt, moved.updatedAt);
     QCOMPARE(spy.count(), 2);
 
-    // No fallback on update: an unset updated time is refused.
+    QVERIFY(repo.update(reconciliation(QStringLiteral("ghost"), QDate(2025, 3, 31))));
+    QCOMPARE(spy.count(), 3);
+
+    // No fallback for a pulled record: an unset updated time is refused.
     moved.updatedAt = QDateTime();
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^ReconciliationRepository::update failed: \".+\"$")));
-    QVERIFY(!repo.update(moved));
-    QCOMPARE(spy.count(), 2);
+                         QRegularExpression(QStringLiteral("^ReconciliationRepository::storePulled failed: \".+\"$")));
+    QVERIFY(!repo.storePulled(moved));
+    QCOMPARE(spy.count(), 3);
 }
 
 void TestReconciliationRepository::perAccountDeleteAndRestore()

@@ -258,11 +258,26 @@ void TestRecurringRepository::updateKeepsAccountAndCreation()
     QCOMPARE(read.payee, QStringLiteral("New rent"));
     QCOMPARE(read.nextDueDate, QDate(2025, 5, 1));
     QCOMPARE(read.endDate, std::optional<QDate>(QDate(2025, 12, 1)));
-    QCOMPARE(read.updatedAt, changed.updatedAt);
+    // The user's edit: one version more than stored, pending, updated now.
+    QCOMPARE(read.version, 2);
+    QCOMPARE(read.syncStatus, SyncStatus::Pending);
+    QVERIFY(read.updatedAt > changed.updatedAt);
+
+    // A pulled record is stored as given, its account excepted.
+    changed.version = 8;
+    changed.syncStatus = SyncStatus::Synced;
+    changed.serverId = QStringLiteral("srv");
+    QVERIFY(repo.storePulled(changed));
+    const RecurringTransaction pulled = *repo.getById(QStringLiteral("r1"));
+    QCOMPARE(pulled.accountId, QStringLiteral("acc"));
+    QCOMPARE(pulled.version, 8);
+    QCOMPARE(pulled.syncStatus, SyncStatus::Synced);
+    QCOMPARE(pulled.serverId, QStringLiteral("srv"));
+    QCOMPARE(pulled.updatedAt, changed.updatedAt);
 
     // An item that is no row: success and the signal.
     QVERIFY(repo.update(item(QStringLiteral("ghost"), QStringLiteral("Ghost"), QDate(2025, 5, 1))));
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.count(), 3);
 }
 
 void TestRecurringRepository::softDelete()
@@ -422,14 +437,14 @@ void TestRecurringRepository::failedWrites()
                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     QSignalSpy spy(&repo, &RecurringRepository::recurringChanged);
 
-    // softDelete and markSynced fail silently; the bulk writes log.
-    QVERIFY(!repo.softDelete(QStringLiteral("live")));
+    // markSynced fails silently; the other writes log.
     QVERIFY(!repo.markSynced(QStringLiteral("live"), QStringLiteral("srv")));
-    for (const char* operation : {"softDeleteByAccount", "restoreByAccount", "markAllPendingForResync"}) {
+    for (const char* operation : {"softDelete", "softDeleteByAccount", "restoreByAccount", "markAllPendingForResync"}) {
         const QString message =
             QStringLiteral("RecurringRepository::%1 failed: \"refused Unable to fetch row\"").arg(QLatin1String(operation));
         QTest::ignoreMessage(QtWarningMsg, message.toUtf8().constData());
     }
+    QVERIFY(!repo.softDelete(QStringLiteral("live")));
     QCOMPARE(repo.softDeleteByAccount(QStringLiteral("acc")), 0);
     QCOMPARE(repo.restoreByAccount(QStringLiteral("acc"), QStringLiteral("2000-01-01T00:00:00Z")), 0);
     QCOMPARE(repo.markAllPendingForResync(), 0);

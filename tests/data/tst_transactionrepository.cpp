@@ -254,9 +254,27 @@ void TestTransactionRepository::updateRewritesOnlyItsColumns()
     QCOMPARE(read.categoryId, QStringLiteral("food"));
     QCOMPARE(read.checkNumber, QStringLiteral("12"));
     QVERIFY(read.cleared);
-    QCOMPARE(read.version, 5);
-    QCOMPARE(read.syncStatus, SyncStatus::Conflict);
-    QCOMPARE(read.updatedAt, record.updatedAt);
+    // The user's write: one version more than the stored row (the insert's
+    // 1 and the deletion's 2), pending, updated now.
+    QCOMPARE(read.version, 3);
+    QCOMPARE(read.syncStatus, SyncStatus::Pending);
+    QVERIFY(read.updatedAt > LedgerFixtures::fixedStamp() && read.updatedAt != record.updatedAt);
+
+    // The engine's write of a pulled record stores it as given, deleted
+    // time, version and status included.
+    record.syncStatus = SyncStatus::Synced;
+    record.serverId = QStringLiteral("srv-t1");
+    record.deletedAt = QDateTime(QDate(2026, 3, 3), QTime(3, 3, 3), Qt::UTC);
+    QVERIFY(ledger.repo.storePulled(record));
+    const Transaction pulled = *ledger.repo.getById(QStringLiteral("t1"));
+    QCOMPARE(pulled.version, 5);
+    QCOMPARE(pulled.syncStatus, SyncStatus::Synced);
+    QCOMPARE(pulled.serverId, QStringLiteral("srv-t1"));
+    QCOMPARE(pulled.updatedAt, record.updatedAt);
+    QCOMPARE(pulled.deletedAt, record.deletedAt);
+    QCOMPARE(pulled.accountId, QStringLiteral("a"));
+    QCOMPARE(pulled.createdAt, LedgerFixtures::fixedStamp());
+    QCOMPARE(LedgerFixtures::fullTextIndexError(ledger.db()), QString());
 
     record.categoryId.clear();
     QVERIFY(ledger.repo.update(record));
@@ -265,7 +283,7 @@ void TestTransactionRepository::updateRewritesOnlyItsColumns()
     // An id that names no row changes nothing and still counts as done.
     record.id = QStringLiteral("ghost");
     QVERIFY(ledger.repo.update(record));
-    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.count(), 4);
     QVERIFY(!ledger.repo.getById(QStringLiteral("ghost")));
 }
 

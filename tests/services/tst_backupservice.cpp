@@ -268,10 +268,11 @@ private slots:
         QCOMPARE(counts(result), QString("2 2 3 2 1 1 / 0 0 0 0 0 0"));
         QCOMPARE(result.totalImported(), 11);
         QCOMPARE(dumpAll(target.database(), false), source);
-        QCOMPARE(target.scalar("SELECT COUNT(*) FROM accounts WHERE sync_status = 'pending' AND server_id IS NULL "
-                               "AND version = 1")
+        // Pending and without server ids, each row keeps the archive's version.
+        QCOMPARE(target.scalar("SELECT COUNT(*) FROM accounts WHERE sync_status = 'pending' AND server_id IS NULL")
                      .toInt(),
                  2);
+        QCOMPARE(target.scalar("SELECT version FROM accounts WHERE id = 'sample-acct-visa'").toInt(), 4);
         QCOMPARE(target.scalar("SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH 'Grocer'").toInt(),
                  1);
     }
@@ -320,10 +321,11 @@ private slots:
             for (const QString& table : {"accounts", "categories", "transactions", "recurring_transactions",
                                          "reconciliations"}) {
                 QCOMPARE(ledger.scalar("SELECT COUNT(*) FROM " + table
-                                       + " WHERE NOT (sync_status = 'pending' AND server_id IS NULL AND version = 1)")
+                                       + " WHERE NOT (sync_status = 'pending' AND server_id IS NULL)")
                              .toInt(),
                          0);
             }
+            QCOMPARE(ledger.scalar("SELECT version FROM accounts WHERE id = 'sample-acct-visa'").toInt(), 4);
         }
         // Rewritten rows keep the full-text index in step with the table:
         // rank 1 compares the index with the rows, which the plain check
@@ -551,6 +553,18 @@ private slots:
         row("text null where allowed", "transactions", "memo", QJsonValue::Null, null);
         row("id as number", "transactions", "account_id", 7, refused);
         row("name as number", "accounts", "name", 7, refused);
+        // JSON's escapes can name half of a surrogate pair; the ledger gets
+        // valid text, with U+FFFD for each half left alone.
+        const QChar high(0xD800);
+        const QChar low(0xDC00);
+        const QChar replacement(QChar::ReplacementCharacter);
+        row("lone high surrogate", "transactions", "payee", "Caf" + QString(high) + "e",
+            "Caf" + QString(replacement) + "e");
+        row("lone low surrogate at the end", "accounts", "name", "Savings" + QString(low),
+            "Savings" + QString(replacement));
+        row("reversed pair", "transactions", "memo", QString(low) + high, QString(replacement) + replacement);
+        const QString pair = QString(QChar(0xD83D)) + QChar(0xDE00);
+        row("pair", "recurring", "payee", "Rent " + pair, "Rent " + pair);
     }
     void valuesByColumnKind()
     {

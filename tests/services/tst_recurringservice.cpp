@@ -354,7 +354,8 @@ void TestRecurringService::brokenDates()
     QCOMPARE(ledger.transactionCount(), 0);
     const RecurringTransaction after = ledger.stored("r1");
     QCOMPARE(after.isActive, expectedActive);
-    QCOMPARE(after.version, before.version);
+    // An item set aside is a write for the user: one version more, pending.
+    QCOMPARE(after.version, before.version + (expectedActive ? 0 : 1));
     QCOMPARE(after.nextDueDate, before.nextDueDate);
     QCOMPARE(after.syncStatus, expectedActive ? SyncStatus::Synced : SyncStatus::Pending);
 }

@@ -170,6 +170,8 @@ TestHttpServer::Response TestDataService::handle(const TestHttpServer::Request& 
     request.query = QUrlQuery(QString::fromUtf8(QByteArray(raw.rawQuery()).replace('+', "%20")));
     if (m_keepBodies)
         request.body = raw.body;
+    if (m_requestHook)
+        m_requestHook(request);
 
     TestHttpServer::Response response;
     if (!authorized(raw.header("authorization"))) {

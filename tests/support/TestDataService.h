@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
+#include <functional>
 #include <map>
 
 class TestIdentityService;
@@ -58,6 +59,9 @@ public:
     const QList<Request>& requests() const { return m_requests; }
     QList<Request> requestsTo(const QString& path) const;
     void clearRequests() { m_requests.clear(); }
+    // Called with each request as it arrives, before it is answered: a test
+    // acts at a chosen point of a run, while that request is out.
+    void setRequestHook(std::function<void(const Request&)> hook) { m_requestHook = std::move(hook); }
     void setKeepBodies(bool keep) { m_keepBodies = keep; }
 
     // The store, by entity type ("account", ... "reconciliation") and
@@ -89,7 +93,9 @@ public:
         m_refusedIds = ids;
         m_refusalMessage = message;
     }
-    // The service counts versions itself: an accepted change of a stored
+    // Off (the default), the service stores the version each client sends,
+    // as long as it is not older than the stored one. On, the service
+    // counts versions itself: an accepted change of a stored
     // record gets one more than the stored version (at least the version
     // sent), so a change sent with the version it replaced is older than
     // the record once another change came in between.
@@ -147,6 +153,7 @@ private:
     QString m_token = QStringLiteral("test-data-token");
     const TestIdentityService* m_identity = nullptr;
     QList<Request> m_requests;
+    std::function<void(const Request&)> m_requestHook;
     bool m_keepBodies = true;
     int m_received = 0;
 

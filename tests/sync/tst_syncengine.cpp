@@ -1,4 +1,5 @@
 #include "data/SqlValue.h"
+#include "services/LedgerMaintenance.h"
 #include "support/LedgerFixtures.h"
 #include "support/SyncDevice.h"
 #include "support/TestDataService.h"
@@ -85,6 +86,27 @@ QJsonObject serverTransaction(const QString& clientId, const QString& accountId,
             {"updated_at", "2024-01-02T00:00:00Z"}};
 }
 
+// The two ways a data service can treat the versions clients send.
+const char* serviceMode(bool countsVersions)
+{
+    return countsVersions ? "service counts versions" : "service keeps the versions sent";
+}
+
+// Reads the row of the entity type on the device and hands it to read.
+template <typename Read>
+auto withKind(SyncDevice& device, const QString& entityType, const QString& id, Read read)
+{
+    if (entityType == QLatin1String("account"))
+        return read(*device.accounts->getById(id));
+    if (entityType == QLatin1String("category"))
+        return read(*device.categories->getById(id));
+    if (entityType == QLatin1String("recurring"))
+        return read(*device.recurring->getById(id));
+    if (entityType == QLatin1String("transaction"))
+        return read(*device.transactions->getById(id));
+    return read(*device.reconciliations->getById(id));
+}
+
 QStringList entityTypesOf(const QList<TestDataService::Request>& pushes)
 {
     QStringList types;
@@ -130,13 +152,21 @@ private slots:
     void editDuringPushStaysPending_data();
     void editDuringPushStaysPending();
     void refusedPushKeepsTheEdit();
+    void restoredRowsComeBackOnOtherDevices_data();
     void restoredRowsComeBackOnOtherDevices();
+    void localChangesReachEveryDevice_data();
+    void localChangesReachEveryDevice();
+    void everyKindComesBackUndeleted_data();
+    void everyKindComesBackUndeleted();
     void newerLiveCopyUndeletes_data();
     void newerLiveCopyUndeletes();
+    void pulledTextIsValidUnicode();
     void serverIdsFoundAcrossPagesOfOneRun();
     void answersOfAnEarlierRunAreDropped();
     void holdDefersRuns();
     void debounceAndFollowUp();
+    void fullResyncDuringARunFollowsItsEnd_data();
+    void fullResyncDuringARunFollowsItsEnd();
     void signInStateAndAuthentication();
     void integrityMismatchIsLogged();
 
@@ -247,9 +277,8 @@ void TestSyncEngine::twoLedgersExchangeChanges()
     QVERIFY(b.transactions->getPending().isEmpty());
 
     // B edits the split transaction, deletes one, adds an account and a category.
-    Transaction edited = touched(*b.transactions->getById("t-split"));
+    Transaction edited = *b.transactions->getById("t-split");
     edited.payee = QStringLiteral("Grocer & Co");
-    edited.version += 1;
     QVERIFY(b.transactions->update(edited));
     QVERIFY(b.splitLines->deleteByTransaction("t-split"));
     QVERIFY(b.splitLines->insert({"l3", "t-split", "cat-food", -3000, "all food", edited.createdAt, edited.updatedAt}));
@@ -269,14 +298,18 @@ void TestSyncEngine::twoLedgersExchangeChanges()
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].memo, QStringLiteral("all food"));
     QCOMPARE(lines[0].amount, -3000);
-    // The applied server deletion goes back out as a delete.
-    QVERIFY(a.transactions->getById("t-gone")->isDeleted());
-    QCOMPARE(a.transactions->getById("t-gone")->syncStatus, SyncStatus::Pending);
+    // The applied server deletion is stored as the service has it, with its
+    // deleted time and version, synced: it does not go back out.
+    const Transaction gone = *a.transactions->getById("t-gone");
+    const QJsonObject served = m_service->record("transaction", "t-gone");
+    QVERIFY(gone.isDeleted());
+    QCOMPARE(SyncWire::writeTimestamp(*gone.deletedAt), served.value("deleted_at").toString());
+    QCOMPARE(gone.version, served.value("version").toInt());
+    QCOMPARE(gone.syncStatus, SyncStatus::Synced);
+    QVERIFY(a.transactions->getPending().isEmpty());
     m_service->clearRequests();
     QVERIFY(a.sync());
-    const QJsonObject change = m_service->requestsTo("/sync/push").at(0).json().value("changes").toArray().at(0).toObject();
-    QCOMPARE(change.value("action").toString(), QStringLiteral("delete"));
-    QVERIFY(a.transactions->getPending().isEmpty());
+    QCOMPARE(count("/sync/push"), 0);
 }
 
 void TestSyncEngine::versionRule_data()
@@ -314,8 +347,8 @@ void TestSyncEngine::conflictOnBothSides()
     // older edit, and the pull of the same run brings its copy over ours.
     QVERIFY(d.accounts->insert(account("a1", "Ours")));
     QVERIFY(d.sync());
-    m_service->putRecord("account", serverAccount("a1", "Other device", 2));
-    Account edit = touched(*d.accounts->getById("a1"));
+    m_service->putRecord("account", serverAccount("a1", "Other device", 3));
+    Account edit = *d.accounts->getById("a1");
     edit.name = QStringLiteral("Our edit");
     QVERIFY(d.accounts->update(edit));
     QVERIFY(d.sync());
@@ -323,7 +356,7 @@ void TestSyncEngine::conflictOnBothSides()
                  .toObject().value("status").toString(), QStringLiteral("conflict"));
     Account after = *d.accounts->getById("a1");
     QCOMPARE(after.name, QStringLiteral("Other device"));
-    QCOMPARE(after.version, 2);
+    QCOMPARE(after.version, 3);
     QCOMPARE(after.syncStatus, SyncStatus::Synced);
 
     // Our version is the newer one: the refused change stays pending, the
@@ -369,7 +402,10 @@ void TestSyncEngine::pullDeletions()
     };
     m_service->putRecord("transaction", deleted(serverTransaction("t-new", "a1", "2024-05-02")));
     m_service->putRecord("transaction", deleted(serverTransaction("t-live", "a1", "2024-05-03", "Renamed")));
-    m_service->putRecord("transaction", deleted(serverTransaction("t-gone", "a1", "2024-05-04", "Renamed too")));
+    // Deleted here at version 2 (the insert's 1 and the deletion).
+    QJsonObject goneRecord = deleted(serverTransaction("t-gone", "a1", "2024-05-04", "Renamed too"));
+    goneRecord.insert("version", 2);
+    m_service->putRecord("transaction", goneRecord);
     QJsonObject recRecord{{"client_id", "rec1"}, {"account_id", "a1"}, {"statement_date", "2024-05-31"},
                           {"statement_balance", 777}, {"completed_at", "2024-06-01T00:00:00Z"}, {"version", 2},
                           {"created_at", "2024-01-01T00:00:00Z"}, {"updated_at", "2024-06-01T00:00:00Z"}};
@@ -380,7 +416,8 @@ void TestSyncEngine::pullDeletions()
     const Transaction liveAfter = *d.transactions->getById("t-live");
     QCOMPARE(liveAfter.payee, QStringLiteral("Renamed"));
     QVERIFY(liveAfter.isDeleted());
-    QCOMPARE(liveAfter.syncStatus, SyncStatus::Pending);
+    QCOMPARE(*liveAfter.deletedAt, QDateTime(QDate(2024, 6, 1), QTime(0, 0), Qt::UTC));
+    QCOMPARE(liveAfter.syncStatus, SyncStatus::Synced);
     const Transaction goneAfter = *d.transactions->getById("t-gone");
     QCOMPARE(goneAfter.payee, QStringLiteral("Renamed too"));
     QCOMPARE(goneAfter.syncStatus, SyncStatus::Synced);
@@ -856,9 +893,17 @@ void TestSyncEngine::refusedPushKeepsTheEdit()
     QCOMPARE(b.accounts->getById("shared")->syncStatus, SyncStatus::Synced);
 }
 
+void TestSyncEngine::restoredRowsComeBackOnOtherDevices_data()
+{
+    QTest::addColumn<bool>("countsVersions");
+    for (const bool counts : {false, true})
+        QTest::addRow("%s", serviceMode(counts)) << counts;
+}
+
 void TestSyncEngine::restoredRowsComeBackOnOtherDevices()
 {
-    m_service->setCountsVersions(true);
+    QFETCH(bool, countsVersions);
+    m_service->setCountsVersions(countsVersions);
     SyncDevice& a = *m_device;
     QVERIFY(a.accounts->insert(account("acc")));
     QVERIFY(a.transactions->insert(transaction("t1", "acc", "Landlord", -120000)));
@@ -881,24 +926,164 @@ void TestSyncEngine::restoredRowsComeBackOnOtherDevices()
     QVERIFY(b.transactions->getById("t1")->isDeleted());
     b.close();
 
-    // A restores it and syncs; B's next run brings it back, with A's data.
+    // A restores the account's rows and syncs twice, then B syncs twice.
     QVERIFY(a.open());
     const QDateTime deletedAt = *a.transactions->getById("t1")->deletedAt;
     QCOMPARE(a.transactions->restoreByAccount("acc", SqlValue::timestamp(deletedAt).toString()), 1);
     QVERIFY(a.sync());
-    const Transaction restored = *a.transactions->getById("t1");
+    QVERIFY(a.sync());
     a.close();
     QVERIFY(b.open());
     QVERIFY(b.sync());
+    QVERIFY(b.sync());
     const Transaction onB = *b.transactions->getById("t1");
     QVERIFY(!onB.isDeleted());
-    QCOMPARE(onB.payee, restored.payee);
-    QCOMPARE(onB.amount, restored.amount);
+    QCOMPARE(onB.payee, QStringLiteral("Landlord"));
+    QCOMPARE(onB.amount, -120000);
     QCOMPARE(onB.version, m_service->record("transaction", "t1").value("version").toInt());
     QCOMPARE(onB.syncStatus, SyncStatus::Synced);
     QCOMPARE(b.transactions->getByAccount("acc").size(), 2);
-    // B's own echo of the old deletion did not undo the restore on the service.
+    b.close();
+
+    // Live on the service and on A too: no echo of the old deletion undid it.
     QVERIFY(!m_service->record("transaction", "t1").contains("deleted_at"));
+    QVERIFY(a.open());
+    QVERIFY(a.sync());
+    QVERIFY(!a.transactions->getById("t1")->isDeleted());
+    QCOMPARE(a.transactions->getByAccount("acc").size(), 2);
+}
+
+void TestSyncEngine::localChangesReachEveryDevice_data()
+{
+    QTest::addColumn<bool>("countsVersions");
+    QTest::addColumn<bool>("deletion");
+    for (const bool counts : {false, true}) {
+        const char* mode = serviceMode(counts);
+        QTest::addRow("deletion, %s", mode) << counts << true;
+        QTest::addRow("edit, %s", mode) << counts << false;
+    }
+}
+
+void TestSyncEngine::localChangesReachEveryDevice()
+{
+    QFETCH(bool, countsVersions);
+    QFETCH(bool, deletion);
+    m_service->setCountsVersions(countsVersions);
+    SyncDevice& a = *m_device;
+    QVERIFY(a.accounts->insert(account("acc")));
+    QVERIFY(a.transactions->insert(transaction("t1", "acc", "Landlord", -120000)));
+    QVERIFY(a.sync());
+    a.close();
+    SyncDevice b(m_service);
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    b.close();
+
+    // Each device has the row at the same version; A changes it.
+    QVERIFY(a.open());
+    if (deletion) {
+        QVERIFY(a.transactions->softDelete("t1"));
+    } else {
+        Transaction edited = *a.transactions->getById("t1");
+        edited.payee = QStringLiteral("New landlord");
+        QVERIFY(a.transactions->update(edited));
+    }
+    QVERIFY(a.sync());
+    a.close();
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    QVERIFY(b.sync());
+    const Transaction onB = *b.transactions->getById("t1");
+    QCOMPARE(onB.isDeleted(), deletion);
+    QCOMPARE(onB.payee, deletion ? QStringLiteral("Landlord") : QStringLiteral("New landlord"));
+    QCOMPARE(onB.syncStatus, SyncStatus::Synced);
+    b.close();
+
+    const QJsonObject served = m_service->record("transaction", "t1");
+    QCOMPARE(served.contains("deleted_at"), deletion);
+    QCOMPARE(served.value("payee").toString(), onB.payee);
+    QCOMPARE(served.value("version").toInt(), onB.version);
+    QVERIFY(a.open());
+    QVERIFY(a.sync());
+    const Transaction onA = *a.transactions->getById("t1");
+    QCOMPARE(onA.isDeleted(), deletion);
+    QCOMPARE(onA.payee, onB.payee);
+    QCOMPARE(onA.version, onB.version);
+    QCOMPARE(onA.syncStatus, SyncStatus::Synced);
+}
+
+void TestSyncEngine::everyKindComesBackUndeleted_data()
+{
+    QTest::addColumn<bool>("countsVersions");
+    QTest::addColumn<QString>("entityType");
+    for (const bool counts : {false, true}) {
+        const char* mode = serviceMode(counts);
+        for (const char* type : {"account", "category", "recurring", "transaction", "reconciliation"})
+            QTest::addRow("%s, %s", type, mode) << counts << QString::fromLatin1(type);
+    }
+}
+
+// Device B deletes the account with everything in it and a category, and
+// syncs; device A pulls the deletions, and a newer live copy of the row
+// comes to the service: from A's restore of the account where A has the
+// row deleted, else from another client. B's next run brings the row back.
+void TestSyncEngine::everyKindComesBackUndeleted()
+{
+    QFETCH(bool, countsVersions);
+    QFETCH(QString, entityType);
+    m_service->setCountsVersions(countsVersions);
+    SyncDevice& a = *m_device;
+    QVERIFY(a.accounts->insert(account("acc")));
+    QVERIFY(a.categories->insert(category("cat", "Food")));
+    QVERIFY(a.recurring->insert(recurringItem("rec", "acc")));
+    QVERIFY(a.transactions->insert(transaction("t1", "acc", "Landlord")));
+    QVERIFY(a.reconciliations->insert(reconciliation("rcn", "acc")));
+    QVERIFY(a.sync());
+    a.close();
+    SyncDevice b(m_service);
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    QVERIFY(b.transactions->softDeleteByAccount("acc") == 1 && b.recurring->softDeleteByAccount("acc") == 1
+            && b.reconciliations->softDeleteByAccount("acc") == 1);
+    QVERIFY(b.accounts->softDelete("acc"));
+    QVERIFY(b.categories->softDelete("cat"));
+    QVERIFY(b.sync());
+    b.close();
+
+    QVERIFY(a.open());
+    QVERIFY(a.sync());
+    QVERIFY(a.accounts->getById("acc")->isDeleted());
+    const LedgerMaintenance::Repositories ledgerA{a.database.get(), a.accounts, a.categories, a.transactions,
+                                                  a.recurring, a.reconciliations};
+    QVERIFY(LedgerMaintenance::restoreDeletedAccount(ledgerA, "acc"));
+    QVERIFY(a.sync());
+    a.close();
+    // A category has no restore of its own, and a reconciliation is not
+    // deleted by a pull: another client restores those.
+    const QStringList restoredElsewhere{"category", "reconciliation"};
+    const QString clientId = entityType == "account"    ? QStringLiteral("acc")
+        : entityType == "category"                      ? QStringLiteral("cat")
+        : entityType == "recurring"                     ? QStringLiteral("rec")
+        : entityType == "transaction"                   ? QStringLiteral("t1")
+                                                        : QStringLiteral("rcn");
+    if (restoredElsewhere.contains(entityType)) {
+        QJsonObject live = m_service->record(entityType, clientId);
+        QVERIFY(live.contains("deleted_at"));
+        live.remove("deleted_at");
+        live.insert("version", live.value("version").toInt() + 1);
+        m_service->putRecord(entityType, live);
+    }
+    QVERIFY(!m_service->record(entityType, clientId).contains("deleted_at"));
+
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    const bool deletedOnB = withKind(b, entityType, clientId, [](const auto& row) { return row.isDeleted(); });
+    const int versionOnB = withKind(b, entityType, clientId, [](const auto& row) { return row.version; });
+    QVERIFY(!deletedOnB);
+    QCOMPARE(versionOnB, m_service->record(entityType, clientId).value("version").toInt());
+    QVERIFY(b.accounts->getPending().isEmpty() && b.categories->getPending().isEmpty()
+            && b.recurring->getPending().isEmpty() && b.transactions->getPending().isEmpty()
+            && b.reconciliations->getPending().isEmpty());
 }
 
 void TestSyncEngine::newerLiveCopyUndeletes_data()
@@ -927,16 +1112,18 @@ void TestSyncEngine::newerLiveCopyUndeletes()
     QVERIFY(d.accounts->insert(home));
     QVERIFY(d.transactions->insert(row));
     const bool ofAccount = entityType == QLatin1String("account");
+    // Deleted at version 3 and synced.
     if (ofAccount) {
         Account deleted = home;
         deleted.version = 3;
-        QVERIFY(d.accounts->update(deleted));
-        QVERIFY(d.accounts->softDelete("acc"));
-        QVERIFY(d.accounts->markSynced("acc", "srv-acc"));
+        deleted.serverId = QStringLiteral("srv-acc");
+        deleted.deletedAt = LedgerFixtures::fixedStamp();
+        QVERIFY(d.accounts->storePulled(deleted));
         m_service->putRecord("account", serverAccount("acc", "Server name", pulledVersion));
     } else {
-        QVERIFY(d.transactions->softDelete("t1"));
-        QVERIFY(d.transactions->markSynced("t1", "srv-t1"));
+        row.serverId = QStringLiteral("srv-t1");
+        row.deletedAt = LedgerFixtures::fixedStamp();
+        QVERIFY(d.transactions->storePulled(row));
         QJsonObject copy = serverTransaction("t1", "acc", "2024-05-01", "Server payee");
         copy.insert("version", pulledVersion);
         m_service->putRecord("transaction", copy);
@@ -951,6 +1138,25 @@ void TestSyncEngine::newerLiveCopyUndeletes()
         QCOMPARE(after.isDeleted(), !live);
         QCOMPARE(after.payee, pulledVersion >= 3 ? QStringLiteral("Server payee") : QStringLiteral("Local"));
     }
+}
+
+void TestSyncEngine::pulledTextIsValidUnicode()
+{
+    // The service's JSON can carry "\ud800" escapes: half a surrogate pair.
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    const QString replacement(QChar::ReplacementCharacter);
+    const QString pair = QString(QChar(0xD83D)) + QChar(0xDE00);
+    m_service->putRecord("account", serverAccount("acc", "Savings" + QString(low) + high));
+    QJsonObject row = serverTransaction("t1", "acc", "2024-05-02", "Caf" + QString(high) + "e " + pair);
+    row.insert("memo", QString(low));
+    m_service->putRecord("transaction", row);
+
+    QVERIFY(m_device->sync());
+    QCOMPARE(m_device->accounts->getById("acc")->name, "Savings" + replacement + replacement);
+    const Transaction pulled = *m_device->transactions->getById("t1");
+    QCOMPARE(pulled.payee, "Caf" + replacement + "e " + pair);
+    QCOMPARE(pulled.memo, replacement);
 }
 
 void TestSyncEngine::serverIdsFoundAcrossPagesOfOneRun()
@@ -1081,6 +1287,44 @@ void TestSyncEngine::debounceAndFollowUp()
     QTest::qWait(200);
     QCOMPARE(m_service->requests().size(), 1);
     QCOMPARE(d.runsEnded(), 4);
+}
+
+void TestSyncEngine::fullResyncDuringARunFollowsItsEnd_data()
+{
+    QTest::addColumn<bool>("runFails");
+    QTest::newRow("the run completes") << false;
+    QTest::newRow("the run fails") << true;
+}
+
+// Asked for while the second of three pages is out: the cursor that run
+// reaches is not kept, and the next run starts from the beginning, whether
+// the first one completed or not.
+void TestSyncEngine::fullResyncDuringARunFollowsItsEnd()
+{
+    QFETCH(bool, runFails);
+    SyncDevice& d = *m_device;
+    m_service->setPageSize(1);
+    for (const char* id : {"a1", "a2", "a3"})
+        m_service->putRecord("account", serverAccount(id, id));
+    int pulls = 0;
+    m_service->setRequestHook([&](const TestDataService::Request& request) {
+        if (request.path() != QLatin1String("/sync/pull") || ++pulls != 2)
+            return;
+        d.engine->requestFullResync();
+        QVERIFY(d.engine->isFullResyncWaiting());
+        if (runFails)
+            m_service->failRequest(1, 500);
+    });
+    QCOMPARE(d.sync(), !runFails);
+    QVERIFY(d.waitForRunEnd());
+    QCOMPARE(d.runsCompleted(), runFails ? 1 : 2);
+    QVERIFY(!d.engine->isFullResyncWaiting());
+
+    const auto requests = m_service->requestsTo("/sync/pull");
+    QCOMPARE(requests.size(), 6);
+    QVERIFY(requests.at(1).query.hasQueryItem("cursor"));
+    QVERIFY(!requests.at(3).query.hasQueryItem("cursor"));
+    QCOMPARE(d.preferences->get("syncCursor", QString()), requests.last().answerJson().value("cursor").toString());
 }
 
 void TestSyncEngine::signInStateAndAuthentication()

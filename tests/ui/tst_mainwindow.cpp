@@ -8,6 +8,7 @@
 #include "models/RecurringTransaction.h"
 #include "services/RecurringService.h"
 #include "support/AppStateFixture.h"
+#include "support/DialogDriver.h"
 #include "support/TestDataService.h"
 #include "support/TestIdentityService.h"
 #include "support/TestMain.h"
@@ -15,10 +16,12 @@
 #include "ui/FileDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/dialogs/AccountFormDialog.h"
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/RegisterTableView.h"
 #include "ui/screens/ReportsScreen.h"
 #include "ui/screens/SearchScreen.h"
 #include "ui/screens/SettingsScreen.h"
@@ -144,6 +147,8 @@ private slots:
     void registerPreferences_data();
     void registerPreferences();
     void menuTable();
+    void newAccountKeysFromTheRegister_data();
+    void newAccountKeysFromTheRegister();
     void helpMenuEnd_data();
     void helpMenuEnd();
     void sampleDataTwice();
@@ -354,6 +359,38 @@ void TestMainWindow::menuTable()
     window.show();
     action(window, "quitAction")->trigger();
     QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::newAccountKeysFromTheRegister_data()
+{
+    QTest::addColumn<bool>("editorOpen");
+    QTest::newRow("table focused") << false;
+    QTest::newRow("payee editor open") << true;
+}
+
+// The register's own Ctrl+N (a new transaction) must not take Ctrl+Shift+N.
+void TestMainWindow::newAccountKeysFromTheRegister()
+{
+    QFETCH(bool, editorOpen);
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    RegisterTableView* table = window.registerPage()->view();
+    table->setFocus();
+    if (editorOpen) {
+        table->setCurrentIndex(table->model()->index(table->model()->rowCount() - 1, 2));
+        QTest::keyClick(table, Qt::Key_Return);
+        QVERIFY(table->isEditing());
+    }
+    QString opened;
+    DialogDriver::whenShown<QDialog>([&opened](QDialog* dialog) {
+        opened = QString::fromLatin1(dialog->metaObject()->className());
+        dialog->reject();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(opened, QStringLiteral("AccountFormDialog"));
 }
 
 void TestMainWindow::helpMenuEnd_data()

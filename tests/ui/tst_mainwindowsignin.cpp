@@ -4,7 +4,9 @@
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/LoopbackAccountServices.h"
+#include "support/TestDataService.h"
 #include "support/TestMain.h"
+#include "ui/AccountSidebar.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/screens/RegisterModel.h"
@@ -55,9 +57,14 @@ private slots:
     void syncBringingTheFirstAccountSelectsIt();
     void syncLabelFollowsTheEngine();
     void typingSurvivesASync();
+    void multiPagePullRebuildsTheSidebarOnce_data();
+    void multiPagePullRebuildsTheSidebarOnce();
     void syncFailureIsShown();
     void shareSignedOut();
     void shareSignedIn();
+    void sharingChangedAsksForASync();
+    void signOutWelcomesByWhatTheComputerKnows_data();
+    void signOutWelcomesByWhatTheComputerKnows();
     void accountWindowIsHeldOnce();
 
 private:
@@ -256,6 +263,61 @@ void TestMainWindowSignIn::typingSurvivesASync()
     QTRY_COMPARE(model->rowCount(), rowsBefore + 1);
 }
 
+void TestMainWindowSignIn::multiPagePullRebuildsTheSidebarOnce_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("runFails");
+    QTest::addColumn<int>("rebuilds");
+    QTest::addColumn<QString>("balance");
+    QTest::newRow("five pages") << 5 << false << 1 << "$75.00";
+    QTest::newRow("a run that fails on its third page") << 5 << true << 1 << "$90.00";
+    QTest::newRow("a run that brings nothing") << 0 << false << 0 << "$100.00";
+}
+
+// The pages of a pull come one turn of the event loop after another; the
+// sidebar shows what they wrote once, when the run ends.
+void TestMainWindowSignIn::multiPagePullRebuildsTheSidebarOnce()
+{
+    QFETCH(int, records);
+    QFETCH(bool, runFails);
+    QFETCH(int, rebuilds);
+    QFETCH(QString, balance);
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 10000);
+    signIn();
+    MainWindow window(state);
+    window.show();
+    SyncEngine* engine = state->syncEngine();
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 20000);
+    QCoreApplication::processEvents();
+
+    TestDataService* data = m_services->data();
+    data->setPageSize(1);
+    for (int i = 0; i < records; ++i)
+        data->putRecord(QStringLiteral("transaction"),
+                        {{"client_id", QStringLiteral("pulled-%1").arg(i)}, {"account_id", id}, {"date", "2025-02-03"},
+                         {"payee", "Pulled"}, {"amount", -500}, {"version", 1},
+                         {"created_at", "2025-02-03T10:00:00Z"}, {"updated_at", "2025-02-03T10:00:00Z"}});
+    int pulls = 0;
+    if (runFails) {
+        data->setRequestHook([&](const TestDataService::Request& request) {
+            if (request.path() == QLatin1String("/sync/pull") && ++pulls == 2)
+                data->failRequest(1, 500);
+        });
+    }
+    auto* sidebar = window.findChild<AccountSidebar*>();
+    QSignalSpy rebuilt(sidebar, &AccountSidebar::rebuilt);
+    engine->syncNow();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->state() != SyncEngine::Syncing, 20000);
+    QCOMPARE(engine->state(), runFails ? SyncEngine::Error : SyncEngine::Idle);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(rebuilt.count(), rebuilds);
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QCOMPARE(list->itemWidget(list->item(0))->findChild<QLabel*>(QStringLiteral("accountBalance"))->text(), balance);
+    data->setRequestHook({});
+}
+
 void TestMainWindowSignIn::syncFailureIsShown()
 {
     AppState* state = m_fixture->state();
@@ -305,6 +367,52 @@ void TestMainWindowSignIn::shareSignedIn()
     QCOMPARE(title, QStringLiteral("Share Account"));
     QVERIFY2(texts.contains(QStringLiteral("Sharing: Checking & Bills")), qPrintable(texts.join(QLatin1Char('|'))));
     QVERIFY(window.findChildren<QuorAccount::ShareMembersDialog*>().isEmpty());
+}
+
+// A share made or removed changes what the service sends: a run follows.
+void TestMainWindowSignIn::sharingChangedAsksForASync()
+{
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    signIn();
+    MainWindow window(m_fixture->state());
+    window.show();
+    SyncEngine* engine = m_fixture->state()->syncEngine();
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 20000);
+    QTest::qWait(2500); // the sign-in's own follow-up, if it asked for one
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 20000);
+    m_services->data()->clearRequests();
+    DialogDriver::whenShown<QuorAccount::ShareMembersDialog>([](QuorAccount::ShareMembersDialog* dialog) {
+        emit dialog->sharingChanged();
+        dialog->reject();
+    });
+    action(window, "shareAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_services->data()->requestsTo(QStringLiteral("/sync/pull")).isEmpty(), 10000);
+}
+
+void TestMainWindowSignIn::signOutWelcomesByWhatTheComputerKnows_data()
+{
+    QTest::addColumn<bool>("signedInBefore");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("signed in here before") << true << "Welcome back";
+    QTest::newRow("no sign-in remembered") << false << "Welcome to\nQuorvine Tallimor";
+}
+
+// The welcome page after a sign-out greets a returning user only when this
+// computer remembers a sign-in.
+void TestMainWindowSignIn::signOutWelcomesByWhatTheComputerKnows()
+{
+    QFETCH(bool, signedInBefore);
+    QFETCH(QString, title);
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    signIn();
+    MainWindow window(m_fixture->state());
+    window.show();
+    QSettings().setValue(QStringLiteral("auth/hasSignedInBefore"), signedInBefore);
+    action(window, "signOutAction")->trigger();
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+    QCOMPARE(window.welcomePage()->findChild<QLabel*>(QStringLiteral("welcomeTitle"))->text(), title);
+    QCOMPARE(window.welcomePage()->findChild<QWidget*>(QStringLiteral("signBackInNote"))->isVisibleTo(window.welcomePage()),
+             signedInBefore);
 }
 
 void TestMainWindowSignIn::accountWindowIsHeldOnce()

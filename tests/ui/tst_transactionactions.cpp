@@ -106,6 +106,7 @@ private slots:
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
+    void editSplitsRefusesATransfer();
     void splitWithALineTheOtherWayKeepsItsAmount_data();
     void splitWithALineTheOtherWayKeepsItsAmount();
     void toggleCleared();
@@ -507,8 +508,9 @@ void TestTransactionActions::editOfOneTransferLeg()
     QCOMPARE(theirs->reconciled, otherBefore.reconciled);
     QCOMPARE(theirs->transferLinkId, opened.id);
     const bool moved = counterpart == QLatin1String("live") && (field == QLatin1String("amount") || field == QLatin1String("date"));
-    // A leg the edit did not move is not written at all.
-    QCOMPARE(theirs->updatedAt > otherBefore.updatedAt, moved);
+    // A leg the edit did not move is not written at all; a moved one is a
+    // write for the user, one version past the stored one.
+    QCOMPARE(theirs->version, otherBefore.version + (moved ? 1 : 0));
     if (moved)
         QCOMPARE(theirs->syncStatus, SyncStatus::Pending);
     QCOMPARE(theirs->isDeleted(), counterpart == QLatin1String("deleted"));
@@ -652,8 +654,9 @@ void TestTransactionActions::editKeepsWhatASyncStoredMeanwhile()
         // A sync run during the open form: the server's id and a newer version.
         Transaction synced = stored(id);
         synced.version = 4;
-        QVERIFY(m_state->transactions()->update(synced));
-        QVERIFY(m_state->transactions()->markSynced(id, QStringLiteral("srv-17")));
+        synced.syncStatus = SyncStatus::Synced;
+        synced.serverId = QStringLiteral("srv-17");
+        QVERIFY(m_state->transactions()->storePulled(synced));
         memo(form)->setText(QStringLiteral("weekly shop"));
     });
     QVERIFY(TransactionActions::editInDialog(m_state, before, nullptr));
@@ -661,7 +664,8 @@ void TestTransactionActions::editKeepsWhatASyncStoredMeanwhile()
     const Transaction after = stored(before.id);
     QCOMPARE(after.memo, QStringLiteral("weekly shop"));
     QCOMPARE(after.serverId, QStringLiteral("srv-17"));
-    QCOMPARE(after.version, 4);
+    // The edit is one version past what the sync stored.
+    QCOMPARE(after.version, 5);
     QCOMPARE(after.syncStatus, SyncStatus::Pending);
 }
 
@@ -701,7 +705,27 @@ void TestTransactionActions::editSplitsWithOnlyZeroLines()
     QVERIFY(!after.isSplit);
     QCOMPARE(after.categoryId, groceries);
     QCOMPARE(after.amount, -3000);
-    QCOMPARE(after.version, split.version);
+    // Two writes for the user: the split marked, then the edit.
+    QCOMPARE(after.version, split.version + 2);
+    QCOMPARE(rowCount("split_lines"), 0);
+}
+
+// A transfer moves the whole amount to the other account: it has no
+// categories to split it across, and the split editor never opens on one.
+void TestTransactionActions::editSplitsRefusesATransfer()
+{
+    const Transaction transfer = storeTransfer(-5000);
+    bool editorShown = false;
+    DialogDriver::whenShown<SplitEditorDialog>([&editorShown](SplitEditorDialog* dialog) {
+        editorShown = true;
+        dialog->reject();
+    }, 300);
+    QVERIFY(!TransactionActions::editSplits(m_state, transfer, nullptr));
+    QTest::qWait(350);
+    QVERIFY(!editorShown);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transfer"));
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("A transfer can't be split across categories"));
+    QCOMPARE(stored(transfer.id).isSplit, false);
     QCOMPARE(rowCount("split_lines"), 0);
 }
 
@@ -757,7 +781,9 @@ void TestTransactionActions::toggleCleared()
     Transaction row = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
     QVERIFY(TransactionActions::toggleCleared(m_state, row));
     QVERIFY(stored(row.id).cleared);
-    QCOMPARE(stored(row.id).version, row.version);
+    // A change of the user's to send: one version more.
+    QCOMPARE(stored(row.id).version, row.version + 1);
+    QCOMPARE(stored(row.id).syncStatus, SyncStatus::Pending);
 
     row = stored(row.id);
     row.reconciled = true;

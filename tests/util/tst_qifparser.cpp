@@ -104,7 +104,10 @@ void TestQifParser::parseAmount_data()
     QTest::newRow("largest") << "92,233,720,368,547,758.07" << true << std::numeric_limits<qint64>::max();
     QTest::newRow("largest, negative") << "-92233720368547758.07" << true << -std::numeric_limits<qint64>::max();
     QTest::newRow("one cent past largest") << "92233720368547758.08" << false << qint64(0);
-    QTest::newRow("rounds past largest") << "92233720368547758.075" << false << qint64(0);
+    // Four decimals, so the mark is a decimal one (three after a single
+    // mark would group thousands) and the rounding meets the bound.
+    QTest::newRow("rounds past largest") << "92233720368547758.0750" << false << qint64(0);
+    QTest::newRow("rounds down to largest") << "92233720368547758.0749" << true << std::numeric_limits<qint64>::max();
     QTest::newRow("third decimal rounds up") << "1.0050" << true << qint64(101);
     QTest::newRow("third decimal rounds down") << "-1.0049" << true << qint64(-100);
 }

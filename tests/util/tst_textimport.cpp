@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "util/TextImport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private slots:
     void isValidUtf8();
     void cp1252CoversEveryByte();
     void readFileBounds();
+    void pipeBound_data();
+    void pipeBound();
 };
 
 void TestTextImport::decodeBytes_data()
@@ -140,6 +143,38 @@ void TestTextImport::readFileBounds()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Import: refused .*huge.qif as larger than 256 MiB$"));
     QCOMPARE(TextImport::readFile(huge.fileName(), &refusal), std::nullopt);
     QCOMPARE(refusal, TextImport::Refusal::TooLarge);
+}
+
+void TestTextImport::pipeBound_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("the bound itself") << TextImport::kMaxFileBytes << true;
+    QTest::newRow("one byte past the bound") << TextImport::kMaxFileBytes + 1 << false;
+}
+
+// A pipe tells no size: it is read up to the bound, and one that goes on
+// past it is refused, whatever it holds.
+void TestTextImport::pipeBound()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("statement.csv");
+    QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+    QProcess writer;
+    writer.start("sh", {"-c", QStringLiteral("head -c %1 /dev/zero > \"$0\"").arg(bytes), fifo});
+    QVERIFY(writer.waitForStarted());
+    if (!read)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Import: refused .*statement.csv as larger than 256 MiB$"));
+    TextImport::Refusal refusal = TextImport::Refusal::Unreadable;
+    const std::optional<QByteArray> content = TextImport::readFile(fifo, &refusal);
+    QCOMPARE(content.has_value(), read);
+    QCOMPARE(refusal, read ? TextImport::Refusal::None : TextImport::Refusal::TooLarge);
+    if (content)
+        QCOMPARE(content->size(), bytes);
+    // A refused pipe is left unread: its writer ends on the closed end.
+    QVERIFY(writer.waitForFinished(30000));
 }
 
 TALLIMOR_TEST_GUILESS_MAIN(TestTextImport)

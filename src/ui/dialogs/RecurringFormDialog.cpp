@@ -393,7 +393,5 @@ RecurringTransaction RecurringFormDialog::recurring() const
     item.isActive = m_active->isChecked();
     item.syncStatus = SyncStatus::Pending;
     item.updatedAt = now;
-    if (m_editMode)
-        item.version = m_original.version + 1;
     return item;
 }

@@ -4,8 +4,6 @@
 #include "app/Style.h"
 #include "data/Database.h"
 #include "data/SqlSavepoint.h"
-#include "data/SqlStatement.h"
-#include "data/SqlValue.h"
 #include "data/TransactionRepository.h"
 #include "ui/MessageBox.h"
 
@@ -15,16 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The updated time is bound in the repositories' own form, so every
-// reader of stored timestamps sees one format.
-const QString kRewritePayee = QStringLiteral(
-    "UPDATE transactions SET payee = ?, updated_at = ?, sync_status = 'pending' "
-    "WHERE payee = ? AND deleted_at IS NULL");
-
-}
 
 PayeeScreen::PayeeScreen(AppState* state, QWidget* parent)
     : QWidget(parent)
@@ -82,18 +70,17 @@ QStringList PayeeScreen::selectedNames() const
     return names;
 }
 
-int PayeeScreen::rewrite(const QStringList& names, const QString& target, const char* operation)
+int PayeeScreen::rewrite(const QStringList& names, const QString& target)
 {
     QSqlDatabase& db = m_state->database()->db();
     SqlSavepoint savepoint(db, "payee_rewrite");
     if (!savepoint.isActive())
         return -1;
-    const QString now = SqlValue::nowText();
     int count = 0;
     for (const QString& name : names) {
         if (name == target)
             continue;
-        const int changed = SqlStatement::runCounting(db, kRewritePayee, {target, now, name}, operation);
+        const int changed = m_state->transactions()->renamePayee(name, target);
         if (changed < 0)
             return -1; // the savepoint rolls every earlier statement back
         count += changed;
@@ -110,7 +97,7 @@ void PayeeScreen::onRename()
     if (names.isEmpty())
         return;
 
-    const int count = rewrite(names, newName, "PayeeScreen::rename");
+    const int count = rewrite(names, newName);
     if (count < 0) {
         MessageBox::warning(this, tr("Rename Failed"),
                             tr("The payees could not be renamed. Nothing was changed."));
@@ -142,7 +129,7 @@ void PayeeScreen::onMerge()
     if (!pressed || question.standardButton(pressed) != QMessageBox::Yes)
         return;
 
-    const int count = rewrite(names, target, "PayeeScreen::merge");
+    const int count = rewrite(names, target);
     if (count < 0) {
         MessageBox::warning(this, tr("Merge Failed"),
                             tr("The payees could not be merged. Nothing was changed."));

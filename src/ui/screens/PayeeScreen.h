@@ -34,7 +34,7 @@ private:
     // Rewrites every name but the target itself, all or nothing. The
     // number of rewritten transactions, or -1 when nothing was changed
     // because a statement failed.
-    int rewrite(const QStringList& names, const QString& target, const char* operation);
+    int rewrite(const QStringList& names, const QString& target);
 
     AppState* m_state;
     QListWidget* m_list = nullptr;

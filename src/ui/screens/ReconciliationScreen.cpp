@@ -467,8 +467,6 @@ ReconciliationScreen::FinishResult ReconciliationScreen::storeReconciliation()
     for (Transaction& t : ticked) {
         t.cleared = true;
         t.reconciled = true;
-        t.updatedAt = now;
-        t.syncStatus = SyncStatus::Pending;
         if (!m_state->transactions()->update(t)) {
             savepoint.rollback();
             return FinishResult::Failed;

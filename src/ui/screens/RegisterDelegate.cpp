@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,7 +149,30 @@ QWidget* RegisterDelegate::createPayeeEditor(QWidget* parent, const QModelIndex&
     layout->addWidget(payee);
     layout->addWidget(memo);
     container->setFocusProxy(payee);
+    // Going on to the memo line ends the payee: its fill runs now, so the
+    // memo line shows the filled memo and what is typed there is kept.
+    const QPersistentModelIndex cell(index);
+    connect(qApp, &QApplication::focusChanged, memo, [this, cell, payee, memo](QWidget* old, QWidget* now) {
+        if (old == payee && now == memo)
+            takePayeeLine(cell, payee, memo);
+    });
     return container;
+}
+
+void RegisterDelegate::takePayeeLine(const QModelIndex& index, QLineEdit* payee, QLineEdit* memo) const
+{
+    RegisterModel* model = registerModel(index.model());
+    if (!index.isValid() || !model || !model->isNewRow(index.row()))
+        return;
+    model->setEditField(RegisterModel::ColPayee, payee->text());
+    if (!autofill(model, index.row(), payee->text().trimmed()))
+        return;
+    memo->setText(model->editField(RegisterModel::ColMemo));
+    // Typing replaces the filled memo. Selected from the event loop: the
+    // payee's completion list, closing as the focus moves, drops a
+    // selection made while it closes.
+    QTimer::singleShot(0, memo, &QLineEdit::selectAll);
+    model->notifyRowChanged(index.row());
 }
 
 TabCompleter* RegisterDelegate::createPayeeCompleter(QWidget* lineEdit, const QModelIndex& index) const
@@ -268,8 +292,9 @@ void RegisterDelegate::storeLineText(QWidget* editor, QAbstractItemModel* model,
 
 bool RegisterDelegate::autofill(RegisterModel* model, int row, const QString& payee) const
 {
-    if (!model || !m_state || payee.isEmpty() || !model->isNewRow(row))
+    if (!model || !m_state || payee.isEmpty() || !model->isNewRow(row) || payee == model->autofilledPayee())
         return false;
+    model->setAutofilledPayee(payee);
     const std::optional<Transaction> found = m_state->transactions()->mostRecentByPayee(payee, m_accountId);
     if (!found)
         return false;

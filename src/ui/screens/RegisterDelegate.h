@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 class AppState;
+class QLineEdit;
 class RegisterModel;
 class TabCompleter;
 
@@ -47,8 +48,10 @@ private:
     TabCompleter* createPayeeCompleter(QWidget* lineEdit, const QModelIndex& index) const;
     void storeLineText(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
     void storeCategory(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
-    // True when something was filled in.
+    // True when something was filled in. Runs once per payee text: the
+    // same payee stored again leaves what the user typed over the fill.
     bool autofill(RegisterModel* model, int row, const QString& payee) const;
+    void takePayeeLine(const QModelIndex& index, QLineEdit* payee, QLineEdit* memo) const;
     void autofillFromCompletion(const QModelIndex& index, const QString& payee, QWidget* lineEdit) const;
     void paintTwoLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintMemoLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,

@@ -284,9 +284,11 @@ void RegisterModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= ColumnCount)
         return;
+    // The order decides where the new row is: it changes inside the reset,
+    // so what the view reads before it still matches the rows it shows.
+    beginResetModel();
     m_sortColumn = column;
     m_sortOrder = order;
-    beginResetModel();
     applySort();
     endResetModel();
     emit sortChanged(column, order);
@@ -448,6 +450,7 @@ void RegisterModel::clearEditFields()
         m_sessionDate.isEmpty() ? QDate::currentDate().toString(DateShortcuts::displayFormat()) : m_sessionDate;
     m_loaded = m_edit;
     m_editingTransactionId.clear();
+    m_autofilledPayee.clear();
 }
 
 void RegisterModel::loadEditFields(const Transaction& transaction, const QString& categoryName)
@@ -467,6 +470,7 @@ void RegisterModel::loadEditFields(const Transaction& transaction, const QString
     m_edit.fields[ColCleared] = clearedText(transaction);
     m_loaded = m_edit;
     m_editingTransactionId = transaction.id;
+    m_autofilledPayee.clear();
 }
 
 Transaction RegisterModel::editFieldsAsTransaction(const QString& accountId) const

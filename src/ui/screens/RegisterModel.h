@@ -68,6 +68,10 @@ public:
     bool editFieldModified(int column) const;
     bool editCategoryIdModified() const { return m_edit.categoryId != m_loaded.categoryId; }
     void setEditCategoryId(const QString& id) { m_edit.categoryId = id; }
+    // The payee text the new row's autofill last ran for; empty on a fresh
+    // row. Storing the same payee again fills nothing over what was typed.
+    QString autofilledPayee() const { return m_autofilledPayee; }
+    void setAutofilledPayee(const QString& payee) { m_autofilledPayee = payee; }
     QString sessionDate() const { return m_sessionDate; }
     void setSessionDate(const QString& date) { m_sessionDate = date; }
 
@@ -121,6 +125,7 @@ private:
     Buffer m_edit;
     Buffer m_loaded;
     QString m_sessionDate;
+    QString m_autofilledPayee;
     QString m_editingTransactionId;
     QHash<QString, Currency> m_currencies;
 };

@@ -14,6 +14,7 @@
 #include "ui/screens/RegisterTableView.h"
 #include "util/Money.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -170,14 +171,44 @@ void RegisterScreen::connectTable()
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RegisterScreen::onCurrentChanged);
     // A re-sort resets the model, which drops open editors unread: what is
     // typed in one goes into the buffer first, which follows its transaction.
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        if (QWidget* editor = openEditor())
-            m_delegate->setModelData(editor, m_model, m_view->currentIndex());
-    });
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &RegisterScreen::noteCursorBeforeReset);
+    connect(m_model, &RegisterModel::sortChanged, this, &RegisterScreen::keepCursorThroughSort);
     if (ThemeManager* themes = m_state->themeManager())
         connect(themes, &ThemeManager::themeChanged, this, &RegisterScreen::colourBalance);
     // An editor closing may end the edit a background reload waits for.
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, &RegisterScreen::runPendingRefreshWhenIdle);
+}
+
+// A reset drops the open editor unread and the current cell with it: what
+// is typed in the editor goes into the buffer first, which follows its
+// transaction.
+void RegisterScreen::noteCursorBeforeReset()
+{
+    const QModelIndex current = m_view->currentIndex();
+    QWidget* focus = QApplication::focusWidget();
+    m_cursorBeforeReset.column = current.isValid() ? current.column() : -1;
+    m_cursorBeforeReset.onNewRow = current.isValid() && m_model->isNewRow(current.row());
+    m_cursorBeforeReset.onEditingRow = current.isValid() && current.row() == m_model->editingRow();
+    m_cursorBeforeReset.focused = focus && (focus == m_view || m_view->isAncestorOf(focus));
+    if (QWidget* editor = openEditor())
+        m_delegate->setModelData(editor, m_model, current);
+}
+
+// The model followed the row being typed into; the cursor goes with it,
+// so the next key moves on from the same field of the same row.
+void RegisterScreen::keepCursorThroughSort()
+{
+    const CursorBeforeReset& before = m_cursorBeforeReset;
+    if (before.column < 0 || !(before.onNewRow || before.onEditingRow))
+        return;
+    const int row = before.onNewRow ? m_model->newRowIndex() : m_model->editingRow();
+    if (row < 0)
+        return;
+    const QModelIndex cell = m_model->index(row, before.column);
+    m_view->setCurrentIndex(cell);
+    m_view->scrollTo(cell);
+    if (before.focused)
+        m_view->setFocus();
 }
 
 void RegisterScreen::buildFooter(QLayout* page)
@@ -293,6 +324,10 @@ void RegisterScreen::reload(bool keepTyping)
     setTwoLineMode(prefs->getBool(QStringLiteral("registerTwoLine"), false));
     m_view->setColumnHidden(RegisterModel::ColBalance, !prefs->getBool(QStringLiteral("registerShowBalance"), true));
 
+    // An editor still open (a command chosen from another row's menu) holds
+    // typing the buffer has not seen yet.
+    if (QWidget* editor = keepTyping ? openEditor() : nullptr)
+        m_delegate->setModelData(editor, m_model, current);
     const std::optional<Typing> typing = keepTyping ? takeTyping() : std::nullopt;
     m_model->setAccountCurrencies({{m_accountId, account->currency}});
     // The currency may have changed since the account was opened; the cell
@@ -324,6 +359,7 @@ std::optional<RegisterScreen::Typing> RegisterScreen::takeTyping() const
     typing.categoryId = m_model->editCategoryId();
     typing.categoryTyped =
         m_model->editCategoryIdModified() || m_model->editFieldModified(RegisterModel::ColCategory);
+    typing.autofilledPayee = m_model->autofilledPayee();
     return typing;
 }
 
@@ -349,6 +385,8 @@ void RegisterScreen::putBackTyping(const Typing& typing)
     }
     if (newRow || typing.categoryTyped)
         m_model->setEditCategoryId(typing.categoryId);
+    if (newRow)
+        m_model->setAutofilledPayee(typing.autofilledPayee);
     m_model->notifyRowChanged(row);
 }
 

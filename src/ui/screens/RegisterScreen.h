@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <variant>
 
 class AppState;
 class QKeyEvent;
@@ -120,6 +121,7 @@ private:
         std::array<bool, 8> typed{};
         QString categoryId;
         bool categoryTyped = false;
+        QString autofilledPayee;
     };
 
     void buildHeader(QLayout* page);
@@ -133,6 +135,7 @@ private:
     bool editInProgress() const;
     void showTotals(qint64 cleared, qint64 uncleared, Currency currency);
     void colourBalance();
+    void focusNewEntryRowUnlessTyping();
     void restorePosition(const QString& currentId, int currentRow, int currentColumn, const QString& topId,
                          int topRow);
     int rowForRestore(const QString& id, int row) const;
@@ -141,6 +144,7 @@ private:
 
     bool isTransactionRow(int row) const;
     QString transactionIdAt(int row) const;
+    bool editingSplitRow() const;
     std::optional<Transaction> transactionAt(int row) const;
     QWidget* openEditor() const;
     void openEditorOn(const QModelIndex& index);
@@ -159,7 +163,25 @@ private:
 
     // The save of the current row, split by concern.
     struct RowValues;
-    std::optional<RowValues> readRowValues();
+    // A save that stopped: its message is shown, and the cursor goes back
+    // to the typed row on the field at fault, its editor open. Any check
+    // that refuses a save reports only its field; AtSaveStart stands for
+    // the cell that was current when the save began (a failed or refused
+    // write, which no one field caused).
+    struct Refusal {
+        static constexpr int AtSaveStart = -1;
+        int column = AtSaveStart;
+    };
+    // Where the save began: the row being saved and the current cell.
+    struct SaveStart {
+        bool isNew = true;
+        QString transactionId;
+        int column = 0;
+    };
+    using ReadResult = std::variant<RowValues, Refusal>;
+    ReadResult readRowValues();
+    Refusal refuse(int column, const QString& statusText);
+    void reopenRefusedRow(const Refusal& refusal, const SaveStart& start);
     QString resolveCategory(const QString& text) const;
     bool storeNewRow(RowValues& values);
     bool storeEditedRow(const RowValues& values, const QString& transactionId);
@@ -168,13 +190,25 @@ private:
     void addRowEntries(QMenu* menu, const QString& transactionId);
     void toggleClearedById(const QString& transactionId);
     void runOnTransaction(const QString& transactionId, void (RegisterScreen::*command)(int));
+    void noteCursorBeforeReset();
+    void keepCursorThroughSort();
     void onSectionResized(int logicalIndex, int oldSize, int newSize);
     void onSortChanged(int column, Qt::SortOrder order);
     void onPreferenceChanged(const QString& key);
     void setColumnShown(int column, bool shown);
 
+    // The cursor as it was when the model began its last reset: a sort
+    // puts it back on the same row, wherever that row went.
+    struct CursorBeforeReset {
+        int column = -1;
+        bool onNewRow = false;
+        bool onEditingRow = false;
+        bool focused = false;
+    };
+
     AppState* m_state;
     QString m_accountId;
+    CursorBeforeReset m_cursorBeforeReset;
     RegisterFilter m_filter;
     bool m_restoringLayout = false;
     bool m_refreshPending = false;

@@ -79,7 +79,6 @@ struct RegisterScreen::RowValues {
     QString destinationAccountId;
     qint64 amount = 0;
     bool cleared = false;
-    bool reconciled = false;
     // Which fields (by column) were changed in this edit. An existing row's
     // save writes only those: the others stay as stored, where a sync or a
     // reconciliation may have put newer values while the row was typed in.
@@ -104,6 +103,12 @@ bool RegisterScreen::isTransactionRow(int row) const
     // The opening-balance row has no id: it is the account's starting
     // balance, not a transaction any command could act on.
     return !m_model->entryAt(row).transaction.id.isEmpty();
+}
+
+bool RegisterScreen::editingSplitRow() const
+{
+    const int row = m_model->editingRow();
+    return isTransactionRow(row) && m_model->entryAt(row).transaction.isSplit;
 }
 
 QString RegisterScreen::transactionIdAt(int row) const
@@ -192,7 +197,8 @@ RegisterScreen::KeyCommand RegisterScreen::keyCommand(const QKeyEvent& key, QObj
         return KeyCommand::Delete;
     if (k == Qt::Key_I && ctrl && !shift)
         return KeyCommand::Insert;
-    if (k == Qt::Key_N && ctrl)
+    // Ctrl+Shift+N is the window's New Account.
+    if (k == Qt::Key_N && ctrl && !shift)
         return KeyCommand::NewDialog;
     if (k == Qt::Key_M && ctrl)
         return KeyCommand::Memorize;
@@ -456,14 +462,18 @@ QString RegisterScreen::resolveCategory(const QString& typed) const
     return QString();
 }
 
-std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
+RegisterScreen::Refusal RegisterScreen::refuse(int column, const QString& statusText)
+{
+    showStatusMessage(statusText, 3000);
+    return Refusal{column};
+}
+
+RegisterScreen::ReadResult RegisterScreen::readRowValues()
 {
     RowValues values;
     values.payee = m_model->editField(RegisterModel::ColPayee).trimmed();
-    if (values.payee.isEmpty()) {
-        showStatusMessage(tr("Payee is required"), 3000);
-        return std::nullopt;
-    }
+    if (values.payee.isEmpty())
+        return refuse(RegisterModel::ColPayee, tr("Payee is required"));
     const QString payment = m_model->editField(RegisterModel::ColPayment).trimmed();
     const QString deposit = m_model->editField(RegisterModel::ColDeposit).trimmed();
     const Currency currency = m_model->currencyOf(m_accountId);
@@ -475,8 +485,8 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
     } else if (!deposit.isEmpty())
         amount = readAmount(deposit, currency);
     if (!amount) {
-        showStatusMessage(tr("Enter a payment or deposit amount"), 3000);
-        return std::nullopt;
+        const int faulty = payment.isEmpty() && !deposit.isEmpty() ? RegisterModel::ColDeposit : RegisterModel::ColPayment;
+        return refuse(faulty, tr("Enter a payment or deposit amount"));
     }
     values.amount = *amount;
 
@@ -485,9 +495,9 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
     if (!values.date.isValid())
         values.date = QDate::currentDate();
     values.categoryId = resolveCategory(m_model->editField(RegisterModel::ColCategory));
+    // Typing never reconciles: an "R" reads as cleared.
     const QString mark = m_model->editField(RegisterModel::ColCleared).trimmed().toUpper();
     values.cleared = mark == QLatin1String("C") || mark == QLatin1String("R");
-    values.reconciled = mark == QLatin1String("R");
     for (int column = 0; column < RegisterModel::EditFieldCount; ++column)
         values.changed[column] = m_model->editFieldModified(column);
     values.changed[RegisterModel::ColCategory] =
@@ -497,11 +507,14 @@ std::optional<RegisterScreen::RowValues> RegisterScreen::readRowValues()
 
     switch (TransactionActions::resolveTransferPayee(m_state, m_accountId, values.payee, values.destinationAccountId)) {
     case TransactionActions::TransferAccountNotFound:
-        showStatusMessage(tr("Transfer account not found"), 3000);
-        return std::nullopt;
+        return refuse(RegisterModel::ColPayee, tr("Transfer account not found"));
     case TransactionActions::TransferCurrencyMismatch:
         emit errorMessage(tr("Transfers require both accounts to use the same currency"));
-        return std::nullopt;
+        return Refusal{RegisterModel::ColPayee};
+    case TransactionActions::TransferResolved:
+        if (editingSplitRow())
+            return refuse(RegisterModel::ColPayee, TransactionActions::transferSplitRefusal());
+        break;
     default: break;
     }
     return values;
@@ -519,7 +532,6 @@ bool RegisterScreen::storeNewRow(RowValues& values)
     t.amount = values.amount;
     t.categoryId = values.categoryId;
     t.cleared = values.cleared;
-    t.reconciled = values.reconciled;
     t.version = 1;
     t.syncStatus = SyncStatus::Pending;
     t.createdAt = QDateTime::currentDateTimeUtc();
@@ -548,13 +560,10 @@ bool RegisterScreen::storeEditedRow(const RowValues& values, const QString& tran
             stored.amount = values.amount;
         if (changed[RegisterModel::ColCategory])
             stored.categoryId = values.categoryId;
-        if (changed[RegisterModel::ColCleared]) {
-            stored.cleared = values.cleared;
-            stored.reconciled = values.reconciled;
-        }
-        stored.version += 1;
-        stored.updatedAt = QDateTime::currentDateTimeUtc();
-        stored.syncStatus = SyncStatus::Pending;
+        // Only a reconciliation sets the reconciled flag, and a reconciled
+        // row stays cleared.
+        if (changed[RegisterModel::ColCleared])
+            stored.cleared = stored.reconciled || values.cleared;
     };
     return TransactionActions::storeEdit(m_state, transactionId, applyEdit, values.destinationAccountId,
                                          std::nullopt, this);
@@ -566,25 +575,48 @@ void RegisterScreen::commitCurrentRow()
     if (QWidget* editor = openEditor())
         m_delegate->setModelData(editor, m_model, current);
     const int editingRow = m_model->editingRow();
-    const bool isNew = editingRow < 0 || m_model->isNewRow(editingRow);
-    const QString editingId = m_model->editingTransactionId();
+    SaveStart start;
+    start.isNew = editingRow < 0 || m_model->isNewRow(editingRow);
+    start.transactionId = m_model->editingTransactionId();
+    start.column = current.isValid() ? current.column() : int(RegisterModel::ColDate);
+    if (!start.isNew && start.transactionId.isEmpty())
+        return;
     // Where the cursor goes after an edit, kept as an id: the reload may
     // move every row.
     const int below = editingRow + 1;
-    const QString belowId = isNew ? QString() : transactionIdAt(below);
-    const bool belowIsNewRow = !isNew && m_model->isNewRow(below);
+    const QString belowId = start.isNew ? QString() : transactionIdAt(below);
+    const bool belowIsNewRow = !start.isNew && m_model->isNewRow(below);
     m_view->setCurrentIndex(QModelIndex());
-    if (!isNew && editingId.isEmpty())
-        return;
 
-    std::optional<RowValues> values = readRowValues();
-    if (!values)
+    ReadResult read = readRowValues();
+    if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
+        reopenRefusedRow(*refusal, start);
         return;
-    // A failed write keeps the typed row as a refused save does.
-    if (isNew ? !storeNewRow(*values) : !storeEditedRow(*values, editingId))
+    }
+    RowValues& values = std::get<RowValues>(read);
+    const bool stored = start.isNew ? storeNewRow(values) : storeEditedRow(values, start.transactionId);
+    if (!stored) {
+        reopenRefusedRow(Refusal{}, start);
         return;
+    }
     reload(false);
-    focusAfterSave(isNew, belowId, belowIsNewRow);
+    focusAfterSave(start.isNew, belowId, belowIsNewRow);
+}
+
+// The typed row stays as it was; a field the user hid is no place to put
+// the cursor, the cell where the save began is.
+void RegisterScreen::reopenRefusedRow(const Refusal& refusal, const SaveStart& start)
+{
+    const int row = start.isNew ? m_model->newRowIndex() : m_model->rowOfTransaction(start.transactionId);
+    if (row < 0)
+        return;
+    int column = refusal.column == Refusal::AtSaveStart ? start.column : refusal.column;
+    if (m_view->isColumnHidden(column))
+        column = start.column;
+    const QModelIndex cell = m_model->index(row, column);
+    m_view->setCurrentIndex(cell);
+    m_view->scrollTo(cell);
+    openEditorOn(cell);
 }
 
 void RegisterScreen::focusAfterSave(bool wasNew, const QString& belowId, bool belowIsNewRow)
@@ -641,7 +673,10 @@ void RegisterScreen::restartNewRow()
 void RegisterScreen::copyFromAbove()
 {
     const QModelIndex current = m_view->currentIndex();
-    if (!current.isValid() || current.row() == 0 || current.column() >= RegisterModel::EditFieldCount)
+    // The mark above says nothing about this row: only its toggle and a
+    // reconciliation change it.
+    if (!current.isValid() || current.row() == 0 || current.column() >= RegisterModel::EditFieldCount
+        || current.column() == RegisterModel::ColCleared)
         return;
     // The buffer belongs to the new row or the row being edited: a copy onto
     // the opening-balance row, or onto a split's amount or category (its

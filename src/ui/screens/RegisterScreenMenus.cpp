@@ -67,7 +67,15 @@ void RegisterScreen::presentNewTransactionDialog(const Transaction* seed, bool s
     }
     // A form opened on its own leaves what the new row holds in place.
     reload(!seedFromInlineRow);
-    focusNewEntryRow();
+    focusNewEntryRowUnlessTyping();
+}
+
+// Moving to the new row would drop what another row holds typed: a form
+// chosen from a row's menu leaves the cursor on the row being typed in.
+void RegisterScreen::focusNewEntryRowUnlessTyping()
+{
+    if (m_model->editingTransactionId().isEmpty() || !m_model->editBufferModified())
+        focusNewEntryRow();
 }
 
 void RegisterScreen::editNewRowInDialog()
@@ -89,7 +97,7 @@ void RegisterScreen::duplicateTransaction(int row)
     const std::optional<Transaction> t = transactionAt(row);
     if (t && TransactionActions::duplicate(m_state, *t, this)) {
         reload(true);
-        focusNewEntryRow();
+        focusNewEntryRowUnlessTyping();
     }
 }
 
@@ -170,8 +178,11 @@ void RegisterScreen::addRowEntries(QMenu* menu, const QString& id)
     menu->addSeparator();
     connect(addEntry(menu, tr("Show De&tails..."), QKeySequence(Qt::ALT | Qt::Key_Return)), &QAction::triggered, this,
             onRow(&RegisterScreen::showTransactionDetails));
-    connect(addEntry(menu, t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), QKeySequence()),
-            &QAction::triggered, this, onRow(&RegisterScreen::splitTransaction));
+    // A transfer has no categories to split its amount across.
+    if (!t.isTransfer()) {
+        connect(addEntry(menu, t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), QKeySequence()),
+                &QAction::triggered, this, onRow(&RegisterScreen::splitTransaction));
+    }
     connect(addEntry(menu, tr("&Edit in Dialog..."), QKeySequence(Qt::CTRL | Qt::Key_E)), &QAction::triggered, this,
             onRow(&RegisterScreen::editTransactionInDialog));
     connect(addEntry(menu, tr("Du&plicate..."), QKeySequence()), &QAction::triggered, this,

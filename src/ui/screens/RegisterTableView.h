@@ -6,8 +6,9 @@ class RegisterFieldWalker;
 
 // The register's table. Tab walks the fields of a row through the page's
 // field walk (opening each field's editor), Balance is never reached by a
-// key, Space and C toggle the cleared mark, and the hop to the next field
-// after an editor closes waits until that editor is really gone.
+// key, Space and C toggle the cleared mark, other typed keys never search
+// the rows, and the hop to the next field after an editor closes waits
+// until that editor is really gone.
 class RegisterTableView : public QTableView
 {
     Q_OBJECT
@@ -23,10 +24,17 @@ public:
     void setRegisterScreen(RegisterFieldWalker* screen) { m_screen = screen; }
     RegisterFieldWalker* registerScreen() const { return m_screen; }
     bool isEditing() const;
+    // A key typed on a cell that takes no typing does nothing: a search for
+    // a row beginning with it would move off the row being typed in.
+    void keyboardSearch(const QString& search) override;
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A right press only opens the row's menu: the cursor, and the row
+    // being typed in, stay where they are.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

@@ -282,8 +282,11 @@ void SearchScreen::onContextMenu(const QPoint& pos)
         connect(entry, &QAction::triggered, this, [this, id, action] { runRowAction(id, action); });
     };
     add(tr("Show De&tails..."), "detailsAction", [this](const Transaction& tx) { return showDetails(tx); });
-    add(t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), "splitsAction",
-        [this](const Transaction& tx) { return TransactionActions::editSplits(m_state, tx, this); });
+    // A transfer has no categories to split its amount across.
+    if (!t.isTransfer()) {
+        add(t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), "splitsAction",
+            [this](const Transaction& tx) { return TransactionActions::editSplits(m_state, tx, this); });
+    }
     add(tr("&Edit in Dialog..."), "editAction",
         [this](const Transaction& tx) { return TransactionActions::editInDialog(m_state, tx, this); });
     add(tr("Du&plicate..."), "duplicateAction",

@@ -727,8 +727,7 @@ void SettingsScreen::forceFullSync()
             << "transactions:" << counts->transactions << "recurrings:" << counts->recurrings
             << "reconciliations:" << counts->reconciliations;
     // Pending rows and no cursor: the run pushes everything and pulls the
-    // service's data from the beginning.
-    m_state->preferences()->remove(QStringLiteral("syncCursor"));
+    // service's data from the beginning (after the run under way, if any).
     m_state->preferences()->remove(QStringLiteral("lastSyncTimestamp"));
     startSync(true);
 }
@@ -736,7 +735,10 @@ void SettingsScreen::forceFullSync()
 void SettingsScreen::startSync(bool forced)
 {
     SyncEngine* engine = m_state->syncEngine();
-    engine->syncNow();
+    if (forced)
+        engine->requestFullResync();
+    else
+        engine->syncNow();
     m_syncNowButton->setEnabled(false);
     m_syncNowButton->setText(tr("Syncing..."));
     if (forced)
@@ -749,7 +751,8 @@ void SettingsScreen::startSync(bool forced)
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(engine, &SyncEngine::stateChanged, this, [this, engine, connection, forced]() {
-        if (engine->state() == SyncEngine::Syncing)
+        // A full run asked for during another one waits for that run's end.
+        if (engine->state() == SyncEngine::Syncing || (forced && engine->isFullResyncWaiting()))
             return;
         disconnect(*connection);
         restoreSyncButtons(forced);

@@ -118,20 +118,25 @@ void SmartAmountField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (decimalKey && moveCursorToCents()) {
+    if (decimalKey && selectCents()) {
         event->accept();
         return;
     }
     QDoubleSpinBox::keyPressEvent(event);
 }
 
-bool SmartAmountField::moveCursorToCents()
+bool SmartAmountField::selectCents()
 {
     QLineEdit* edit = lineEdit();
     const qsizetype point = edit->text().indexOf(decimalPoint());
     if (point < 0)
         return false;
-    edit->deselect();
-    edit->setCursorPosition(int(point + 1));
+    // The cents are selected: the digits typed next replace them, and the
+    // spin box still refuses a third one.
+    const QString text = edit->text();
+    qsizetype end = point + 1;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    edit->setSelection(int(point + 1), int(end - point - 1));
     return true;
 }

@@ -36,7 +36,7 @@ private:
     QString numberPart(const QString& text) const;
     QChar decimalPoint() const;
     QValidator::State validateImplied(const QString& number) const;
-    bool moveCursorToCents();
+    bool selectCents();
 
     Currency m_currency = Currency::USD;
 };

@@ -50,8 +50,13 @@ private:
 void TestKeychainTokenStore::initTestCase()
 {
     QString whyNot;
-    if (!SecretServiceSession::start(&whyNot))
-        QSKIP(qPrintable(QStringLiteral("no Secret Service to test against: ") + whyNot));
+    if (!SecretServiceSession::start(&whyNot)) {
+        const QString message = QStringLiteral("no Secret Service to test against: ") + whyNot;
+        // On CI a missing package must not turn these tests off unnoticed.
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            QFAIL(qPrintable(message));
+        QSKIP(qPrintable(message));
+    }
     QVERIFY(m_service.start());
     Client::setSecretStoreEnabled(true);
     g_framework = qInstallMessageHandler(recordWarning);

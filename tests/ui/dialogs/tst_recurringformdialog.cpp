@@ -287,7 +287,8 @@ private slots:
         QCOMPARE(saved.id, stored.id);
         QCOMPARE(saved.createdAt, stored.createdAt);
         QCOMPARE(saved.serverId, QString("srv-9"));
-        QCOMPARE(saved.version, 5);
+        // The repository raises the version when the edit is stored.
+        QCOMPARE(saved.version, 4);
         QCOMPARE(saved.startDate, start);
         QCOMPARE(saved.nextDueDate, nextDue);
         QVERIFY(saved.updatedAt > stored.createdAt);

@@ -148,15 +148,15 @@ private slots:
         QVERIFY(listed().contains("acme"));
         QCOMPARE(renameEdit()->text(), QString("  ACME Corp "));
 
-        // Renamed rows are pending with a stamp in the stored form; the
-        // version stays and other rows are untouched.
+        // Renamed rows are pending with one version more and a stamp in the
+        // stored form; other rows are untouched.
         QSqlQuery rows(db());
         QVERIFY(rows.exec("SELECT payee, updated_at, sync_status, version FROM transactions"));
         const QDateTime now = QDateTime::currentDateTimeUtc();
         while (rows.next()) {
             const bool renamed = rows.value(0).toString() == "ACME Corp";
             QCOMPARE(rows.value(2).toString(), QString(renamed ? "pending" : "synced"));
-            QCOMPARE(rows.value(3).toInt(), 3);
+            QCOMPARE(rows.value(3).toInt(), renamed ? 4 : 3);
             if (!renamed)
                 continue;
             const QString stamp = rows.value(1).toString();
@@ -304,9 +304,8 @@ private slots:
         QTest::keyClicks(renameEdit(), "Grocer");
         if (merge)
             MessageBox::setNextAnswer(QMessageBox::Yes);
-        const QString operation = merge ? "merge" : "rename";
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QString("^PayeeScreen::%1 failed:.*refused").arg(operation)));
+                             QRegularExpression(QString("^TransactionRepository::renamePayee failed:.*refused")));
         click(merge ? "mergeButton" : "renameButton");
 
         QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
+#include "support/TransferPair.h"
 #include "support/WindowShots.h"
 
 #include "app/AppState.h"
@@ -48,6 +49,15 @@ bool exec(const QString& sql)
     return query.exec(sql);
 }
 
+QString addCategory(AppState* state, const QString& name)
+{
+    Category category;
+    category.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    category.name = name;
+    category.createdAt = category.updatedAt = QDateTime::currentDateTimeUtc();
+    return state->categories()->insert(category) ? category.id : QString();
+}
+
 QString today()
 {
     return QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
@@ -76,6 +86,8 @@ private slots:
     void clearingTheFilterRemovesItsPreference();
     void savedRowHiddenByTheFilterIsSaidSo();
     void twoLineMode();
+    void twoLineRowTypedEndToEnd_data();
+    void twoLineRowTypedEndToEnd();
     void reconcileAndKeyHints();
 
     void refreshWaitsForAnOpenEditor();
@@ -92,6 +104,12 @@ private slots:
     void apostropheIsTextInAnOpenEditor();
     void apostropheLeavesCellsThatTakeNoTyping_data();
     void apostropheLeavesCellsThatTakeNoTyping();
+    void keysOnCellsThatTakeNoTyping_data();
+    void keysOnCellsThatTakeNoTyping();
+    void apostropheNeverWritesClr_data();
+    void apostropheNeverWritesClr();
+    void inlineSaveNeverReconciles_data();
+    void inlineSaveNeverReconciles();
 
     void inlineSave_data();
     void inlineSave();
@@ -104,9 +122,12 @@ private slots:
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
     void autofillAfterACurrencyChange();
+    void autofillRunsOncePerPayee_data();
+    void autofillRunsOncePerPayee();
     void transfers_data();
     void transfers();
     void existingRowBecomesATransfer();
+    void splitRowNeverBecomesATransfer();
     void failedSecondInsertKeepsNothing();
     void editOfATransferLegMovesTheOther_data();
     void editOfATransferLegMovesTheOther();
@@ -114,16 +135,28 @@ private slots:
     void reconciledRowAsksBeforeItsMoneyMoves_data();
     void reconciledRowAsksBeforeItsMoneyMoves();
 
+    void refusedSaveReopensTheFieldAtFault_data();
+    void refusedSaveReopensTheFieldAtFault();
+    void forgottenAmountIsTypedWhereTheSaveStopped();
+    void keysAfterARefusalStayOnTheRow_data();
+    void keysAfterARefusalStayOnTheRow();
+
     void memorize_data();
     void memorize();
     void memorizeThroughTheForm();
     void detailsThenEditFollowsTheTransaction();
     void contextEntryAfterAReloadFollowsTheTransaction();
     void resortWhileTypingSavesTheRightTransaction();
+    void sortKeepsTheCursorOnTheTypedRow_data();
+    void sortKeepsTheCursorOnTheTypedRow();
     void openingBalanceRowTakesNoCommand();
     void newTransactionDialog_data();
     void newTransactionDialog();
 
+    void rightClickOnAnotherRowKeepsTheTypedRow_data();
+    void rightClickOnAnotherRowKeepsTheTypedRow();
+    void movingOffARowDropsItsTyping_data();
+    void movingOffARowDropsItsTyping();
     void contextMenu_data();
     void contextMenu();
     void headerMenu();
@@ -147,6 +180,12 @@ private:
     QList<Transaction> stored(const QString& accountId) const;
     void setNewRow(const QString& payee, const QString& payment, const QString& deposit = QString());
     void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void walkKey(int keyCode);
+    void settle();
+    // Makes the cell current, opens its editor with Enter and types the
+    // text; the editor stays open.
+    void typeInto(const QModelIndex& cell, const QString& text);
+    QString openEditorText() const;
     QWidget* openNewRowEditor(int column);
     void setAccount(std::function<void(Account&)> change);
     // Opens the cell's editor by key, types over its text and saves the row.
@@ -229,6 +268,42 @@ void TestRegisterScreen::key(int keyCode, Qt::KeyboardModifiers modifiers)
 {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : view(), Qt::Key(keyCode), modifiers);
+}
+
+void TestRegisterScreen::walkKey(int keyCode)
+{
+    key(keyCode);
+    settle();
+}
+
+void TestRegisterScreen::settle()
+{
+    // The hop to the next field after an editor closes runs from the event
+    // loop, as it does between a person's key presses.
+    QCoreApplication::processEvents();
+    // When a completion list closes, the offscreen platform leaves the
+    // activation with it; a window manager gives it back to the page.
+    if (!QApplication::activePopupWidget() && QApplication::activeWindow() != m_screen.get()) {
+        m_screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+}
+
+void TestRegisterScreen::typeInto(const QModelIndex& cell, const QString& text)
+{
+    view()->setCurrentIndex(cell);
+    key(Qt::Key_Return);
+    QVERIFY(view()->isEditing());
+    if (text.isEmpty())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    else
+        QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+QString TestRegisterScreen::openEditorText() const
+{
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return view()->isEditing() && line ? line->text() : QStringLiteral("<no editor>");
 }
 
 QWidget* TestRegisterScreen::openNewRowEditor(int column)
@@ -448,6 +523,50 @@ void TestRegisterScreen::twoLineMode()
     m_screen->refresh();
     QVERIFY(!view()->isColumnHidden(RegisterModel::ColMemo));
     QCOMPARE(view()->rowHeight(0), 36);
+}
+
+void TestRegisterScreen::twoLineRowTypedEndToEnd_data()
+{
+    QTest::addColumn<QString>("payee");
+    QTest::newRow("a payee never used") << "Brand New Payee";
+    QTest::newRow("a payee with an earlier memo") << "Acme";
+}
+
+// Payee, Tab into the memo line, memo, Tab to Payment, amount, Ctrl+Return:
+// all three are stored as typed, whatever the payee's last row held.
+void TestRegisterScreen::twoLineRowTypedEndToEnd()
+{
+    QFETCH(QString, payee);
+    Transaction earlier = *m_state->transactions()->getById(
+        m_fixture->addTransaction(m_checking, "2024-03-01", "Acme", -4210));
+    earlier.memo = QStringLiteral("toner");
+    QVERIFY(m_state->transactions()->update(earlier));
+    m_state->preferences()->setBool("registerTwoLine", true);
+    m_screen->refresh();
+    view()->setCurrentIndex(newCell(RegisterModel::ColPayee));
+    key(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("payeeEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), payee);
+    // A payee typed before has its completion list open: it takes the Tab.
+    if (QWidget* completions = QApplication::activePopupWidget())
+        QTest::keyClick(completions, Qt::Key_Tab);
+    else
+        key(Qt::Key_Tab);
+    settle();
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("memoEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), "desk lamp");
+    walkKey(Qt::Key_Tab);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColCategory));
+    walkKey(Qt::Key_Tab);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColPayment));
+    QTest::keyClicks(QApplication::focusWidget(), "12.00");
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.last().payee, payee);
+    QCOMPARE(rows.last().memo, QStringLiteral("desk lamp"));
+    QCOMPARE(rows.last().amount, qint64(-1200));
 }
 
 void TestRegisterScreen::reconcileAndKeyHints()
@@ -696,6 +815,122 @@ void TestRegisterScreen::apostropheLeavesCellsThatTakeNoTyping()
         QVERIFY(rowOf("Kept") >= 0);
 }
 
+void TestRegisterScreen::keysOnCellsThatTakeNoTyping_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("r on the new row's Clr") << "new" << int(RegisterModel::ColCleared) << "r";
+    QTest::newRow("r on Clr of the row typed in") << "Hillside" << int(RegisterModel::ColCleared) << "r";
+    QTest::newRow("digits on Balance") << "Hillside" << int(RegisterModel::ColBalance) << "12";
+    QTest::newRow("digits on a split's Payment") << "Costco" << int(RegisterModel::ColPayment) << "1";
+    QTest::newRow("a letter on the opening balance") << "Opening Balance" << int(RegisterModel::ColPayee) << "H";
+}
+
+// Before, such a key searched the column for a row beginning with it and
+// moved there, dropping the row being typed in.
+void TestRegisterScreen::keysOnCellsThatTakeNoTyping()
+{
+    QFETCH(QString, target);
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    setAccount([](Account& a) { a.startingBalance = 100000; });
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Reconciled", -100, QString(), true);
+    QVERIFY(exec("UPDATE transactions SET reconciled = 1"));
+    const QString split = m_fixture->addTransaction(m_checking, "2024-03-02", "Costco", -20000);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(split)));
+    m_fixture->addTransaction(m_checking, "2024-03-03", "Hillside", -1500);
+    m_fixture->addTransaction(m_checking, "2024-03-04", "Rent", -120000);
+    m_screen->refresh();
+    const bool isNew = target == QLatin1String("new");
+    const int row = isNew ? model()->newRowIndex() : rowOf(target);
+    const QString typedField = isNew ? QStringLiteral("Acme") : QStringLiteral("typed memo");
+    if (isNew)
+        typeInto(newCell(RegisterModel::ColPayee), typedField);
+    else if (target == QLatin1String("Opening Balance"))
+        typeInto(newCell(RegisterModel::ColMemo), typedField);
+    else
+        typeInto(model()->index(row, RegisterModel::ColMemo), typedField);
+    const QModelIndex cell = model()->index(target == QLatin1String("Opening Balance") ? 0 : row, column);
+    view()->setCurrentIndex(cell);
+    for (const QChar c : keys)
+        QTest::keyClicks(view(), QString(c));
+    QCOMPARE(view()->currentIndex(), cell);
+    QVERIFY(!view()->isEditing());
+    const int typedColumn = isNew ? int(RegisterModel::ColPayee) : int(RegisterModel::ColMemo);
+    QCOMPARE(model()->editField(typedColumn), typedField);
+    QVERIFY(!model()->editFieldModified(RegisterModel::ColCleared));
+}
+
+void TestRegisterScreen::apostropheNeverWritesClr_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("state"); // 0 uncleared, 1 cleared, 2 reconciled, after the save
+    QTest::newRow("reconciled row under an uncleared one") << "Reconciled" << 2;
+    QTest::newRow("new row under a reconciled one") << "new" << 0;
+}
+
+// The mark above is no mark for this row: only a toggle or a
+// reconciliation changes it.
+void TestRegisterScreen::apostropheNeverWritesClr()
+{
+    QFETCH(QString, target);
+    QFETCH(int, state);
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Uncleared", -100);
+    const QString reconciled = m_fixture->addTransaction(m_checking, "2024-03-02", "Reconciled", -200, QString(), true);
+    m_fixture->addTransaction(m_checking, "2024-03-03", "Last reconciled", -300, QString(), true);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET reconciled = 1 WHERE cleared = 1")));
+    m_screen->refresh();
+    const bool isNew = target == QLatin1String("new");
+    if (isNew) {
+        typeInto(newCell(RegisterModel::ColPayee), "Acme");
+        typeInto(newCell(RegisterModel::ColPayment), "5.00");
+    }
+    const QModelIndex clr = isNew ? newCell(RegisterModel::ColCleared) : model()->index(rowOf(target), RegisterModel::ColCleared);
+    view()->setCurrentIndex(clr);
+    const QString before = clr.data().toString();
+    key(Qt::Key_Apostrophe);
+    QCOMPARE(clr.data().toString(), before);
+    QVERIFY(!model()->editFieldModified(RegisterModel::ColCleared));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = isNew ? stored(m_checking).last() : *m_state->transactions()->getById(reconciled);
+    QCOMPARE(t.payee, isNew ? QStringLiteral("Acme") : target);
+    QCOMPARE(t.cleared, state >= 1);
+    QCOMPARE(t.reconciled, state == 2);
+}
+
+void TestRegisterScreen::inlineSaveNeverReconciles_data()
+{
+    QTest::addColumn<bool>("reconciledBefore");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<bool>("reconciled");
+    QTest::newRow("R typed on an uncleared row") << false << "R" << true << false;
+    QTest::newRow("mark removed from a reconciled row") << true << "" << true << true;
+}
+
+// Only a reconciliation reconciles: an edit in place keeps the stored flag,
+// and a reconciled row stays cleared.
+void TestRegisterScreen::inlineSaveNeverReconciles()
+{
+    QFETCH(bool, reconciledBefore);
+    QFETCH(QString, mark);
+    QFETCH(bool, cleared);
+    QFETCH(bool, reconciled);
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100, QString(), reconciledBefore);
+    if (reconciledBefore)
+        QVERIFY(exec(QStringLiteral("UPDATE transactions SET reconciled = 1 WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    const int row = rowOf("Alpha");
+    typeInto(model()->index(row, RegisterModel::ColMemo), "typed");
+    model()->setData(model()->index(row, RegisterModel::ColCleared), mark);
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.memo, QStringLiteral("typed"));
+    QCOMPARE(t.cleared, cleared);
+    QCOMPARE(t.reconciled, reconciled);
+}
+
 // --- Saving ---
 
 void TestRegisterScreen::inlineSave_data()
@@ -725,7 +960,8 @@ void TestRegisterScreen::inlineSave_data()
         QTest::addRow("%s", typo) << "Acme" << "" << typo << "" << "" << "Enter a payment or deposit amount" << qint64(0)
                                   << "" << 0;
     QTest::newRow("cleared") << "Acme" << "" << "1.00" << "" << "c" << "" << qint64(-100) << "" << 1;
-    QTest::newRow("lower-case r") << "Acme" << "" << "1.00" << "" << "r" << "" << qint64(-100) << "" << 2;
+    QTest::newRow("R is stored cleared") << "Acme" << "" << "1.00" << "" << "R" << "" << qint64(-100) << "" << 1;
+    QTest::newRow("lower-case r") << "Acme" << "" << "1.00" << "" << "r" << "" << qint64(-100) << "" << 1;
     QTest::newRow("second Maintenance") << "Garage" << "Housing > Maintenance" << "40.00" << "" << "" << ""
                                         << qint64(-4000) << "Housing > Maintenance" << 0;
     QTest::newRow("first Maintenance") << "Garage" << "Transportation > Maintenance" << "40.00" << "" << "" << ""
@@ -966,6 +1202,80 @@ void TestRegisterScreen::autofillAfterACurrencyChange()
     QCOMPARE(rows.last().amount, qint64(-1234));
 }
 
+void TestRegisterScreen::autofillRunsOncePerPayee_data()
+{
+    QTest::addColumn<QString>("again"); // how the payee cell is stored once more
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("Backtab, then Tab") << "tab" << "Acme" << qint64(-5000) << "mine" << "Dining";
+    QTest::newRow("the Enter walk") << "enter" << "Acme" << qint64(-5000) << "mine" << "Dining";
+    QTest::newRow("Ctrl+Return in the payee editor") << "save" << "Acme" << qint64(-5000) << "mine" << "Dining";
+    QTest::newRow("another payee fills again") << "tab" << "Bolt" << qint64(-700) << "bolts" << "Hardware";
+    QTest::newRow("a deleted category is not filled") << "tab" << "Gone" << qint64(-900) << "mine" << "Dining";
+}
+
+// What the user typed over the autofill stays: only a payee other than the
+// one the autofill last ran for fills the row again.
+void TestRegisterScreen::autofillRunsOncePerPayee()
+{
+    QFETCH(QString, again);
+    QFETCH(QString, payee);
+    QFETCH(qint64, amount);
+    QFETCH(QString, memo);
+    QFETCH(QString, category);
+    const QString office = addCategory(m_state, "Office");
+    addCategory(m_state, "Dining");
+    const QString hardware = addCategory(m_state, "Hardware");
+    const QString gone = addCategory(m_state, "Gone Hobby");
+    const auto addWithMemo = [this](const QString& name, qint64 cents, const QString& categoryId, const QString& note) {
+        Transaction t = *m_state->transactions()->getById(
+            m_fixture->addTransaction(m_checking, "2024-03-01", name, cents, categoryId));
+        t.memo = note;
+        QVERIFY(m_state->transactions()->update(t));
+    };
+    addWithMemo("Acme", -4210, office, "toner");
+    addWithMemo("Bolt", -700, hardware, "bolts");
+    addWithMemo("Gone", -900, gone, QString());
+    QVERIFY(m_state->categories()->softDelete(gone));
+    m_screen->refresh();
+
+    typeInto(newCell(RegisterModel::ColPayee), "Acme");
+    walkKey(Qt::Key_Tab);
+    QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("42.10"));
+    QCOMPARE(model()->editField(RegisterModel::ColCategory), QStringLiteral("Office"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "Dining");
+    walkKey(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "mine");
+    walkKey(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "50.00");
+    for (int step = 0; step < 3; ++step)
+        walkKey(Qt::Key_Backtab);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColPayee));
+    QVERIFY(view()->isEditing());
+    if (payee != QLatin1String("Acme"))
+        QTest::keyClicks(QApplication::focusWidget(), payee);
+    if (again == QLatin1String("tab")) {
+        walkKey(Qt::Key_Tab);
+        key(Qt::Key_Return, Qt::ControlModifier);
+    } else if (again == QLatin1String("enter")) {
+        for (int step = 0; step < 8 && stored(m_checking).size() < 4; ++step)
+            walkKey(Qt::Key_Return);
+    } else {
+        key(Qt::Key_Return, Qt::ControlModifier);
+    }
+
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 4);
+    const Transaction& t = rows.last();
+    QCOMPARE(t.payee, payee);
+    QCOMPARE(t.amount, amount);
+    QCOMPARE(t.memo, memo);
+    QCOMPARE(m_state->categories()->categoryPath(t.categoryId), category);
+}
+
 void TestRegisterScreen::transfers_data()
 {
     QTest::addColumn<QString>("payee");
@@ -1025,6 +1335,25 @@ void TestRegisterScreen::existingRowBecomesATransfer()
     QCOMPARE(theirs.first().amount, qint64(100));
 }
 
+void TestRegisterScreen::splitRowNeverBecomesATransfer()
+{
+    const QString savings = m_fixture->addAccount("Savings");
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Costco", -10000);
+    QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(id)));
+    m_screen->refresh();
+    const QModelIndex payee = model()->index(rowOf("Costco"), RegisterModel::ColPayee);
+    typeInto(payee, "[Transfer] Savings");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("A transfer can't be split across categories"));
+    QCOMPARE(view()->currentIndex(), payee);
+    QCOMPARE(openEditorText(), QStringLiteral("[Transfer] Savings"));
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.payee, QStringLiteral("Costco"));
+    QVERIFY(t.isSplit);
+    QVERIFY(t.transferDestAccountId.isEmpty());
+    QVERIFY(stored(savings).isEmpty());
+}
+
 void TestRegisterScreen::failedSecondInsertKeepsNothing()
 {
     const QString savings = m_fixture->addAccount("Savings");
@@ -1039,6 +1368,145 @@ void TestRegisterScreen::failedSecondInsertKeepsNothing()
     QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("[Transfer] Savings"));
     QCOMPARE(model()->editField(RegisterModel::ColPayment), QStringLiteral("100.00"));
 }
+
+// --- Refused saves ---
+
+void TestRegisterScreen::refusedSaveReopensTheFieldAtFault_data()
+{
+    QTest::addColumn<QString>("row"); // "new" or the payee of an existing row
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("deposit");
+    QTest::addColumn<bool>("failingWrite");
+    QTest::addColumn<int>("savedFrom");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message");
+    const int payee = RegisterModel::ColPayee;
+    const int payment = RegisterModel::ColPayment;
+    const int deposit = RegisterModel::ColDeposit;
+    const int memo = RegisterModel::ColMemo;
+    const QString noAmount = QStringLiteral("Enter a payment or deposit amount");
+    QTest::newRow("no amount") << "new" << "Forgot amount" << "" << "" << false << payee << payment << noAmount;
+    QTest::newRow("letters typed as the deposit") << "new" << "Acme" << "" << "abc" << false << memo << deposit << noAmount;
+    QTest::newRow("letters as the payment, a deposit too")
+        << "new" << "Acme" << "abc" << "5" << false << memo << payment << noAmount;
+    QTest::newRow("no payee") << "new" << "" << "5.00" << "" << false << payment << payee << "Payee is required";
+    QTest::newRow("unknown transfer account") << "new" << "[Transfer] Nowhere" << "5.00" << "" << false << payment
+                                              << payee << "Transfer account not found";
+    QTest::newRow("transfer across currencies") << "new" << "[Transfer] Euro" << "5.00" << "" << false << payment
+                                                << payee << "";
+    QTest::newRow("failed write") << "new" << "Acme" << "5.00" << "" << true << memo << memo << "";
+    QTest::newRow("existing row, payee removed")
+        << "Alpha" << "" << "" << "" << false << memo << payee << "Payee is required";
+    QTest::newRow("existing row, failed write") << "Alpha" << "Alpha Renamed" << "" << "" << true << deposit
+                                                << deposit << "";
+}
+
+// The save stops: the cursor goes back to the row, on the field to mend,
+// its editor open with what was typed, and nothing typed is lost.
+void TestRegisterScreen::refusedSaveReopensTheFieldAtFault()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, payee);
+    QFETCH(QString, payment);
+    QFETCH(QString, deposit);
+    QFETCH(bool, failingWrite);
+    QFETCH(int, savedFrom);
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+    m_fixture->addAccount("Euro", 0, "EUR");
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_screen->refresh();
+    const bool isNew = row == QLatin1String("new");
+    const auto cell = [&](int column) {
+        return isNew ? newCell(column) : model()->index(rowOf(row), column);
+    };
+    if (!payee.isEmpty() || !isNew)
+        typeInto(cell(RegisterModel::ColPayee), payee);
+    if (!payment.isEmpty())
+        typeInto(cell(RegisterModel::ColPayment), payment);
+    if (!deposit.isEmpty())
+        typeInto(cell(RegisterModel::ColDeposit), deposit);
+    typeInto(cell(RegisterModel::ColMemo), "typed memo");
+    if (failingWrite)
+        QVERIFY(exec("CREATE TEMP TRIGGER fail_write BEFORE INSERT ON transactions "
+                     "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END")
+                && exec("CREATE TEMP TRIGGER fail_update BEFORE UPDATE ON transactions "
+                        "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+    view()->setCurrentIndex(cell(savedFrom));
+    if (!view()->isEditing())
+        key(Qt::Key_Return);
+    QCOMPARE(view()->currentIndex(), cell(savedFrom));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    if (failingWrite)
+        QVERIFY(exec("DROP TRIGGER temp.fail_write") && exec("DROP TRIGGER temp.fail_update"));
+
+    QCOMPARE(status(), message);
+    QCOMPARE(MessageBox::lastShown().title, failingWrite ? QStringLiteral("Transaction Not Saved") : QString());
+    QCOMPARE(stored(m_checking).size(), 2);
+    const QModelIndex expected = cell(fault);
+    QCOMPARE(view()->currentIndex(), expected);
+    QVERIFY(view()->isEditing());
+    QCOMPARE(openEditorText(), expected.data(Qt::EditRole).toString());
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), payee);
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("typed memo"));
+    if (isNew) {
+        QCOMPARE(model()->editField(RegisterModel::ColPayment), payment);
+        QCOMPARE(model()->editField(RegisterModel::ColDeposit), deposit);
+    }
+}
+
+void TestRegisterScreen::forgottenAmountIsTypedWhereTheSaveStopped()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    typeInto(newCell(RegisterModel::ColPayee), "Forgot amount");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColPayment));
+    QVERIFY(view()->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "12.00");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.last().payee, QStringLiteral("Forgot amount"));
+    QCOMPARE(rows.last().amount, qint64(-1200));
+    QCOMPARE(m_state->transactions()->getById(rows.first().id)->amount, qint64(-100));
+}
+
+void TestRegisterScreen::keysAfterARefusalStayOnTheRow_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(RegisterModel::ColDeposit);
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(RegisterModel::ColMemo);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(RegisterModel::ColDeposit);
+}
+
+// Before, the refusal left no current cell, and the next key started from
+// the first transaction, dropping the new row's typing.
+void TestRegisterScreen::keysAfterARefusalStayOnTheRow()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, column);
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_screen->refresh();
+    typeInto(newCell(RegisterModel::ColPayee), "Acme");
+    typeInto(newCell(RegisterModel::ColMemo), "for the office");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    key(keyCode);
+    QTRY_COMPARE(view()->currentIndex(), newCell(column));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Left);
+    QCOMPARE(view()->currentIndex().row(), model()->newRowIndex());
+    QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Acme"));
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("for the office"));
+    model()->setData(newCell(RegisterModel::ColDeposit), "3.00");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(stored(m_checking).size(), 2);
+    QCOMPARE(stored(m_checking).last().memo, QStringLiteral("for the office"));
+}
+
 
 void TestRegisterScreen::editOfATransferLegMovesTheOther_data()
 {
@@ -1296,6 +1764,68 @@ void TestRegisterScreen::resortWhileTypingSavesTheRightTransaction()
     QCOMPARE(m_state->transactions()->getById(beta)->memo, QString());
 }
 
+void TestRegisterScreen::sortKeepsTheCursorOnTheTypedRow_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("how");
+    for (const char* row : {"new", "Zed"}) {
+        for (const char* how : {"header click", "newest first", "layout reset"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 row, %2").arg(row, how))) << row << how;
+    }
+}
+
+// The rows move under a memo being typed; the cursor moves with its row,
+// so Tab goes on from the memo and the save keeps it.
+void TestRegisterScreen::sortKeepsTheCursorOnTheTypedRow()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, how);
+    const QString zed = m_fixture->addTransaction(m_checking, "2024-03-01", "Zed", -100);
+    const QString able = m_fixture->addTransaction(m_checking, "2024-03-02", "Able", -200);
+    m_fixture->addTransaction(m_checking, "2024-03-03", "Mid", -300);
+    // Every way of sorting moves both the new row and Zed from where they were.
+    const bool newestFirst = how == QLatin1String("newest first");
+    view()->sortByColumn(RegisterModel::ColDate, newestFirst ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_screen->refresh();
+    const bool isNew = row == QLatin1String("new");
+    const auto cell = [&](int column) {
+        return isNew ? newCell(column) : model()->index(rowOf(row), column);
+    };
+    if (isNew) {
+        typeInto(cell(RegisterModel::ColPayee), "Acme");
+        typeInto(cell(RegisterModel::ColPayment), "5.00");
+    }
+    typeInto(cell(RegisterModel::ColMemo), "typed");
+    const int before = cell(RegisterModel::ColMemo).row();
+
+    if (how == QLatin1String("header click")) {
+        QHeaderView* header = view()->horizontalHeader();
+        const QPoint payee(header->sectionViewportPosition(RegisterModel::ColPayee) + 20, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, payee);
+        QCOMPARE(model()->sortColumn(), int(RegisterModel::ColPayee));
+    } else if (newestFirst) {
+        m_state->preferences()->setBool("registerNewestFirst", true);
+        QCOMPARE(model()->sortOrder(), Qt::DescendingOrder);
+    } else {
+        m_screen->resetColumnLayout();
+        QCOMPARE(model()->sortColumn(), int(RegisterModel::ColDate));
+    }
+    QVERIFY(cell(RegisterModel::ColMemo).row() != before);
+    QCOMPARE(view()->currentIndex(), cell(RegisterModel::ColMemo));
+    key(Qt::Key_Tab);
+    QCOMPARE(view()->currentIndex(), cell(RegisterModel::ColPayment));
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("typed"));
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), isNew ? 4 : 3);
+    for (const Transaction& t : rows) {
+        const bool typedRow = isNew ? t.payee == QLatin1String("Acme") : t.id == zed;
+        QCOMPARE(t.memo, typedRow ? QStringLiteral("typed") : QString());
+    }
+    QCOMPARE(m_state->transactions()->getById(able)->amount, qint64(-200));
+}
+
 void TestRegisterScreen::openingBalanceRowTakesNoCommand()
 {
     setAccount([](Account& a) { a.startingBalance = 10000; });
@@ -1350,6 +1880,111 @@ void TestRegisterScreen::newTransactionDialog()
 
 // --- Menus and layout ---
 
+void TestRegisterScreen::rightClickOnAnotherRowKeepsTheTypedRow_data()
+{
+    QTest::addColumn<QString>("typed"); // "new" or the payee of the row typed in
+    QTest::addColumn<QString>("entry"); // chosen from the menu, empty for none
+    QTest::newRow("new row, menu closed") << "new" << "";
+    QTest::newRow("new row, Mark Cleared") << "new" << "Mark &Cleared";
+    QTest::newRow("new row, Delete") << "new" << "&Delete";
+    QTest::newRow("existing row, menu closed") << "Alpha" << "";
+    QTest::newRow("existing row, Mark Cleared") << "Alpha" << "Mark &Cleared";
+    QTest::newRow("existing row, Duplicate") << "Alpha" << "D&uplicate...";
+    QTest::newRow("existing row, New Transaction") << "Alpha" << "&New Transaction...";
+}
+
+// The menu acts on the row under the pointer; the row being typed in
+// keeps its cursor, its open editor's text and the rest of its typing.
+void TestRegisterScreen::rightClickOnAnotherRowKeepsTheTypedRow()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, entry);
+    const QString alpha = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    const QString beta = m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_screen->refresh();
+    const bool isNew = typed == QLatin1String("new");
+    const auto cell = [&](int column) {
+        return isNew ? newCell(column) : model()->index(rowOf(typed), column);
+    };
+    if (isNew) {
+        typeInto(cell(RegisterModel::ColPayee), "Acme");
+        typeInto(cell(RegisterModel::ColPayment), "5.00");
+    }
+    typeInto(cell(RegisterModel::ColMemo), "typed memo");
+
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    const bool opensForm = entry.endsWith(QLatin1String("..."));
+    if (opensForm) {
+        DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* form) {
+            TransactionFormParts::payee(form)->setText("From the form");
+            TransactionFormParts::amount(form)->setMinorUnits(700);
+            form->accept();
+        });
+    }
+    DialogDriver::whenShown<QMenu>([entry](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (!entry.isEmpty() && action->text() == entry)
+                action->trigger();
+        }
+        menu->close();
+    });
+    const QPoint pos = view()->visualRect(model()->index(rowOf("Beta"), RegisterModel::ColPayee)).center();
+    QTest::mouseClick(view()->viewport(), Qt::RightButton, {}, pos);
+    QCoreApplication::processEvents();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pos, view()->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view()->viewport(), &menuEvent);
+
+    if (entry == QLatin1String("Mark &Cleared"))
+        QVERIFY(m_state->transactions()->getById(beta)->cleared);
+    if (entry == QLatin1String("&Delete"))
+        QVERIFY(m_state->transactions()->getById(beta)->isDeleted());
+    if (opensForm)
+        QTRY_VERIFY(rowOf("From the form") >= 0);
+    QCOMPARE(view()->currentIndex(), cell(RegisterModel::ColMemo));
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("typed memo"));
+    if (isNew)
+        QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Acme"));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const QList<Transaction> rows = stored(m_checking);
+    const Transaction saved = isNew ? rows.last() : *m_state->transactions()->getById(alpha);
+    QCOMPARE(saved.memo, QStringLiteral("typed memo"));
+    QCOMPARE(saved.payee, isNew ? QStringLiteral("Acme") : QStringLiteral("Alpha"));
+    QCOMPARE(m_state->transactions()->getById(beta)->memo, QString());
+}
+
+void TestRegisterScreen::movingOffARowDropsItsTyping_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("left click") << "click";
+    QTest::newRow("Down arrow") << "down";
+}
+
+// Moving to another row drops an existing row's unsaved typing: the row
+// shows its stored values again, and no editor is left with the text.
+void TestRegisterScreen::movingOffARowDropsItsTyping()
+{
+    QFETCH(QString, how);
+    const QString alpha = m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Beta", -200);
+    m_screen->refresh();
+    typeInto(model()->index(rowOf("Alpha"), RegisterModel::ColNum), "123");
+    if (how == QLatin1String("click")) {
+        const QPoint pos = view()->visualRect(model()->index(rowOf("Beta"), RegisterModel::ColPayee)).center();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, pos);
+    } else {
+        key(Qt::Key_Down);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(view()->currentIndex().row(), rowOf("Beta"));
+    QCOMPARE(model()->index(rowOf("Alpha"), RegisterModel::ColNum).data().toString(), QString());
+    for (QLineEdit* line : view()->viewport()->findChildren<QLineEdit*>()) {
+        if (line->isVisible())
+            QVERIFY2(line->text() != QLatin1String("123"), qPrintable(line->text()));
+    }
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(m_state->transactions()->getById(alpha)->checkNumber, QString());
+}
+
 void TestRegisterScreen::contextMenu_data()
 {
     QTest::addColumn<QString>("row");
@@ -1365,6 +2000,9 @@ void TestRegisterScreen::contextMenu_data()
     QTest::newRow("reconciled") << "Reconciled"
                                 << (always + QStringList{"", "Show De&tails...", "&Split Transaction...",
                                                          "&Edit in Dialog...", "Du&plicate...", "&Delete"});
+    QTest::newRow("transfer") << "Transfer to Savings"
+                              << (always + QStringList{"", "Show De&tails...", "&Edit in Dialog...", "Du&plicate...",
+                                                       "Mark &Cleared", "&Delete"});
     QTest::newRow("opening balance") << "opening" << always;
     QTest::newRow("below the last row") << "below" << always;
 }
@@ -1379,6 +2017,7 @@ void TestRegisterScreen::contextMenu()
     const QString reconciled = m_fixture->addTransaction(m_checking, "2024-03-03", "Reconciled", -300, QString(), true);
     QVERIFY(exec(QStringLiteral("UPDATE transactions SET is_split = 1 WHERE id = '%1'").arg(split)));
     QVERIFY(exec(QStringLiteral("UPDATE transactions SET reconciled = 1 WHERE id = '%1'").arg(reconciled)));
+    TransferPair::store(m_state, m_checking, m_fixture->addAccount("Savings"), -400);
     m_screen->refresh();
     QPoint pos;
     if (row == "new")

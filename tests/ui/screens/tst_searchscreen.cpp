@@ -45,6 +45,7 @@ private slots:
     void filterChangeDoesNotCancelPendingDebounce();
     void menuEntries_data();
     void menuEntries();
+    void noSplitEntryForATransfer();
     void noMenuBelowLastRow();
     void doubleClickEdit_data();
     void doubleClickEdit();
@@ -314,6 +315,15 @@ void TestSearchScreen::menuEntries()
     QVERIFY(m_fixture->state()->transactions()->update(t));
     typeSearch(QStringLiteral("zinc"));
     QCOMPARE(menuEntriesFor(0), entries);
+}
+
+void TestSearchScreen::noSplitEntryForATransfer()
+{
+    const QString savings = m_fixture->addAccount(QStringLiteral("Savings"));
+    TransferPair::store(m_fixture->state(), m_checking, savings, -30000);
+    typeSearch(QStringLiteral("transfer to"));
+    QCOMPARE(menuEntriesFor(0), QStringList({"Show &Details...", "&Edit in Dialog...", "D&uplicate...", "Mark &Cleared",
+                                             "-", "&Delete..."}));
 }
 
 void TestSearchScreen::noMenuBelowLastRow()

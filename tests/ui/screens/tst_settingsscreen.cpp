@@ -131,6 +131,7 @@ private slots:
     void buttonsComeBackWhenNoRunStarts_data();
     void buttonsComeBackWhenNoRunStarts();
     void forceFullSyncMarksEverythingAndDropsCursor();
+    void forceFullSyncDuringAPullWaitsForItsEnd();
     void forceFullSyncAnsweredNoChangesNothing();
     void forceFullSyncFailureMarksNothing_data();
     void forceFullSyncFailureMarksNothing();
@@ -754,6 +755,59 @@ void TestSettingsScreen::forceFullSyncMarksEverythingAndDropsCursor()
     QVERIFY(!pulls.first().query.hasQueryItem(QStringLiteral("cursor"))
             || pulls.first().query.queryItemValue(QStringLiteral("cursor")).isEmpty());
     QVERIFY(!m_data->requestsTo(QStringLiteral("/sync/push")).isEmpty());
+}
+
+// Pressed while the first run is on its second page of three: the run ends
+// without writing its cursor over the reset, and the run that follows
+// pulls from the beginning; the buttons stay busy until that one ends.
+void TestSettingsScreen::forceFullSyncDuringAPullWaitsForItsEnd()
+{
+    QVERIFY(openSignedIn());
+    SyncEngine* engine = state()->syncEngine();
+    m_data->setPageSize(1);
+    for (const char* id : {"acc-1", "acc-2", "acc-3"})
+        m_data->putRecord("account", {{"client_id", id}, {"name", id}, {"account_type", "checking"},
+                                      {"currency", "USD"}, {"version", 1}, {"created_at", "2024-01-01T00:00:00Z"},
+                                      {"updated_at", "2024-01-01T00:00:00Z"}});
+    SettingsScreen screen(state());
+    screen.refresh();
+    auto* syncNow = child<QPushButton>(&screen, "syncNowButton");
+    auto* force = child<QPushButton>(&screen, "forceFullSyncButton");
+    int pulls = 0;
+    bool busyInFollowUp = false;
+    m_data->setRequestHook([&](const TestDataService::Request& request) {
+        if (request.path() != QLatin1String("/sync/pull"))
+            return;
+        if (++pulls == 2) {
+            MessageBox::setNextAnswer(QMessageBox::Yes);
+            clickButton(force);
+        }
+        // The rest comes in whole pages.
+        if (pulls == 3)
+            m_data->setPageSize(0);
+        if (pulls == 4)
+            busyInFollowUp = !force->isEnabled() && !syncNow->isEnabled();
+    });
+    int runsEnded = 0;
+    connect(engine, &SyncEngine::stateChanged, &screen, [&](SyncEngine::SyncState s) {
+        runsEnded += s != SyncEngine::Syncing ? 1 : 0;
+    });
+
+    engine->syncNow();
+    QTRY_COMPARE_WITH_TIMEOUT(runsEnded, 2, 10000);
+    QVERIFY(busyInFollowUp);
+    QTRY_VERIFY_WITH_TIMEOUT(force->isEnabled() && syncNow->isEnabled(), 10000);
+    QCOMPARE(engine->state(), SyncEngine::Idle);
+
+    // The first run went on from the cursor of the sign-in's run, page by
+    // page; the one that follows starts over.
+    const auto requests = m_data->requestsTo(QStringLiteral("/sync/pull"));
+    QCOMPARE(requests.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(requests.at(i).query.hasQueryItem(QStringLiteral("cursor")));
+    QVERIFY(!requests.at(3).query.hasQueryItem(QStringLiteral("cursor")));
+    QCOMPARE(requests.at(3).answerJson().value("accounts").toArray().size(), 3);
+    QVERIFY(state()->preferences()->get(QStringLiteral("syncCursor")));
 }
 
 void TestSettingsScreen::forceFullSyncAnsweredNoChangesNothing()

@@ -153,9 +153,34 @@ private slots:
         w.edit()->selectAll();
         QTest::keyClicks(&w.field, key);
         QCOMPARE(w.shown(), shown);
-        QVERIFY(!w.edit()->hasSelectedText());
-        // Between the point and the cents.
-        QCOMPARE(w.edit()->cursorPosition(), 4);
+        // The cents are selected, so typing replaces them.
+        QCOMPARE(w.edit()->selectedText(), QStringLiteral("00"));
+        QCOMPARE(w.edit()->selectionStart(), 4);
+    }
+
+    void centsTypedAfterTheDecimalKey_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<qint64>("minorUnits");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("two cents digits") << english << "12.00.34" << qint64(1234);
+        QTest::newRow("a third digit is refused") << english << "12.00.345" << qint64(1234);
+        QTest::newRow("one cents digit") << english << "12.00.5" << qint64(1250);
+        QTest::newRow("German comma") << german << "12,00,34" << qint64(1234);
+    }
+
+    void centsTypedAfterTheDecimalKey()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(qint64, minorUnits);
+        AmountWindow w(0, Largest);
+        w.field.setLocale(locale);
+        QVERIFY(w.ready());
+        w.typeOver(keys);
+        QCOMPARE(w.field.minorUnits(), minorUnits);
     }
 
     void decimalKeyWithoutPointIsTyped()
