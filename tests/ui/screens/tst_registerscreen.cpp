@@ -1889,7 +1889,7 @@ void TestRegisterScreen::rightClickOnAnotherRowKeepsTheTypedRow_data()
     QTest::newRow("new row, Delete") << "new" << "&Delete";
     QTest::newRow("existing row, menu closed") << "Alpha" << "";
     QTest::newRow("existing row, Mark Cleared") << "Alpha" << "Mark &Cleared";
-    QTest::newRow("existing row, Duplicate") << "Alpha" << "D&uplicate...";
+    QTest::newRow("existing row, Duplicate") << "Alpha" << "Du&plicate...";
     QTest::newRow("existing row, New Transaction") << "Alpha" << "&New Transaction...";
 }
 

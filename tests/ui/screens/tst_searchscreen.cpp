@@ -322,7 +322,7 @@ void TestSearchScreen::noSplitEntryForATransfer()
     const QString savings = m_fixture->addAccount(QStringLiteral("Savings"));
     TransferPair::store(m_fixture->state(), m_checking, savings, -30000);
     typeSearch(QStringLiteral("transfer to"));
-    QCOMPARE(menuEntriesFor(0), QStringList({"Show &Details...", "&Edit in Dialog...", "D&uplicate...", "Mark &Cleared",
+    QCOMPARE(menuEntriesFor(0), QStringList({"Show De&tails...", "&Edit in Dialog...", "Du&plicate...", "Mark &Cleared",
                                              "-", "&Delete..."}));
 }
 
