@@ -2836,7 +2836,7 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     </message>
     <message>
         <source>Force Full Sync</source>
-        <translation>Vollständige Synchronisierung erzwingen</translation>
+        <translation>Komplett synchronisieren</translation>
     </message>
     <message>
         <source>Backup &amp; Restore</source>

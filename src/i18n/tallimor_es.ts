@@ -1968,7 +1968,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Chk #</source>
-        <translation>N.º cheque</translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Payee</source>

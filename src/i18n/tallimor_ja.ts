@@ -1955,7 +1955,7 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>Chk #</source>
-        <translation>小切手番号</translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Payee</source>

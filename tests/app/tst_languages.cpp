@@ -268,6 +268,7 @@ void TestLanguages::preferencesWindow()
         QVERIFY(fixture.isValid());
         SettingsScreen window(fixture.state());
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         // The language names are each in their own language, whatever the
         // interface's, and the stored one is the one shown.
@@ -291,6 +292,9 @@ void TestLanguages::preferencesWindow()
             // English shows the source texts; every other language has its own.
             QCOMPARE(pages->item(i)->text(), translated.isEmpty() ? QString::fromLatin1(sources[i]) : translated);
             QCOMPARE(translated.isEmpty(), language == QLatin1String("en"));
+            // The list is as wide as its longest entry needs.
+            QVERIFY2(pages->sizeHintForIndex(pages->model()->index(i, 0)).width() <= pages->viewport()->width(),
+                     qPrintable(pages->item(i)->text()));
         }
     }
 }
