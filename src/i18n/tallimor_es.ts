@@ -1546,7 +1546,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Clr</source>
-        <translation>Comp.</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Reconciliation Complete</source>
@@ -1992,7 +1992,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Clr</source>
-        <translation>Comp.</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Payee / Memo</source>
