@@ -1,8 +1,8 @@
 // Starting a reconciliation of the account with 20,000 rows (window not
-// shown): the previous balance over every row, the statement suggestion
-// and the table of the unreconciled rows, against the shell running the
-// two reads it cannot do without, all the account's rows and its
-// unreconciled ones.
+// shown): the previous balance over the reconciled rows, the statement
+// suggestion and the table of the unreconciled rows, against the shell
+// running the window's own two reads, the reconciled rows' amounts and
+// dates and the unreconciled rows.
 #include "cases/StateCopy.h"
 #include "cases/TransactionSql.h"
 #include "lib/BenchLedger.h"
@@ -22,11 +22,11 @@ QString account()
     return BenchLedger::accountId(BenchLedger::kLargeAccount);
 }
 
-QString accountRows()
+QString reconciledRows()
 {
-    return TransactionSql::rowSelect()
-        + QStringLiteral("WHERE t.account_id = %1 AND t.deleted_at IS NULL ORDER BY t.date DESC, t.created_at DESC")
-              .arg(ShellSql::literal(account()));
+    return QStringLiteral("SELECT amount, date FROM transactions "
+                          "WHERE account_id = %1 AND deleted_at IS NULL AND reconciled = 1")
+        .arg(ShellSql::literal(account()));
 }
 
 QString unreconciledRows()
@@ -62,7 +62,7 @@ protected:
 
     Measure floor(const BenchContext& context) override
     {
-        return Measure::ofSqlite(context.ledgerPath, accountRows() + QStringLiteral(";\n") + unreconciledRows()
+        return Measure::ofSqlite(context.ledgerPath, reconciledRows() + QStringLiteral(";\n") + unreconciledRows()
                                                          + QStringLiteral(";"));
     }
 

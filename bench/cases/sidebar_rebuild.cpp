@@ -27,7 +27,7 @@ constexpr int kAccounts = 20;
 // The sidebar's two reads: TransactionRepository::liveAmountSums and the
 // accounts of AccountRepository::getAll.
 const char kBalancesSql[] =
-    "SELECT account_id, SUM(amount) FROM transactions WHERE deleted_at IS NULL GROUP BY account_id;"
+    "SELECT account_id, SUM(amount) FROM transactions NOT INDEXED WHERE deleted_at IS NULL GROUP BY account_id;"
     "SELECT * FROM accounts WHERE deleted_at IS NULL ORDER BY sort_order, name;";
 
 QString basePath(const BenchContext& context)

@@ -12,6 +12,7 @@
 #include <QuorUpdate/Version.h>
 
 #include <QDebug>
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -146,10 +147,7 @@ int Application::run()
 {
     m_state = new AppState(this);
     if (!m_state->initialize()) {
-        MessageBox::critical(nullptr, tr("Database Error"),
-                             tr("Failed to initialize the database.\n\nData directory: %1\n\n"
-                                "Please check file permissions and try again.")
-                                 .arg(Platform::dataDir()));
+        MessageBox::critical(nullptr, tr("Database Error"), databaseErrorText(m_state->database()->failure()));
         shutDown();
         return 1;
     }
@@ -165,6 +163,23 @@ int Application::run()
     const int code = exec();
     shutDown();
     return code;
+}
+
+QString Application::databaseErrorText(Database::Failure failure)
+{
+    const QString file = QDir::toNativeSeparators(Platform::databasePath());
+    switch (failure) {
+    case Database::Failure::NotALedger:
+        return tr("The ledger file %1 could not be read: it is damaged or not a ledger.").arg(file);
+    case Database::Failure::Newer:
+        return tr("The ledger file %1 was written by a newer version of the program.").arg(file);
+    case Database::Failure::None:
+    case Database::Failure::Unusable:
+        break;
+    }
+    return tr("Failed to initialize the database.\n\nData directory: %1\n\n"
+              "Please check file permissions and try again.")
+        .arg(Platform::dataDir());
 }
 
 // Leaves nothing behind the loop: the update check, then the main window

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Database.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -58,6 +60,8 @@ public:
     QTranslator* appTranslator() const { return m_appTranslator; }
 
 private:
+    // The start-up box's text for a ledger that would not open.
+    static QString databaseErrorText(Database::Failure failure);
     void showReleaseNotesOnce();
     void checkForUpdate();
     void shutDown();

@@ -108,6 +108,35 @@ QList<Transaction> TransactionRepository::getUnreconciled(const QString& account
                   {accountId});
 }
 
+std::optional<qint64> TransactionRepository::reconciledSum(const QString& accountId, QDate* lastDate) const
+{
+    QSqlQuery query(m_database->db());
+    query.setForwardOnly(true);
+    if (!SqlStatement::run(query,
+                           QStringLiteral("SELECT amount, date FROM transactions "
+                                          "WHERE account_id = ? AND deleted_at IS NULL AND reconciled = 1"),
+                           {accountId})) {
+        SqlValue::warnFailed("TransactionRepository::reconciledSum", query);
+        return std::nullopt;
+    }
+    qint64 sum = 0;
+    QString latest;
+    while (query.next()) {
+        sum = Money::saturatingAdd(sum, query.value(0).toLongLong());
+        // ISO dates order as text; only the latest is parsed.
+        const QString date = query.value(1).toString();
+        if (date > latest)
+            latest = date;
+    }
+    if (query.lastError().isValid()) {
+        SqlValue::warnFailed("TransactionRepository::reconciledSum", query);
+        return std::nullopt;
+    }
+    if (lastDate && !latest.isEmpty())
+        *lastDate = SqlValue::readDate(latest);
+    return sum;
+}
+
 QList<Transaction> TransactionRepository::getPending() const
 {
     return select(QStringLiteral("WHERE t.sync_status = 'pending'"), {});
@@ -235,7 +264,9 @@ QHash<QString, qint64> TransactionRepository::liveAmountSums() const
     QHash<QString, qint64> sums;
     QSqlQuery query(m_database->db());
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions "
+    // Every row is read: a scan of the table in its own order is over twice
+    // as fast as walking the account index and looking each row up.
+    if (query.exec(QStringLiteral("SELECT account_id, SUM(amount) FROM transactions NOT INDEXED "
                                   "WHERE deleted_at IS NULL GROUP BY account_id"))) {
         while (query.next())
             sums.insert(query.value(0).toString(), query.value(1).toLongLong());

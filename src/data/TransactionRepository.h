@@ -29,6 +29,10 @@ public:
     QList<Transaction> getByAccount(const QString& accountId) const;
     QList<Transaction> getUnreconciled(const QString& accountId) const;
     QList<Transaction> getPending() const;
+    // The sum of the account's live reconciled rows, held at the 64-bit
+    // bounds, and the latest of their dates (left alone when there are
+    // none); nullopt when they cannot be read.
+    std::optional<qint64> reconciledSum(const QString& accountId, QDate* lastDate = nullptr) const;
 
     // Stores the record as given (a new row of the user's, or a pulled one).
     bool insert(const Transaction& transaction);

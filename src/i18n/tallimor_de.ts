@@ -157,6 +157,14 @@ Datenverzeichnis: %1
 
 Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: Sie ist beschädigt oder kein Datenbestand dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>Die Datei %1 des Datenbestands wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -313,6 +321,21 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
     <message>
         <source>Transfer</source>
         <translation>Umbuchung</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryItems</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (gelöscht)</translation>
+    </message>
+    <message>
+        <source>No category named &quot;%1&quot;</source>
+        <translation>Keine Kategorie namens „%1“</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Unbekannte Kategorie</translation>
     </message>
 </context>
 <context>
@@ -3021,6 +3044,10 @@ Fortfahren?</translation>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>Das Konto konnte nicht wiederhergestellt werden. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Erster Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartDateEdit</name>
@@ -3347,10 +3374,6 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (gelöscht)</translation>
     </message>
     <message>
         <source>—Split—</source>

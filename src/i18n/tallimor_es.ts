@@ -157,6 +157,14 @@ Carpeta de datos: %1
 
 Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>No se pudo leer el archivo del libro contable %1: está dañado o no es un libro contable.</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>El archivo del libro contable %1 fue escrito por una versión más reciente del programa.</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -313,6 +321,21 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     <message>
         <source>Transfer</source>
         <translation>Transferencia</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryItems</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (eliminada)</translation>
+    </message>
+    <message>
+        <source>No category named &quot;%1&quot;</source>
+        <translation>No hay ninguna categoría llamada «%1»</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Categoría desconocida</translation>
     </message>
 </context>
 <context>
@@ -3021,6 +3044,10 @@ Se produjeron %n errores.</numerusform>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>No se pudo restaurar la cuenta. No se cambió nada.</translation>
     </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Primer error: %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartDateEdit</name>
@@ -3347,10 +3374,6 @@ Se eliminarán ambos lados de la transferencia.</translation>
     <message>
         <source>(none)</source>
         <translation>(ninguna)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (eliminada)</translation>
     </message>
     <message>
         <source>—Split—</source>

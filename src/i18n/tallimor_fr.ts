@@ -157,6 +157,14 @@ Dossier des données&#xa0;: %1
 
 Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>Le fichier de registre %1 n’a pas pu être lu : il est endommagé ou n’est pas un registre.</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>Le fichier de registre %1 a été écrit par une version plus récente du programme.</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -313,6 +321,21 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     <message>
         <source>Transfer</source>
         <translation>Virement</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryItems</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (supprimée)</translation>
+    </message>
+    <message>
+        <source>No category named &quot;%1&quot;</source>
+        <translation>Aucune catégorie nommée « %1 »</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Catégorie inconnue</translation>
     </message>
 </context>
 <context>
@@ -3021,6 +3044,10 @@ Continuer&#xa0;?</translation>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>Le compte n&apos;a pas pu être restauré. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>Première erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartDateEdit</name>
@@ -3347,10 +3374,6 @@ Les deux côtés du virement seront supprimés.</translation>
     <message>
         <source>(none)</source>
         <translation>(aucune)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (supprimée)</translation>
     </message>
     <message>
         <source>—Split—</source>

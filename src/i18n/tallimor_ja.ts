@@ -157,6 +157,14 @@ Please check file permissions and try again.</source>
 
 ファイルのアクセス権を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
+        <translation>台帳ファイル %1 を読み込めませんでした。ファイルが破損しているか、台帳ではありません。</translation>
+    </message>
+    <message>
+        <source>The ledger file %1 was written by a newer version of the program.</source>
+        <translation>台帳ファイル %1 は、より新しいバージョンのプログラムで書き込まれています。</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -313,6 +321,21 @@ Please check file permissions and try again.</source>
     <message>
         <source>Transfer</source>
         <translation>振替</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryItems</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (削除済み)</translation>
+    </message>
+    <message>
+        <source>No category named &quot;%1&quot;</source>
+        <translation>「%1」という名前のカテゴリはありません</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>不明なカテゴリ</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3028,10 @@ Continue?</source>
         <source>The account could not be restored. Nothing was changed.</source>
         <translation>口座を復元できませんでした。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>First error: %1</source>
+        <translation>最初のエラー: %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartDateEdit</name>
@@ -3329,10 +3356,6 @@ Both sides of the transfer will be deleted.</source>
     <message>
         <source>(none)</source>
         <translation>(なし)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (削除済み)</translation>
     </message>
     <message>
         <source>—Split—</source>

@@ -133,22 +133,8 @@ BackupRestorer::BackupRestorer(Database* database, ImportMode mode)
 BackupResult BackupRestorer::run(const QByteArray& data)
 {
     const ZipReader zip(data);
-    if (zip.status() == ZipReader::Status::Failed) {
-        m_result.errors << tr("Failed to open ZIP archive");
-        return m_result;
-    }
-    // A truncated or overwritten file has no directory to find entries in;
-    // saying its manifest is missing would send the user looking for the
-    // wrong fault.
-    if (zip.status() == ZipReader::Status::NotZip || data.isEmpty()) {
-        m_result.errors << tr("Invalid backup: not a readable ZIP archive");
-        return m_result;
-    }
-    if (!readManifest(zip))
-        return m_result;
-
-    const QList<QList<Entry>> entries = entriesByTable(zip);
-    if (!checkTotalSize(zip, entries))
+    QList<QList<Entry>> entries;
+    if (!acceptArchive(zip, data.isEmpty(), &entries))
         return m_result;
 
     // One transaction for the whole restore (nested when the caller holds
@@ -159,6 +145,32 @@ BackupResult BackupRestorer::run(const QByteArray& data)
         restoreTable(tables.at(i), zip, entries.at(i));
     finish(restore);
     return m_result;
+}
+
+QString BackupRestorer::check(const QByteArray& data)
+{
+    const ZipReader zip(data);
+    QList<QList<Entry>> entries;
+    return acceptArchive(zip, data.isEmpty(), &entries) ? QString() : m_result.errors.value(0);
+}
+
+bool BackupRestorer::acceptArchive(const ZipReader& zip, bool empty, QList<QList<Entry>>* entries)
+{
+    if (zip.status() == ZipReader::Status::Failed) {
+        m_result.errors << tr("Failed to open ZIP archive");
+        return false;
+    }
+    // A truncated or overwritten file has no directory to find entries in;
+    // saying its manifest is missing would send the user looking for the
+    // wrong fault.
+    if (zip.status() == ZipReader::Status::NotZip || empty) {
+        m_result.errors << tr("Invalid backup: not a readable ZIP archive");
+        return false;
+    }
+    if (!readManifest(zip))
+        return false;
+    *entries = entriesByTable(zip);
+    return checkTotalSize(zip, *entries);
 }
 
 bool BackupRestorer::readManifest(const ZipReader& zip)

@@ -27,6 +27,9 @@ public:
     BackupRestorer(Database* database, ImportMode mode);
 
     BackupResult run(const QByteArray& data);
+    // The reason run() would refuse the archive as a whole before reading
+    // any row (not a ZIP, no manifest, too large), or an empty text.
+    QString check(const QByteArray& data);
 
     // A column of the target table; only keys equal to one are written,
     // and only with a value its kind takes.
@@ -62,6 +65,9 @@ private:
         QString reason;
     };
 
+    // The checks of the archive as a whole; false with the reason as the
+    // result's one error.
+    bool acceptArchive(const ZipReader& zip, bool empty, QList<QList<Entry>>* entries);
     bool readManifest(const ZipReader& zip);
     bool checkTotalSize(const ZipReader& zip, const QList<QList<Entry>>& entries);
     QList<QList<Entry>> entriesByTable(const ZipReader& zip) const;

@@ -122,3 +122,10 @@ BackupResult BackupService::importBackup(const QByteArray& data, ImportMode mode
     BackupRestorer restorer(m_database, mode);
     return restorer.run(data);
 }
+
+QString BackupService::checkBackup(const QByteArray& data)
+{
+    // The mode plays no part before the rows are read.
+    BackupRestorer restorer(m_database, ImportMode::SkipExisting);
+    return restorer.check(data);
+}

@@ -30,6 +30,9 @@ public:
     // are bounded, and it names neither tables nor columns that the ledger
     // does not have. Every outcome is in the result.
     BackupResult importBackup(const QByteArray& data, ImportMode mode);
+    // Why importBackup would refuse the archive before importing anything,
+    // in its own words, or an empty text; the ledger is not touched.
+    QString checkBackup(const QByteArray& data);
 
 private:
     QString addTable(ZipWriter& zip, const BackupFormat::Table& table, int* count);

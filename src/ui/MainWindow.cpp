@@ -125,8 +125,13 @@ void MainWindow::createRegisterPage()
         if (refreshesRegister(key))
             m_registerPage->refresh();
     });
+    // Every writer announces its account: another window, a posting, a sync.
     connect(m_state->transactions(), &TransactionRepository::transactionsChanged, this,
-            [this] { m_sidebar->scheduleRebuild(); });
+            [this](const QString& accountId) {
+                m_sidebar->scheduleRebuild();
+                if (accountId.isEmpty() || accountId == m_registerPage->accountId())
+                    m_registerPage->refreshWhenIdle();
+            });
 }
 
 void MainWindow::createWelcomePage()
@@ -435,8 +440,13 @@ void MainWindow::showSettingsWindow()
 {
     SecondaryWindows::showSingle<SettingsScreen>(m_state, tr("Preferences"), QSize(500, 550), this,
                                                  [this](SettingsScreen* settings) {
+                                                     // A backup import writes with statements of
+                                                     // its own and announces only this.
                                                      connect(settings, &SettingsScreen::deletedAccountRestored, this,
-                                                             [this] { refreshAccountList(); });
+                                                             [this] {
+                                                                 refreshAccountList();
+                                                                 m_registerPage->refresh();
+                                                             });
                                                  });
 }
 

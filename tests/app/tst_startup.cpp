@@ -9,6 +9,9 @@
 #include <QuorUpdate/UpdateDialog.h>
 #include <QuorUpdate/WhatsNewDialog.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -16,12 +19,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +56,8 @@ private slots:
     void cleanup();
     void runShowsWindowAndEndsWithZero();
     void unusableDataDirectory();
+    void ledgerFileThatIsNoLedgerIsLeftAlone_data();
+    void ledgerFileThatIsNoLedgerIsLeftAlone();
     void releaseNotesOncePerVersion_data();
     void releaseNotesOncePerVersion();
     void updateOfferedOncePerVersion_data();
@@ -61,6 +69,9 @@ private:
     int run(const std::function<void()>& whileRunning);
     void setPreference(const QString& key, const QString& value);
     QString preference(const QString& key);
+    QString ledgerPath() const { return m_dataDir->filePath(QStringLiteral("tallimor.db")); }
+    // Leaves in the data folder what the row names instead of a ledger.
+    bool placeLedgerFile(const QString& kind);
 
     Application* app() const { return static_cast<Application*>(QCoreApplication::instance()); }
 
@@ -149,6 +160,101 @@ void TestStartup::unusableDataDirectory()
                                       "Please check file permissions and try again.")
                            .arg(dir));
     // The loop did not run, so the timer queued for it is dropped here.
+    QCoreApplication::processEvents();
+}
+
+bool TestStartup::placeLedgerFile(const QString& kind)
+{
+    if (kind == QLatin1String("folder"))
+        return QDir(m_dataDir->path()).mkdir(QStringLiteral("tallimor.db"));
+    if (kind == QLatin1String("notes")) {
+        QFile file(ledgerPath());
+        return file.open(QIODevice::WriteOnly) && file.write("These are my notes, not a ledger.\n") > 0;
+    }
+    if (kind == QLatin1String("read-only")) {
+        {
+            AppState state;
+            if (!state.initialize())
+                return false;
+        }
+        return QFile::setPermissions(ledgerPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    if (kind != QLatin1String("foreign")) {
+        // A ledger as this program leaves it, closed.
+        AppState state;
+        if (!state.initialize())
+            return false;
+    }
+    if (kind == QLatin1String("damaged")) {
+        // Garbage over the table of tables, just after the file header.
+        QFile file(ledgerPath());
+        return file.open(QIODevice::ReadWrite) && file.seek(100) && file.write(QByteArray(400, '\xa5')) == 400;
+    }
+    const QStringList statements = kind == QLatin1String("foreign")
+        ? QStringList{QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)"),
+                      QStringLiteral("INSERT INTO notes (text) VALUES ('milk')")}
+        : kind == QLatin1String("table missing") ? QStringList{QStringLiteral("DROP TABLE reconciliations")}
+                                                 : QStringList{QStringLiteral("INSERT INTO schema_version (version, "
+                                                                              "name) VALUES (99, 'from the future')")};
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
+        db.setDatabaseName(ledgerPath());
+        ok = db.open();
+        for (const QString& statement : statements)
+            ok = ok && QSqlQuery(db).exec(statement);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+    return ok;
+}
+
+void TestStartup::ledgerFileThatIsNoLedgerIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    const QString damaged = QStringLiteral("The ledger file %1 could not be read: it is damaged or not a ledger.");
+    QTest::newRow("not an SQLite file") << "notes" << damaged;
+    QTest::newRow("damaged table of tables") << "damaged" << damaged;
+    QTest::newRow("another program's database") << "foreign" << damaged;
+    QTest::newRow("a ledger table missing") << "table missing" << damaged;
+    QTest::newRow("newer schema") << "newer"
+                                  << QStringLiteral("The ledger file %1 was written by a newer version of the program.");
+    const QString permissions = QStringLiteral("Failed to initialize the database.\n\nData directory: %2\n\n"
+                                               "Please check file permissions and try again.");
+    QTest::newRow("a folder in its place") << "folder" << permissions;
+    QTest::newRow("a read-only file") << "read-only" << permissions;
+}
+
+void TestStartup::ledgerFileThatIsNoLedgerIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    if (kind == QLatin1String("read-only") && geteuid() == 0)
+        QSKIP("the superuser writes to read-only files");
+    QVERIFY(placeLedgerFile(kind));
+    const auto snapshot = [this] {
+        QStringList entries;
+        const QDir dir(m_dataDir->path());
+        for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            QFile file(entry.filePath());
+            const QByteArray bytes = entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            entries << entry.fileName() + QLatin1Char(' ') + QString::fromLatin1(bytes.toBase64());
+        }
+        return entries;
+    };
+    const QStringList before = snapshot();
+
+    bool loopRan = false;
+    QCOMPARE(run([&] { loopRan = true; }), 1);
+    QVERIFY(!loopRan);
+    QVERIFY(!app()->mainWindow());
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    const MessageBox::Shown box = MessageBox::lastShown();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.title, QStringLiteral("Database Error"));
+    QCOMPARE(box.text, text.replace(QLatin1String("%1"), ledgerPath()).replace(QLatin1String("%2"), m_dataDir->path()));
+    QCOMPARE(snapshot(), before);
     QCoreApplication::processEvents();
 }
 

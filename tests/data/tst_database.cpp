@@ -92,6 +92,7 @@ private slots:
     void failedCommitKeepsEarlierVersion();
     void upgradeFromVersion1DatesReconciliations();
     void openFailure();
+    void inMemoryLedgerOpens();
     void beginFailureIsReported();
 };
 
@@ -376,6 +377,8 @@ void TestDatabase::failingMigrationKeepsEarlierVersion()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 3);
     QVERIFY(failed.at(0).at(1).toString().contains(QLatin1String("duplicate column")));
+    // A schema the script does not fit is a damaged ledger, not a locked door.
+    QCOMPARE(database.failure(), Database::Failure::NotALedger);
     QCOMPARE(column(database.db(), QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringList{"2"});
     // 4 and 5 were not attempted.
     QVERIFY(!tableInfo(database.db(), QStringLiteral("recurring_transactions")).join(' ').contains("interval_count"));
@@ -402,6 +405,7 @@ void TestDatabase::failedCommitKeepsEarlierVersion()
     QCOMPARE(applied.count(), 0);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 3);
+    QCOMPARE(database.failure(), Database::Failure::Unusable);
     // Rolled back whole: no record, no column, no guard row, no open transaction.
     QCOMPARE(column(database.db(), QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringList{"2"});
     QVERIFY(!tableInfo(database.db(), QStringLiteral("recurring_transactions")).join(' ').contains("lead_days"));
@@ -443,6 +447,18 @@ void TestDatabase::openFailure()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Failed to open database:")));
     QVERIFY(!database.open(dir.filePath(QStringLiteral("missing/dir/tallimor.db"))));
     QVERIFY(!database.isOpen());
+    QCOMPARE(database.failure(), Database::Failure::Unusable);
+}
+
+// The fuzz targets restore into SQLite's in-memory database, which has no
+// file or folder to check.
+void TestDatabase::inMemoryLedgerOpens()
+{
+    Database database;
+    QVERIFY(database.open(QStringLiteral(":memory:")));
+    QVERIFY(database.runMigrations());
+    QCOMPARE(database.failure(), Database::Failure::None);
+    QCOMPARE(column(database.db(), QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringList{"5"});
 }
 
 void TestDatabase::beginFailureIsReported()

@@ -263,6 +263,7 @@ private slots:
             backup = BackupService(ledger.database()).exportBackup().archive;
         }
         TempLedger target;
+        QCOMPARE(BackupService(target.database()).checkBackup(backup), QString());
         const BackupResult result = BackupService(target.database()).importBackup(backup, ImportMode::SkipExisting);
         QCOMPARE(result.errors, QStringList());
         QCOMPARE(counts(result), QString("2 2 3 2 1 1 / 0 0 0 0 0 0"));
@@ -432,6 +433,8 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QString, error);
         TempLedger ledger;
+        // The check gives the same reason without touching the ledger.
+        QCOMPARE(BackupService(ledger.database()).checkBackup(data), error);
         const BackupResult result = BackupService(ledger.database()).importBackup(data, ImportMode::Replace);
         QCOMPARE(result.errors, QStringList{error});
         QCOMPARE(counts(result), QString("0 0 0 0 0 0 / 0 0 0 0 0 0"));

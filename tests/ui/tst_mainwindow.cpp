@@ -7,6 +7,7 @@
 #include "data/RecurringRepository.h"
 #include "models/RecurringTransaction.h"
 #include "services/RecurringService.h"
+#include "data/TransactionRepository.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/TestDataService.h"
@@ -17,6 +18,9 @@
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/dialogs/AccountFormDialog.h"
+#include "ui/TransactionActions.h"
+#include "ui/dialogs/TransactionFormDialog.h"
+#include "ui/widgets/SmartAmountField.h"
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
@@ -35,7 +39,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -160,6 +166,8 @@ private slots:
     void reportsWindowOpenedTwice();
     void searchWindowFocusesItsField();
     void importCompletedRefreshesRegisterAndSidebar();
+    void registerFollowsWritesElsewhere_data();
+    void registerFollowsWritesElsewhere();
     void preferencesWindowRestoresIntoSidebar();
     void geometryAndSplitterKept();
     void keyboardShortcutsBox();
@@ -628,6 +636,74 @@ void TestMainWindow::importCompletedRefreshesRegisterAndSidebar()
     for (const QLabel* label : labels)
         listed = listed || label->text().contains(QStringLiteral("Household Checking"));
     QVERIFY(listed);
+}
+
+void TestMainWindow::registerFollowsWritesElsewhere_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("balance");
+    QTest::newRow("search window edit") << "search" << "$70.00";
+    QTest::newRow("another window's new row") << "store" << "$55.00";
+    QTest::newRow("write to another account") << "other" << "$80.00";
+    QTest::newRow("backup import") << "backup" << "$65.00";
+}
+
+// The register's Balance and totals are those of the ledger, as the
+// sidebar's, whichever window or run wrote to its account.
+void TestMainWindow::registerFollowsWritesElsewhere()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, balance);
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 10000);
+    const QString savings = m_fixture->addAccount(QStringLiteral("Savings"));
+    const QString rowId = m_fixture->addTransaction(id, "2024-03-01", "Cedar Market", -2000);
+    MainWindow window(state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.selectAccount(id);
+    const auto registerBalance = [&window] {
+        return window.registerPage()->findChild<QLabel*>(QStringLiteral("balanceValue"))->text();
+    };
+    QCOMPARE(registerBalance(), QStringLiteral("$80.00"));
+
+    if (writer == QLatin1String("search")) {
+        action(window, "findAction")->trigger();
+        auto* search = window.findChild<SearchScreen*>();
+        const int searches = search->searchCount();
+        QTest::keyClicks(search->findChild<QLineEdit*>(QStringLiteral("searchEdit")), QStringLiteral("Cedar"));
+        QTRY_VERIFY(search->searchCount() > searches);
+        auto* results = search->findChild<QTableView*>(QStringLiteral("resultView"));
+        QCOMPARE(results->model()->rowCount(), 1);
+        DialogDriver::whenShown<TransactionFormDialog>([](TransactionFormDialog* form) {
+            auto* amount = form->findChild<SmartAmountField*>(QStringLiteral("amountField"));
+            amount->selectAll();
+            QTest::keyClicks(amount, QStringLiteral("30.00"));
+            form->accept();
+        });
+        // A double-click as a person makes it: a click, then the second press.
+        const QPoint cell = results->visualRect(results->model()->index(0, 2)).center();
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, cell);
+    } else if (writer == QLatin1String("store")) {
+        Transaction t = *state->transactions()->getById(rowId);
+        t.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        t.amount = -2500;
+        QVERIFY(TransactionActions::storeNew(state, t, QString(), {}, nullptr));
+    } else if (writer == QLatin1String("other")) {
+        m_fixture->addTransaction(savings, "2024-03-01", "Interest", 500);
+        QVERIFY(state->transactions()->softDelete(m_fixture->addTransaction(savings, "2024-03-02", "Fee", -100)));
+    } else {
+        // A restore writes with its own statements; only the window's signal tells.
+        QSqlQuery query(state->database()->db());
+        QVERIFY(query.exec(QStringLiteral("UPDATE transactions SET amount = -3500")));
+        action(window, "preferencesAction")->trigger();
+        emit window.findChild<SettingsScreen*>()->deletedAccountRestored();
+    }
+
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QTRY_COMPARE(list->itemWidget(list->item(0))->findChild<QLabel*>(QStringLiteral("accountBalance"))->text(), balance);
+    QTRY_COMPARE(registerBalance(), balance);
 }
 
 void TestMainWindow::preferencesWindowRestoresIntoSidebar()

@@ -93,6 +93,9 @@ private slots:
     void refusalReopensTheSameForm();
     void transferInSplitMode();
     void uncategorizedSplitLineAsksForACategory();
+    void unknownCategoryKeepsTheFormOpen_data();
+    void unknownCategoryKeepsTheFormOpen();
+    void categoryTypedOverASplitLine();
     void duplicateOfCounterpartMakesNewPair();
     void duplicateOfTransferToDeletedAccount();
     void duplicateOfTransferToUnreadableAccount();
@@ -107,6 +110,10 @@ private slots:
     void editOfARowDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
     void editSplitsRefusesATransfer();
+    void editKeepsAnAmountBeyondTheFormsBound_data();
+    void editKeepsAnAmountBeyondTheFormsBound();
+    void splitLinesKeepAmountsBeyondTheFormsBound_data();
+    void splitLinesKeepAmountsBeyondTheFormsBound();
     void splitWithALineTheOtherWayKeepsItsAmount_data();
     void splitWithALineTheOtherWayKeepsItsAmount();
     void toggleCleared();
@@ -314,6 +321,76 @@ void TestTransactionActions::transferInSplitMode()
     QVERIFY(source.isSplit);
     QCOMPARE(source.payee, QStringLiteral("Transfer to Savings"));
     QCOMPARE(rowCount("split_lines"), 0);
+}
+
+void TestTransactionActions::unknownCategoryKeepsTheFormOpen_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::newRow("single category") << false;
+    QTest::newRow("split line") << true;
+}
+
+// "Salary" where only "Salary / Wages" exists: OK is refused with the form
+// still open and filled in; the corrected text is stored.
+void TestTransactionActions::unknownCategoryKeepsTheFormOpen()
+{
+    QFETCH(bool, split);
+    bool stillOpen = false;
+    QString payeeKept;
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        fill(form, QStringLiteral("Employer"), 250000, false);
+        if (split)
+            splitButton(form)->click();
+        QComboBox* box = split ? lineCategory(splitLines(form), 0) : category(form);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("Salary"));
+        form->accept();
+        stillOpen = form->isVisible();
+        payeeKept = payee(form)->text();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("Salary / Wages"));
+        form->accept();
+    });
+    QVERIFY(TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr));
+
+    QVERIFY(stillOpen);
+    QCOMPARE(payeeKept, QStringLiteral("Employer"));
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Unknown Category"));
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("No category named \"Salary\""));
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);
+    const QString wages = m_state->categories()->getByName(QStringLiteral("Salary / Wages"))->id;
+    const Transaction t = stored(rowIdsInStoredOrder().value(0));
+    QCOMPARE(t.amount, qint64(250000));
+    if (split)
+        QCOMPARE(m_state->splitLines()->getByTransaction(t.id).value(0).categoryId, wages);
+    else
+        QCOMPARE(t.categoryId, wages);
+}
+
+void TestTransactionActions::categoryTypedOverASplitLine()
+{
+    const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
+    const QString utilities = m_state->categories()->getByName(QStringLiteral("Utilities"))->id;
+    Transaction split = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Market", -3000));
+    split.isSplit = true;
+    QVERIFY(m_state->transactions()->update(split));
+    SplitLine line = splitLine(groceries, -3000);
+    line.transactionId = split.id;
+    QVERIFY(m_state->splitLines()->insert(line));
+
+    QString shown;
+    DialogDriver::whenShown<SplitEditorDialog>([&shown](SplitEditorDialog* dialog) {
+        QComboBox* box = lineCategory(dialog->findChild<SplitLinesWidget*>(), 0);
+        shown = box->currentText();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("Utilities"));
+        dialog->accept();
+    });
+    QVERIFY(TransactionActions::editSplits(m_state, split, nullptr));
+
+    QCOMPARE(shown, QStringLiteral("Groceries"));
+    QCOMPARE(m_state->splitLines()->getByTransaction(split.id).value(0).categoryId, utilities);
 }
 
 void TestTransactionActions::uncategorizedSplitLineAsksForACategory()
@@ -727,6 +804,81 @@ void TestTransactionActions::editSplitsRefusesATransfer()
     QCOMPARE(MessageBox::lastShown().text, QStringLiteral("A transfer can't be split across categories"));
     QCOMPARE(stored(transfer.id).isSplit, false);
     QCOMPARE(rowCount("split_lines"), 0);
+}
+
+void TestTransactionActions::editKeepsAnAmountBeyondTheFormsBound_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("held");
+    QTest::newRow("dollar payment") << "USD" << qint64(-15000000000);
+    QTest::newRow("yen deposit") << "JPY" << qint64(250000000);
+}
+
+// An import or a sync can store more than a form takes; changing only the
+// memo must write the amount back as it was.
+void TestTransactionActions::editKeepsAnAmountBeyondTheFormsBound()
+{
+    QFETCH(QString, currency);
+    QFETCH(qint64, held);
+    const QString account = m_fixture->addAccount(QStringLiteral("Broker"), 0, currency);
+    const Transaction before = stored(m_fixture->addTransaction(account, "2024-03-01", "Settlement", held));
+    bool readOnly = false;
+    acceptNextForm([&readOnly](TransactionFormDialog* form) {
+        readOnly = amount(form)->isReadOnly();
+        memo(form)->setFocus();
+        QTest::keyClicks(memo(form), QStringLiteral("house sale"));
+    });
+    QVERIFY(TransactionActions::editInDialog(m_state, before, nullptr));
+
+    QVERIFY(readOnly);
+    const Transaction after = stored(before.id);
+    QCOMPARE(after.memo, QStringLiteral("house sale"));
+    QCOMPARE(after.amount, held);
+}
+
+void TestTransactionActions::splitLinesKeepAmountsBeyondTheFormsBound_data()
+{
+    QTest::addColumn<bool>("inForm");
+    QTest::newRow("edit form") << true;
+    QTest::newRow("split editor") << false;
+}
+
+void TestTransactionActions::splitLinesKeepAmountsBeyondTheFormsBound()
+{
+    QFETCH(bool, inForm);
+    const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
+    const QString rent = m_state->categories()->getByName(QStringLiteral("Electric"))->id;
+    Transaction split = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Builder", -15000001000));
+    split.isSplit = true;
+    QVERIFY(m_state->transactions()->update(split));
+    for (const auto& [category, amount] : {std::pair{groceries, qint64(-15000000000)}, std::pair{rent, qint64(-1000)}}) {
+        SplitLine line = splitLine(category, amount);
+        line.transactionId = split.id;
+        QVERIFY(m_state->splitLines()->insert(line));
+    }
+
+    const auto typeMemo = [](SplitLinesWidget* lines) {
+        QVERIFY(lineAmount(lines, 0)->isReadOnly() != lineAmount(lines, 1)->isReadOnly());
+        QTableWidgetItem* memoCell = lines->table()->item(0, 2);
+        memoCell->setText(QStringLiteral("deposit"));
+    };
+    if (inForm) {
+        acceptNextForm([&typeMemo](TransactionFormDialog* form) { typeMemo(splitLines(form)); });
+        QVERIFY(TransactionActions::editInDialog(m_state, split, nullptr));
+    } else {
+        DialogDriver::whenShown<SplitEditorDialog>([&typeMemo](SplitEditorDialog* dialog) {
+            typeMemo(dialog->findChild<SplitLinesWidget*>());
+            dialog->accept();
+        });
+        QVERIFY(TransactionActions::editSplits(m_state, split, nullptr));
+    }
+
+    QCOMPARE(stored(split.id).amount, qint64(-15000001000));
+    QList<qint64> amounts;
+    for (const SplitLine& line : m_state->splitLines()->getByTransaction(split.id))
+        amounts << line.amount;
+    std::sort(amounts.begin(), amounts.end());
+    QCOMPARE(amounts, (QList<qint64>{-15000000000, -1000}));
 }
 
 void TestTransactionActions::splitWithALineTheOtherWayKeepsItsAmount_data()

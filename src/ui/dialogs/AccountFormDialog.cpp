@@ -2,7 +2,6 @@
 
 #include "app/Style.h"
 #include "ui/widgets/SmartAmountField.h"
-#include "util/Money.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The largest starting balance in whole units; a currency without minor
-// units stops at the last whole unit below it.
-constexpr double kMaxBalance = 99999999.99;
-constexpr double kMaxWholeBalance = 99999999.0;
 
 void selectByData(QComboBox* box, const QString& data)
 {
@@ -81,6 +75,7 @@ void AccountFormDialog::setupUi()
 
     m_balanceField = new SmartAmountField;
     m_balanceField->setObjectName(QStringLiteral("startingBalanceField"));
+    m_balanceField->setSigned(true);
     form->addRow(tr("Starting &Balance:"), m_balanceField);
     applyCurrency();
     m_balanceField->setValue(0);
@@ -117,9 +112,6 @@ void AccountFormDialog::applyCurrency()
 {
     const Currency currency = currencyFromString(m_currencyCombo->currentData().toString());
     m_balanceField->setCurrency(currency);
-    // Set after the decimals: fewer decimals would round the bounds up.
-    const double max = Money::isZeroDecimal(currency) ? kMaxWholeBalance : kMaxBalance;
-    m_balanceField->setRange(-max, max);
 }
 
 void AccountFormDialog::populateFromAccount(const Account& account)

@@ -119,7 +119,6 @@ void RecurringFormDialog::setupUi()
     m_amount = new SmartAmountField(this);
     m_amount->setObjectName(QStringLiteral("amountField"));
     m_amount->setCurrency(Currency::USD);
-    m_amount->setRange(0, 99999999.99);
     m_form->addRow(tr("Amount:"), m_amount);
 
     m_category = new QComboBox(this);
@@ -277,12 +276,8 @@ void RecurringFormDialog::onAccountChanged()
     // The amount is typed in the selected account's currency.
     const std::optional<Account> account = m_state->accounts()->getById(accountId);
     const Currency currency = account ? account->currency : Currency::USD;
-    if (currency != m_amount->currency()) {
-        const double value = m_amount->value();
+    if (currency != m_amount->currency())
         m_amount->setCurrency(currency);
-        m_amount->setRange(0, 99999999.99);
-        m_amount->setValue(value);
-    }
 }
 
 void RecurringFormDialog::updateIntervalSuffix()
@@ -324,8 +319,10 @@ void RecurringFormDialog::populateFromRecurring(const RecurringTransaction& item
     m_amount->setMinorUnits(Money::abs(item.amount));
     m_payee->setText(item.payee);
     m_memo->setText(item.memo);
-    if (!item.categoryId.isEmpty())
+    if (!item.categoryId.isEmpty()) {
+        CategoryItems::ensureListed(m_category, m_state->categories(), item.categoryId);
         selectByData(m_category, item.categoryId);
+    }
 
     selectByData(m_frequency, frequencyToString(item.frequency));
     m_interval->setValue(item.intervalCount);
@@ -344,6 +341,15 @@ void RecurringFormDialog::populateFromRecurring(const RecurringTransaction& item
     m_active->setChecked(item.isActive);
 }
 
+void RecurringFormDialog::accept()
+{
+    if (!CategoryItems::resolve(m_category, m_state->categories()->getAll())) {
+        CategoryItems::warnUnknown(this, m_category->currentText());
+        return;
+    }
+    QDialog::accept();
+}
+
 RecurringTransaction RecurringFormDialog::recurring() const
 {
     RecurringTransaction item = m_original;
@@ -357,7 +363,7 @@ RecurringTransaction RecurringFormDialog::recurring() const
     item.memo = m_memo->text().trimmed();
     const qint64 magnitude = m_amount->minorUnits();
     item.amount = m_payment->isChecked() ? -magnitude : magnitude;
-    item.categoryId = m_category->currentData().toString();
+    item.categoryId = CategoryItems::resolve(m_category, m_state->categories()->getAll()).value_or(QString());
     item.frequency = frequencyFromString(m_frequency->currentData().toString());
     item.intervalCount = m_interval->value();
     item.semimonthlyDay1 = m_day1->currentData().toInt();

@@ -33,6 +33,11 @@ public:
 
     RecurringTransaction recurring() const;
 
+public slots:
+    // Refuses a category text that names no category, keeping the form
+    // open with everything typed.
+    void accept() override;
+
 private:
     enum class Mode { New, Edit, Seed };
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/SplitEditorDialog.h"
 
 #include "app/Style.h"
+#include "ui/widgets/CategoryItems.h"
 #include "ui/widgets/SplitLinesWidget.h"
 #include "util/Money.h"
 
@@ -49,6 +50,16 @@ SplitEditorDialog::SplitEditorDialog(AppState* state, qint64 total, const QList<
 QList<SplitLine> SplitEditorDialog::splitLines() const
 {
     return m_lines->lines(m_total < 0 ? -1 : 1);
+}
+
+void SplitEditorDialog::accept()
+{
+    const QString unknown = m_lines->unknownCategoryText();
+    if (!unknown.isEmpty()) {
+        CategoryItems::warnUnknown(this, unknown);
+        return;
+    }
+    QDialog::accept();
 }
 
 void SplitEditorDialog::updateRemaining()

@@ -11,8 +11,9 @@ class QLabel;
 class SplitLinesWidget;
 
 // Edits the split lines of a saved transaction against its fixed total and
-// shows how much is still unallocated. Never blocks OK: lines that do not
-// add up are returned as they are.
+// shows how much is still unallocated. Lines that do not add up are
+// returned as they are; OK is refused only for a category text that names
+// no category.
 class SplitEditorDialog : public QDialog
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 
 public slots:
     void updateRemaining();
+    void accept() override;
 
 private:
     AppState* m_state;

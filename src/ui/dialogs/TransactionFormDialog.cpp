@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr double kMaximumAmount = 99999999.99;
 constexpr int kSplitMinimumWidth = 640;
 constexpr int kSplitMinimumHeight = 540;
 
@@ -89,7 +88,6 @@ void TransactionFormDialog::setupUi()
     m_amount = new SmartAmountField(this);
     m_amount->setObjectName(QStringLiteral("amountField"));
     m_amount->setCurrency(m_currency);
-    m_amount->setRange(0, kMaximumAmount);
     form->addRow(tr("Amount:"), m_amount);
 
     form->addRow(tr("Category:"), buildCategoryRow());
@@ -207,23 +205,6 @@ void TransactionFormDialog::populateCategories()
     m_category->setCurrentIndex(0);
 }
 
-void TransactionFormDialog::ensureCategoryPresent(const QString& id)
-{
-    if (id.isEmpty() || m_category->findData(id) >= 0)
-        return;
-    const std::optional<Category> category = m_state->categories()->getById(id);
-    if (!category)
-        return;
-    QString text = category->name;
-    if (category->hasParent()) {
-        if (const std::optional<Category> parent = m_state->categories()->getById(category->parentId))
-            text = QStringLiteral("%1 > %2").arg(parent->name, category->name);
-    }
-    if (category->isDeleted())
-        text = tr("%1 (deleted)").arg(text);
-    m_category->addItem(text, id);
-}
-
 void TransactionFormDialog::selectCategory(const QString& id)
 {
     const int index = m_category->findData(id);
@@ -258,7 +239,7 @@ void TransactionFormDialog::populateFromTransaction(const Transaction& transacti
     m_cleared->setEnabled(!transaction.reconciled);
     (transaction.amount < 0 ? m_payment : m_deposit)->setChecked(true);
     if (!transaction.categoryId.isEmpty()) {
-        ensureCategoryPresent(transaction.categoryId);
+        CategoryItems::ensureListed(m_category, m_state->categories(), transaction.categoryId);
         selectCategory(transaction.categoryId);
     }
     if (transaction.isSplit)
@@ -281,7 +262,7 @@ void TransactionFormDialog::prefill(const Transaction& seed)
         (seed.amount < 0 ? m_payment : m_deposit)->setChecked(true);
     }
     if (!seed.categoryId.isEmpty()) {
-        ensureCategoryPresent(seed.categoryId);
+        CategoryItems::ensureListed(m_category, m_state->categories(), seed.categoryId);
         selectCategory(seed.categoryId);
     }
     if (seed.isSplit && !seed.id.isEmpty())
@@ -326,7 +307,7 @@ void TransactionFormDialog::onEnterSplit()
     QList<SplitLine> lines;
     if (amount > 0) {
         SplitLine line;
-        line.categoryId = m_category->currentData().toString();
+        line.categoryId = CategoryItems::resolve(m_category, m_state->categories()->getAll()).value_or(QString());
         line.amount = amount;
         lines.append(line);
     }
@@ -353,6 +334,25 @@ QList<SplitLine> TransactionFormDialog::splitLines() const
     return m_splitLines->lines(m_payment->isChecked() ? -1 : 1);
 }
 
+QString TransactionFormDialog::unknownCategoryText() const
+{
+    if (m_splitMode)
+        return m_splitLines->unknownCategoryText();
+    if (CategoryItems::resolve(m_category, m_state->categories()->getAll()))
+        return QString();
+    return m_category->currentText();
+}
+
+void TransactionFormDialog::accept()
+{
+    const QString unknown = unknownCategoryText();
+    if (!unknown.isEmpty()) {
+        CategoryItems::warnUnknown(this, unknown);
+        return;
+    }
+    QDialog::accept();
+}
+
 Transaction TransactionFormDialog::transaction() const
 {
     Transaction t = m_held;
@@ -372,11 +372,8 @@ Transaction TransactionFormDialog::transaction() const
     }
     t.isSplit = m_splitMode;
     t.categoryId.clear();
-    if (!m_splitMode) {
-        const int index = m_category->findText(m_category->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            t.categoryId = m_category->itemData(index).toString();
-    }
+    if (!m_splitMode)
+        t.categoryId = CategoryItems::resolve(m_category, m_state->categories()->getAll()).value_or(QString());
     t.memo = m_memo->text().trimmed();
     t.checkNumber = m_checkNumber->text().trimmed();
     t.cleared = m_cleared->isChecked();

@@ -48,6 +48,11 @@ public:
     // The date of the last transaction any form produced in this run.
     static QDate s_sessionDate;
 
+public slots:
+    // Refuses a category text that names no category, keeping the form
+    // open with everything typed.
+    void accept() override;
+
 private slots:
     void onEnterSplit();
     void onClearSplit();
@@ -59,13 +64,14 @@ private:
     QWidget* buildCategoryRow();
     void setupPayeeCompleter();
     void populateCategories();
-    void ensureCategoryPresent(const QString& id);
     void selectCategory(const QString& id);
     void populateFromTransaction(const Transaction& transaction);
     void loadStoredSplitLines(const QString& transactionId, qint64 amount);
     void setAmountMagnitude(qint64 amount);
     void syncSplitState();
     qint64 splitTotalSigned() const;
+    // The category text that names no category, or empty.
+    QString unknownCategoryText() const;
 
     AppState* m_state;
     QString m_accountId;

@@ -34,7 +34,6 @@ namespace {
 enum Column { TickColumn = 0, DateColumn = 1, PayeeColumn = 2, AmountColumn = 3, ClearedColumn = 4 };
 
 constexpr int LeftPanelWidth = 310;
-constexpr double BalanceLimit = 99999999.99;
 
 QString mutedStyle()
 {
@@ -118,7 +117,7 @@ QWidget* ReconciliationScreen::buildSummaryPanel()
     m_statementBalance = new SmartAmountField(panel);
     m_statementBalance->setObjectName(QStringLiteral("statementBalanceField"));
     m_statementBalance->setCurrency(Currency::USD);
-    m_statementBalance->setRange(-BalanceLimit, BalanceLimit);
+    m_statementBalance->setSigned(true);
     m_statementBalance->setValue(0.0);
     connect(m_statementBalance, &QDoubleSpinBox::valueChanged, this, &ReconciliationScreen::updateDifference);
     layout->addWidget(m_statementBalance);
@@ -248,10 +247,9 @@ void ReconciliationScreen::startReconciliation(const QString& accountId)
         return;
 
     m_statementBalance->setCurrency(account->currency);
-    m_statementBalance->setRange(-BalanceLimit, BalanceLimit);
 
     QDate lastReconciled;
-    m_previousBalance = storedPreviousBalance(*account, &lastReconciled);
+    loadTransactions(&lastReconciled);
 
     // The statement after the last one, or after the last reconciled row
     // when that is later (rows reconciled before statements were stored).
@@ -263,24 +261,18 @@ void ReconciliationScreen::startReconciliation(const QString& accountId)
         suggested = lastReconciled.addMonths(1);
     if (suggested.isValid())
         m_statementDate->setDate(suggested);
-
-    loadTransactions();
 }
 
-qint64 ReconciliationScreen::storedPreviousBalance(const Account& account, QDate* lastReconciled) const
+std::optional<qint64> ReconciliationScreen::storedPreviousBalance(const Account& account,
+                                                                  QDate* lastReconciled) const
 {
-    qint64 balance = account.startingBalance;
-    for (const Transaction& t : m_state->transactions()->getByAccount(account.id)) {
-        if (!t.reconciled)
-            continue;
-        balance = Money::saturatingAdd(balance, t.amount);
-        if (lastReconciled && (!lastReconciled->isValid() || t.date > *lastReconciled))
-            *lastReconciled = t.date;
-    }
-    return balance;
+    const std::optional<qint64> reconciled = m_state->transactions()->reconciledSum(account.id, lastReconciled);
+    if (!reconciled)
+        return std::nullopt;
+    return Money::saturatingAdd(account.startingBalance, *reconciled);
 }
 
-void ReconciliationScreen::loadTransactions()
+void ReconciliationScreen::loadTransactions(QDate* lastReconciled)
 {
     if (m_accountId.isEmpty())
         return;
@@ -288,7 +280,7 @@ void ReconciliationScreen::loadTransactions()
     // their money must then count in the previous balance, or the
     // difference is off by exactly those rows.
     if (const std::optional<Account> account = m_state->accounts()->getById(m_accountId))
-        m_previousBalance = storedPreviousBalance(*account, nullptr);
+        m_previousBalance = storedPreviousBalance(*account, lastReconciled).value_or(account->startingBalance);
     QHash<QString, bool> remembered;
     for (int i = 0; i < m_transactions.size(); ++i)
         remembered.insert(m_transactions.at(i).id, m_marks.at(i));
@@ -446,6 +438,18 @@ ReconciliationScreen::FinishResult ReconciliationScreen::storeReconciliation()
     SqlSavepoint savepoint(m_state->database()->db(), "reconciliation_finish");
     if (!savepoint.isActive())
         return FinishResult::Failed;
+
+    // Another window or a sync may have reconciled rows, or changed
+    // reconciled ones, since the list was read: the statement must follow
+    // on from what is stored, not from the balance shown.
+    const std::optional<Account> account = m_state->accounts()->getById(m_accountId);
+    if (!account)
+        return FinishResult::Changed;
+    const std::optional<qint64> previous = storedPreviousBalance(*account, nullptr);
+    if (!previous)
+        return FinishResult::Failed;
+    if (*previous != m_previousBalance)
+        return FinishResult::Changed;
 
     // Every ticked row as stored now: an edit made meanwhile elsewhere is
     // kept, and the window's older copy is never written back.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class AppState;
 struct Account;
@@ -53,8 +54,10 @@ private:
     QLabel* addSummaryRow(QGridLayout* grid, int row, const QString& caption, bool muted);
     QWidget* buildTransactionPanel();
     void setupShortcuts();
-    qint64 storedPreviousBalance(const Account& account, QDate* lastReconciled) const;
-    void loadTransactions();
+    std::optional<qint64> storedPreviousBalance(const Account& account, QDate* lastReconciled) const;
+    // Reads the previous balance and the unreconciled rows again, keeping
+    // ticks and the current row by id; gives the latest reconciled date.
+    void loadTransactions(QDate* lastReconciled = nullptr);
     void fillRow(int row, Currency currency);
     void onItemChanged(QTableWidgetItem* item);
     void toggleCurrentMark();

@@ -259,16 +259,19 @@ void RegisterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
 }
 
 // The id follows the text: a name typed over a chosen item is that name's
-// category, and text matching no item has none.
+// category, and text matching no item has none. Text left as it was keeps
+// the cell's category, which the items may not list (deleted since).
 void RegisterDelegate::storeCategory(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     auto* box = static_cast<QComboBox*>(editor);
     const QString text = box->currentText();
+    const bool unchanged = text == index.data(Qt::EditRole).toString();
     model->setData(index, text, Qt::EditRole);
-    if (RegisterModel* m = registerModel(model)) {
-        const int item = box->findText(text, Qt::MatchFixedString);
-        m->setEditCategoryId(item >= 0 ? box->itemData(item).toString() : QString());
-    }
+    RegisterModel* m = registerModel(model);
+    if (!m || (unchanged && !m->editCategoryId().isEmpty()))
+        return;
+    const int item = box->findText(text, Qt::MatchFixedString);
+    m->setEditCategoryId(item >= 0 ? box->itemData(item).toString() : QString());
 }
 
 void RegisterDelegate::storeLineText(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

@@ -266,6 +266,14 @@ void RegisterScreen::refresh()
     reload(false);
 }
 
+void RegisterScreen::refreshWhenIdle()
+{
+    if (m_accountId.isEmpty())
+        return;
+    m_refreshPending = true;
+    runPendingRefreshWhenIdle();
+}
+
 // Queued: the end of an edit is seen from inside the view's own handlers
 // (an editor closing, the current cell moving), where resetting the model
 // would pull the ground from under them.

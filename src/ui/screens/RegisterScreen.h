@@ -56,6 +56,10 @@ public:
     void setAccountId(const QString& accountId);
     QString accountId() const { return m_accountId; }
     void refresh();
+    // The same, once the event loop is idle: a burst of writes (a sync, a
+    // catch-up of recurring items) costs one reload, and the page's own
+    // reload after its own write leaves nothing to do.
+    void refreshWhenIdle();
     void focusNewEntryRow();
     void setTwoLineMode(bool on);
 
@@ -182,7 +186,7 @@ private:
     ReadResult readRowValues();
     Refusal refuse(int column, const QString& statusText);
     void reopenRefusedRow(const Refusal& refusal, const SaveStart& start);
-    QString resolveCategory(const QString& text) const;
+    std::optional<QString> resolveCategory(const QString& text) const;
     bool storeNewRow(RowValues& values);
     bool storeEditedRow(const RowValues& values, const QString& transactionId);
     void focusAfterSave(bool wasNew, const QString& belowId, bool belowIsNewRow);

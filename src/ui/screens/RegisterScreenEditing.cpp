@@ -30,7 +30,6 @@ namespace {
 const QString kPayeeMemoEditor = QStringLiteral("PayeeMemoEditor");
 const QString kPayeeEdit = QStringLiteral("payeeEdit");
 const QString kMemoEdit = QStringLiteral("memoEdit");
-const QString kCategorySeparator = QStringLiteral(" > ");
 
 bool isSplitLockedColumn(int column)
 {
@@ -431,35 +430,25 @@ void RegisterScreen::toggleClearedAt(int row)
 
 // --- Saving ---
 
-QString RegisterScreen::resolveCategory(const QString& typed) const
+// The cell's current item is the category its buffer holds: the stored one
+// while neither the text nor the id was changed, else the one the editor
+// or the payee's autofill picked, under its live text.
+std::optional<QString> RegisterScreen::resolveCategory(const QString& typed) const
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return QString();
     const QList<Category> live = m_state->categories()->getAll();
-    QHash<QString, Category> byId;
-    for (const Category& category : live)
-        byId.insert(category.id, category);
-    // The id the cell derived from its text, while the text still names it.
+    std::optional<CategoryItems::Item> current;
     const QString bufferId = m_model->editCategoryId();
-    if (byId.contains(bufferId)
-        && CategoryItems::displayText(byId.value(bufferId), byId).compare(text, Qt::CaseInsensitive) == 0)
-        return bufferId;
-    // "Parent > Child" names that child of that parent, not the first
-    // category called Child.
-    for (const Category& category : live) {
-        if (CategoryItems::displayText(category, byId) == text)
-            return category.id;
+    if (!bufferId.isEmpty()) {
+        if (!m_model->editCategoryIdModified() && !m_model->editFieldModified(RegisterModel::ColCategory)) {
+            current = CategoryItems::Item{bufferId, typed};
+        } else {
+            for (const CategoryItems::Item& item : CategoryItems::items(live)) {
+                if (item.id == bufferId)
+                    current = item;
+            }
+        }
     }
-    if (const std::optional<Category> named = m_state->categories()->getByName(text))
-        return named->id;
-    const qsizetype separator = text.indexOf(kCategorySeparator);
-    if (separator >= 0) {
-        const QString child = text.mid(separator + kCategorySeparator.size()).trimmed();
-        if (const std::optional<Category> named = m_state->categories()->getByName(child))
-            return named->id;
-    }
-    return QString();
+    return CategoryItems::resolve(typed, current, live);
 }
 
 RegisterScreen::Refusal RegisterScreen::refuse(int column, const QString& statusText)
@@ -494,7 +483,11 @@ RegisterScreen::ReadResult RegisterScreen::readRowValues()
     values.date = QDate::fromString(values.dateText, DateShortcuts::displayFormat());
     if (!values.date.isValid())
         values.date = QDate::currentDate();
-    values.categoryId = resolveCategory(m_model->editField(RegisterModel::ColCategory));
+    const QString categoryText = m_model->editField(RegisterModel::ColCategory);
+    const std::optional<QString> categoryId = resolveCategory(categoryText);
+    if (!categoryId)
+        return refuse(RegisterModel::ColCategory, CategoryItems::unknownText(categoryText));
+    values.categoryId = *categoryId;
     // Typing never reconciles: an "R" reads as cleared.
     const QString mark = m_model->editField(RegisterModel::ColCleared).trimmed().toUpper();
     values.cleared = mark == QLatin1String("C") || mark == QLatin1String("R");

@@ -814,7 +814,42 @@ void SettingsScreen::importBackup(QPushButton* button)
     const QString path = FileDialog::getOpenFileName(this, tr("Import Backup"), QString(), tr("ZIP Files (*.zip)"));
     if (path.isEmpty())
         return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageBox::warning(this, tr("Import Failed"), tr("Could not read file."));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // A file that is no backup at all (not a ZIP, cut short, no manifest)
+    // is refused before the user is asked how to merge it.
+    const QString unreadable = m_state->backupService()->checkBackup(bytes);
+    if (!unreadable.isEmpty()) {
+        MessageBox::warning(this, tr("Import Failed"), unreadable);
+        return;
+    }
+    const std::optional<ImportMode> mode = askImportMode();
+    if (!mode)
+        return;
 
+    button->setEnabled(false);
+    button->setText(tr("Importing..."));
+    const BackupResult result = m_state->backupService()->importBackup(bytes, *mode);
+
+    QString message = tr("Imported %1 items, skipped %2.").arg(result.totalImported()).arg(result.totalSkipped());
+    if (!result.errors.isEmpty()) {
+        message += tr("\n\n%n error(s) occurred.", nullptr, int(result.errors.size()));
+        message += QLatin1Char('\n') + tr("First error: %1").arg(result.errors.first());
+    }
+    MessageBox::information(this, tr("Import Complete"), message);
+
+    button->setEnabled(true);
+    button->setText(tr("Import Backup"));
+    emit deletedAccountRestored();
+}
+
+std::optional<ImportMode> SettingsScreen::askImportMode()
+{
     const QStringList modes = {tr("Replace all with backup data"), tr("Keep newer (compare timestamps)"),
                                tr("Skip existing items")};
     QInputDialog chooser(this);
@@ -825,33 +860,13 @@ void SettingsScreen::importBackup(QPushButton* button)
     chooser.setComboBoxEditable(false);
     chooser.setTextValue(modes.first());
     if (chooser.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
     const QString chosen = chooser.textValue();
-    ImportMode mode = ImportMode::Replace;
     if (chosen == modes.at(1))
-        mode = ImportMode::KeepNewer;
-    else if (chosen == modes.at(2))
-        mode = ImportMode::SkipExisting;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MessageBox::warning(this, tr("Import Failed"), tr("Could not read file."));
-        return;
-    }
-    button->setEnabled(false);
-    button->setText(tr("Importing..."));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    const BackupResult result = m_state->backupService()->importBackup(bytes, mode);
-
-    QString message = tr("Imported %1 items, skipped %2.").arg(result.totalImported()).arg(result.totalSkipped());
-    if (!result.errors.isEmpty())
-        message += tr("\n\n%n error(s) occurred.", nullptr, int(result.errors.size()));
-    MessageBox::information(this, tr("Import Complete"), message);
-
-    button->setEnabled(true);
-    button->setText(tr("Import Backup"));
-    emit deletedAccountRestored();
+        return ImportMode::KeepNewer;
+    if (chosen == modes.at(2))
+        return ImportMode::SkipExisting;
+    return ImportMode::Replace;
 }
 
 void SettingsScreen::loadDeletedAccounts()

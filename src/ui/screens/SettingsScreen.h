@@ -1,6 +1,9 @@
 #pragma once
 
+#include "services/BackupResult.h"
+
 #include <QWidget>
+#include <optional>
 
 class AppState;
 class QDate;
@@ -74,6 +77,8 @@ private:
     void restoreSyncButtons(bool forced);
     void exportBackup(QPushButton* button);
     void importBackup(QPushButton* button);
+    // The user's answer to the Import Mode question; nullopt when cancelled.
+    std::optional<ImportMode> askImportMode();
 
     AppState* m_state;
     QListWidget* m_categoryList = nullptr;

@@ -6,12 +6,40 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // More typed digits than this cannot be a register amount and would no
 // longer fit in minor units.
 constexpr int MaxImpliedDigits = 18;
+
+// The forms' bound in whole units, in every currency.
+constexpr qint64 MaximumWholeUnits = 99999999;
+
+qint64 perUnit(Currency currency)
+{
+    return Money::isZeroDecimal(currency) ? 1 : 100;
+}
+
+// The same amount in another currency's minor units: 1234.56 dollars are
+// 1235 yen, and 1235 yen are 1235.00 dollars.
+qint64 convertUnits(qint64 units, Currency from, Currency to)
+{
+    const qint64 fromPer = perUnit(from);
+    const qint64 toPer = perUnit(to);
+    if (fromPer == toPer)
+        return units;
+    if (fromPer > toPer) {
+        const qint64 factor = fromPer / toPer;
+        const qint64 magnitude = Money::abs(units);
+        const qint64 rounded = magnitude / factor + (magnitude % factor >= factor / 2 ? 1 : 0);
+        return units < 0 ? -rounded : rounded;
+    }
+    const qint64 factor = toPer / fromPer;
+    const qint64 limit = std::numeric_limits<qint64>::max() / factor;
+    return qBound(-limit, units, limit) * factor;
+}
 
 }
 
@@ -20,28 +48,94 @@ SmartAmountField::SmartAmountField(QWidget* parent)
 {
     setDecimals(2);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    applyRange(0);
+    connect(this, &QDoubleSpinBox::valueChanged, this, &SmartAmountField::onValueChanged);
+}
+
+qint64 SmartAmountField::maximumMinorUnits(Currency currency)
+{
+    return MaximumWholeUnits * perUnit(currency) + (perUnit(currency) - 1);
 }
 
 void SmartAmountField::setCurrency(Currency currency)
 {
+    // What is shown is kept as it was given, so fewer decimals on the way
+    // round nothing away for good.
+    if (!m_kept)
+        m_kept = Kept{minorUnits(), m_currency};
     m_currency = currency;
-    setDecimals(Money::isZeroDecimal(currency) ? 0 : 2);
     setPrefix(currencySymbol(currency) + QLatin1Char(' '));
+    showKept();
+}
+
+void SmartAmountField::setSigned(bool allowNegative)
+{
+    m_signed = allowNegative;
+    if (m_kept)
+        showKept();
+    else
+        applyRange(minorUnits());
 }
 
 qint64 SmartAmountField::minorPerUnit() const
 {
-    return Money::isZeroDecimal(m_currency) ? 1 : 100;
+    return perUnit(m_currency);
+}
+
+qint64 SmartAmountField::keptInCurrency() const
+{
+    const qint64 units = convertUnits(m_kept->units, m_kept->currency, m_currency);
+    if (m_holdsStored)
+        return units;
+    const qint64 bound = maximumMinorUnits(m_currency);
+    return qBound(m_signed ? -bound : qint64(0), units, bound);
 }
 
 qint64 SmartAmountField::minorUnits() const
 {
+    if (m_kept)
+        return keptInCurrency();
     return qRound64(value() * double(minorPerUnit()));
 }
 
 void SmartAmountField::setMinorUnits(qint64 units)
 {
+    m_kept = Kept{units, m_currency};
+    m_holdsStored = Money::abs(units) > maximumMinorUnits(m_currency);
+    showKept();
+}
+
+void SmartAmountField::showKept()
+{
+    const qint64 units = keptInCurrency();
+    m_showing = true;
+    // Decimals before the range: fewer decimals would round the bounds up.
+    setDecimals(Money::isZeroDecimal(m_currency) ? 0 : 2);
+    applyRange(units);
     setValue(double(units) / double(minorPerUnit()));
+    setReadOnly(m_holdsStored);
+    m_showing = false;
+}
+
+void SmartAmountField::applyRange(qint64 shownUnits)
+{
+    const qint64 bound = qMax(maximumMinorUnits(m_currency), Money::abs(shownUnits));
+    const double top = double(bound) / double(minorPerUnit());
+    setRange(m_signed || shownUnits < 0 ? -top : 0.0, top);
+}
+
+// Typing, the arrows or a caller's setValue() give a new amount: the one
+// kept is no longer what the field holds.
+void SmartAmountField::onValueChanged()
+{
+    if (m_showing || !m_kept)
+        return;
+    m_kept.reset();
+    if (m_holdsStored) {
+        m_holdsStored = false;
+        setReadOnly(false);
+        applyRange(minorUnits());
+    }
 }
 
 QString SmartAmountField::numberPart(const QString& text) const

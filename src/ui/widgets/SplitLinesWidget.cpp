@@ -4,6 +4,7 @@
 #include "data/CategoryRepository.h"
 #include "data/SqlValue.h"
 #include "models/Category.h"
+#include "ui/widgets/CategoryItems.h"
 #include "ui/widgets/ComboCompletion.h"
 #include "ui/widgets/SmartAmountField.h"
 #include "util/Money.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kCategoryColumn = 0;
 constexpr int kAmountColumn = 1;
 constexpr int kMemoColumn = 2;
-constexpr double kMaximumAmount = 99999999.99;
 
 }
 
@@ -89,7 +89,6 @@ SmartAmountField* SplitLinesWidget::makeAmountField()
 {
     auto* field = new SmartAmountField;
     field->setCurrency(m_currency);
-    field->setRange(0, kMaximumAmount);
     connect(field, &SmartAmountField::valueChanged, this, &SplitLinesWidget::changed);
     return field;
 }
@@ -129,7 +128,7 @@ void SplitLinesWidget::populateRow(int row, const SplitLine& line, int sign)
     // Only a stored line that goes the other way takes a negative amount:
     // shown as a magnitude, it would be saved as going the transaction's way.
     if (shown < 0)
-        field->setMinimum(-kMaximumAmount);
+        field->setSigned(true);
     field->setMinorUnits(shown);
     m_table->item(row, kMemoColumn)->setText(line.memo);
 }
@@ -161,13 +160,14 @@ QList<SplitLine> SplitLinesWidget::lines(int sign) const
 {
     QList<SplitLine> result;
     const QDateTime now = SqlValue::nowUtc();
+    const QList<Category> live = m_state->categories()->getAll();
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const qint64 amount = amountFieldAt(row)->minorUnits();
         if (amount == 0)
             continue;
         SplitLine line;
         line.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        line.categoryId = categoryBoxAt(row)->currentData().toString();
+        line.categoryId = CategoryItems::resolve(categoryBoxAt(row), live).value_or(QString());
         line.amount = sign < 0 ? -amount : amount;
         const QTableWidgetItem* memo = m_table->item(row, kMemoColumn);
         line.memo = memo ? memo->text() : QString();
@@ -176,6 +176,17 @@ QList<SplitLine> SplitLinesWidget::lines(int sign) const
         result.append(line);
     }
     return result;
+}
+
+QString SplitLinesWidget::unknownCategoryText() const
+{
+    const QList<Category> live = m_state->categories()->getAll();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QComboBox* box = categoryBoxAt(row);
+        if (amountFieldAt(row)->minorUnits() != 0 && !CategoryItems::resolve(box, live))
+            return box->currentText();
+    }
+    return QString();
 }
 
 QComboBox* SplitLinesWidget::categoryBoxAt(int row) const

@@ -47,6 +47,10 @@ public:
     // every call; memos as typed.
     QList<SplitLine> lines(int sign) const;
 
+    // The category text of the first row with an amount that names no
+    // category, or empty when every such row names one.
+    QString unknownCategoryText() const;
+
     QTableWidget* table() const { return m_table; }
 
 signals:

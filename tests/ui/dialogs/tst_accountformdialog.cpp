@@ -231,6 +231,36 @@ private slots:
         WindowShots::grabBoth(&form, "account-form-yen", m_fixture->state()->themeManager());
     }
 
+    // The starting balance stays as typed while the currency is chosen, and
+    // is converted once, to the currency chosen when OK is pressed.
+    void aTypedBalanceSurvivesCurrencyChanges_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qint64>("minor");
+        QTest::newRow("yen and back") << QStringList{"JPY", "USD"} << "$ 1234.56" << qint64(123456);
+        QTest::newRow("yen at OK") << QStringList{"JPY", "EUR", "JPY"} << QString::fromUtf8("¥ 1235") << qint64(1235);
+        QTest::newRow("euro") << QStringList{"EUR"} << QString::fromUtf8("€ 1234.56") << qint64(123456);
+    }
+
+    void aTypedBalanceSurvivesCurrencyChanges()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QString, shown);
+        QFETCH(qint64, minor);
+        AccountFormDialog form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        typeAmount(&form, "1234.56");
+        chooseCurrency(&form, "JPY");
+        QCOMPARE(balance(&form)->text(), QString::fromUtf8("¥ 1235"));
+        for (const QString& code : codes)
+            chooseCurrency(&form, code);
+        QCOMPARE(balance(&form)->text(), shown);
+        QCOMPARE(form.account().startingBalance, minor);
+        QCOMPARE(form.account().currency, currencyFromString(codes.last()));
+    }
+
     void valuesBeyondTheRangeCannotBeEntered_data()
     {
         QTest::addColumn<QString>("code");
@@ -253,6 +283,35 @@ private slots:
         chooseCurrency(&form, code);
         typeAmount(&form, typed);
         QCOMPARE(form.account().startingBalance, minor);
+    }
+
+    void aStartingBalanceBeyondTheBoundIsKept_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dollars") << "USD" << qint64(-15000000000) << "$ -150000000.00";
+        QTest::newRow("yen") << "JPY" << qint64(250000000) << QString::fromUtf8("¥ 250000000");
+    }
+
+    void aStartingBalanceBeyondTheBoundIsKept()
+    {
+        QFETCH(QString, code);
+        QFETCH(qint64, stored);
+        QFETCH(QString, shown);
+        Account account = storedAccount();
+        account.currency = currencyFromString(code);
+        account.startingBalance = stored;
+        AccountFormDialog form(account);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(balance(&form)->text(), shown);
+        QVERIFY(balance(&form)->isReadOnly());
+        field(&form, "nameEdit")->selectAll();
+        QTest::keyClicks(field(&form, "nameEdit"), "Brokerage");
+        const Account a = form.account();
+        QCOMPARE(a.name, QString("Brokerage"));
+        QCOMPARE(a.startingBalance, stored);
     }
 
     void accountNumberTakesFourCharacters()

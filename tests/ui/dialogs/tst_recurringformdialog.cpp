@@ -5,9 +5,11 @@
 #include "data/CategoryRepository.h"
 #include "data/RecurringRepository.h"
 #include "data/TransactionRepository.h"
+#include "models/Category.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/WindowShots.h"
+#include "ui/MessageBox.h"
 #include "ui/dialogs/RecurringFormDialog.h"
 #include "ui/widgets/DateField.h"
 #include "ui/widgets/SmartAmountField.h"
@@ -222,6 +224,34 @@ private slots:
         QCOMPARE(edit.recurring().amount, qint64(8500));
     }
 
+    void anAmountBeyondTheBoundIsKept_data()
+    {
+        QTest::addColumn<bool>("yen");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dollars") << false << qint64(-15000000000) << "$ 150000000.00";
+        QTest::newRow("yen") << true << qint64(250000000) << "¥ 250000000";
+    }
+
+    void anAmountBeyondTheBoundIsKept()
+    {
+        QFETCH(bool, yen);
+        QFETCH(qint64, amount);
+        QFETCH(QString, shown);
+        RecurringTransaction stored = itemIn(yen ? m_yen : m_checking);
+        stored.amount = amount;
+        RecurringFormDialog dialog(state(), stored);
+        auto* amountField = child<SmartAmountField>(&dialog, "amountField");
+        QCOMPARE(amountField->text(), shown);
+        QVERIFY(amountField->isReadOnly());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClicks(child<QLineEdit>(&dialog, "memoEdit"), "yearly");
+        const RecurringTransaction saved = dialog.recurring();
+        QCOMPARE(saved.memo, QString("yearly"));
+        QCOMPARE(saved.amount, amount);
+    }
+
     void payeeSuggestionsFollowTheAccount()
     {
         RecurringFormDialog dialog(state());
@@ -255,6 +285,48 @@ private slots:
         QCOMPARE(dialog.recurring().categoryId, groceries);
         combo->setCurrentIndex(0);
         QCOMPARE(dialog.recurring().categoryId, QString());
+    }
+
+    // An item whose category was deleted since lists it as its current
+    // item; leaving the box alone keeps it.
+    void aDeletedCategoryIsKept()
+    {
+        Category old;
+        old.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        old.name = "Gym";
+        old.createdAt = old.updatedAt = QDateTime::currentDateTimeUtc();
+        QVERIFY(state()->categories()->insert(old));
+        QVERIFY(state()->categories()->softDelete(old.id));
+        RecurringTransaction stored = itemIn(m_checking);
+        stored.categoryId = old.id;
+        RecurringFormDialog dialog(state(), stored);
+        auto* combo = child<QComboBox>(&dialog, "categoryCombo");
+        QCOMPARE(combo->currentText(), QString("Gym (deleted)"));
+        QCOMPARE(combo->count(), state()->categories()->getAll().size() + 2);
+        child<QLineEdit>(&dialog, "memoEdit")->setText("annual");
+        QCOMPARE(dialog.recurring().categoryId, old.id);
+    }
+
+    void anUnknownCategoryIsRefused()
+    {
+        RecurringFormDialog dialog(state());
+        child<QLineEdit>(&dialog, "payeeEdit")->setText("Employer");
+        bool stillOpen = false;
+        DialogDriver::whenShown<RecurringFormDialog>([&stillOpen](RecurringFormDialog* form) {
+            auto* combo = child<QComboBox>(form, "categoryCombo");
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), "Salary");
+            form->accept();
+            stillOpen = form->isVisible() && child<QLineEdit>(form, "payeeEdit")->text() == "Employer";
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), "salary / wages");
+            form->accept();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(stillOpen);
+        QCOMPARE(MessageBox::lastShown().title, QString("Unknown Category"));
+        QCOMPARE(MessageBox::lastShown().text, QString("No category named \"Salary\""));
+        QCOMPARE(dialog.recurring().categoryId, state()->categories()->getByName("Salary / Wages")->id);
     }
 
     void anEditKeepsOrRestartsTheSchedule_data()

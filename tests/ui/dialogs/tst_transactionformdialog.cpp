@@ -55,7 +55,8 @@ private slots:
     void payeeCompletions();
     void categoryItems();
     void deletedCategoryKept();
-    void categoryTextMustMatchExactly();
+    void categoryTextIsReadByOneRule_data();
+    void categoryTextIsReadByOneRule();
     void paymentOrDeposit_data();
     void paymentOrDeposit();
     void prefillCopiesOnlyWhatIsSet();
@@ -204,13 +205,30 @@ void TestTransactionFormDialog::deletedCategoryKept()
     QCOMPARE(form.transaction().categoryId, electric);
 }
 
-void TestTransactionFormDialog::categoryTextMustMatchExactly()
+void TestTransactionFormDialog::categoryTextIsReadByOneRule_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("chosen item") << "Groceries" << "Groceries";
+    QTest::newRow("any case") << "groceries" << "Groceries";
+    QTest::newRow("parent and child") << "Utilities > Electric" << "Electric";
+    QTest::newRow("child by name") << "electric" << "Electric";
+    QTest::newRow("unknown parent") << "Bills > Electric" << "Electric";
+    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("none item") << "(none)" << "";
+}
+
+void TestTransactionFormDialog::categoryTextIsReadByOneRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, category);
     TransactionFormDialog form(m_state, m_checking, nullptr);
-    chooseCategory(category(&form), QStringLiteral("Groceries"));
-    QCOMPARE(form.transaction().categoryId, categoryId(QStringLiteral("Groceries")));
-    category(&form)->setEditText(QStringLiteral("groceries"));
-    QVERIFY(form.transaction().categoryId.isEmpty());
+    chooseCategory(TransactionFormParts::category(&form), QStringLiteral("Groceries"));
+    if (typed == QStringLiteral("(none)"))
+        TransactionFormParts::category(&form)->setCurrentIndex(0);
+    else
+        TransactionFormParts::category(&form)->setEditText(typed);
+    QCOMPARE(form.transaction().categoryId, category.isEmpty() ? QString() : categoryId(category));
 }
 
 void TestTransactionFormDialog::paymentOrDeposit_data()
@@ -269,8 +287,11 @@ void TestTransactionFormDialog::enterSplit_data()
     QTest::addColumn<qint64>("magnitude");
     QTest::addColumn<QString>("categoryName");
     QTest::addColumn<int>("rows");
-    QTest::newRow("amount 0") << qint64(0) << "(none)" << 2;
-    QTest::newRow("25.00 Groceries") << qint64(2500) << "Groceries" << 1;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("lineCategory");
+    QTest::newRow("amount 0") << qint64(0) << "(none)" << 2 << "" << "(none)";
+    QTest::newRow("25.00 Groceries") << qint64(2500) << "Groceries" << 1 << "" << "Groceries";
+    QTest::newRow("typed over Groceries") << qint64(2500) << "Groceries" << 1 << "utilities" << "Utilities";
 }
 
 void TestTransactionFormDialog::enterSplit()
@@ -278,10 +299,14 @@ void TestTransactionFormDialog::enterSplit()
     QFETCH(qint64, magnitude);
     QFETCH(QString, categoryName);
     QFETCH(int, rows);
+    QFETCH(QString, typed);
+    QFETCH(QString, lineCategory);
     TransactionFormDialog form(m_state, m_checking, nullptr);
     form.show();
     amount(&form)->setMinorUnits(magnitude);
     chooseCategory(category(&form), categoryName);
+    if (!typed.isEmpty())
+        category(&form)->setEditText(typed);
     QTest::mouseClick(splitButton(&form), Qt::LeftButton);
 
     SplitLinesWidget* lines = splitLines(&form);
@@ -293,10 +318,10 @@ void TestTransactionFormDialog::enterSplit()
     QVERIFY(!amount(&form)->isEnabled());
     QCOMPARE(lines->table()->rowCount(), rows);
     if (magnitude > 0) {
-        QCOMPARE(lineCategory(lines, 0)->currentText(), categoryName);
+        QCOMPARE(TransactionFormParts::lineCategory(lines, 0)->currentText(), lineCategory);
         QCOMPARE(lineAmount(lines, 0)->minorUnits(), magnitude);
     } else {
-        QCOMPARE(lineCategory(lines, 1)->currentText(), QStringLiteral("(none)"));
+        QCOMPARE(TransactionFormParts::lineCategory(lines, 1)->currentText(), lineCategory);
         QCOMPARE(lineAmount(lines, 1)->minorUnits(), 0);
     }
 }

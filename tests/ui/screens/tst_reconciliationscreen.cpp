@@ -570,6 +570,76 @@ private slots:
             QCOMPARE(r.reconciledBalance, r.statementBalance);
     }
 
+    void finishReadsThePreviousBalanceAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<qint64>("reconciled");
+        QTest::newRow("second window reconciles another row")
+            << "second window" << "$1,100.00" << "1070.00" << qint64(107000);
+        QTest::newRow("reconciled amount changed elsewhere") << "amount" << "$150.00" << "120.00" << qint64(12000);
+        QTest::newRow("reconciled row deleted elsewhere") << "delete" << "$0.00" << "-30.00" << qint64(-3000);
+    }
+
+    void finishReadsThePreviousBalanceAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, previous);
+        QFETCH(QString, statement);
+        QFETCH(qint64, reconciled);
+        const QString id = m_fixture->addAccount("Checking");
+        const QString deposit = addReconciled(id, QDate(2024, 2, 1), 10000, "Deposit");
+        m_fixture->addTransaction(id, "2024-03-01", "Salary", 100000, QString(), false);
+        const QString groceries = m_fixture->addTransaction(id, "2024-03-02", "Groceries", -3000, QString(), false);
+        m_screen->startReconciliation(id);
+        m_screen->show();
+        clickTick(rowOf("Groceries"));
+        typeBalance("70.00");
+        QVERIFY(button("finishButton")->isEnabled());
+
+        int records = 0;
+        if (change == "second window") {
+            ReconciliationScreen other(state());
+            other.startReconciliation(id);
+            auto* otherTable = other.findChild<QTableWidget*>("reconcileTable");
+            otherTable->item(0, 0)->setCheckState(Qt::Checked);
+            other.findChild<SmartAmountField*>("statementBalanceField")->setValue(1100.00);
+            other.finish();
+            records = 1;
+        } else if (change == "amount") {
+            Transaction t = *state()->transactions()->getById(deposit);
+            t.amount = 15000;
+            QVERIFY(state()->transactions()->update(t));
+        } else {
+            QVERIFY(state()->transactions()->softDelete(deposit));
+        }
+        QCOMPARE(state()->reconciliationRepo()->getByAccount(id).size(), records);
+
+        QSignalSpy completed(m_screen, &ReconciliationScreen::reconciliationCompleted);
+        QTest::mouseClick(button("finishButton"), Qt::LeftButton);
+        QCOMPARE(completed.count(), 0);
+        QCOMPARE(MessageBox::lastShown().title, QString("Reconciliation Not Finished"));
+        QVERIFY(!state()->transactions()->getById(groceries)->reconciled);
+        QCOMPARE(state()->reconciliationRepo()->getByAccount(id).size(), records);
+        // Reloaded over the stored previous balance, the tick kept.
+        QCOMPARE(value("Previous Balance"), previous);
+        QCOMPARE(tickOf("Groceries"), Qt::Checked);
+        QVERIFY(!button("finishButton")->isEnabled());
+
+        // The statement that matches what is stored finishes.
+        typeBalance(statement);
+        QTest::mouseClick(button("finishButton"), Qt::LeftButton);
+        QCOMPARE(completed.count(), 1);
+        QVERIFY(state()->transactions()->getById(groceries)->reconciled);
+        const QList<Reconciliation> stored = state()->reconciliationRepo()->getByAccount(id);
+        QCOMPARE(stored.size(), records + 1);
+        const auto finished = std::find_if(stored.cbegin(), stored.cend(),
+                                           [&](const Reconciliation& r) { return r.statementBalance == reconciled; });
+        QVERIFY(finished != stored.cend());
+        QCOMPARE(finished->reconciledBalance, reconciled);
+    }
+
     void aRefusedWriteLeavesNothingReconciled_data()
     {
         QTest::addColumn<QString>("trigger");

@@ -93,6 +93,7 @@ private slots:
     void refreshWaitsForAnOpenEditor();
     void refreshWaitsForTyping_data();
     void refreshWaitsForTyping();
+    void refreshWhenIdleReloadsOnceForABurst();
     void reloadKeepsTheCurrentTransaction();
     void reloadClampsAGoneTransaction();
 
@@ -118,7 +119,10 @@ private slots:
     void editOfAnExistingRow();
     void editOfARowDeletedMeanwhile();
     void dialogEditOfATypedRowKeepsBoth();
+    void memoEditKeepsADeletedCategory_data();
     void memoEditKeepsADeletedCategory();
+    void categoryTypedFromMemory_data();
+    void categoryTypedFromMemory();
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
     void autofillAfterACurrencyChange();
@@ -646,6 +650,32 @@ void TestRegisterScreen::refreshWaitsForTyping()
     QCOMPARE(stored(m_checking).size(), ending == "save" ? 3 : 2);
 }
 
+// A sync or a catch-up of recurring items writes many rows in one go; the
+// page reloads once after them, and not while a payee is being typed.
+void TestRegisterScreen::refreshWhenIdleReloadsOnceForABurst()
+{
+    QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+    for (const char* payee : {"First", "Second", "Third"}) {
+        m_fixture->addTransaction(m_checking, "2024-03-01", payee, -100);
+        m_screen->refreshWhenIdle();
+    }
+    QCOMPARE(resets.size(), 0);
+    QTRY_COMPARE(resets.size(), 1);
+    QTest::qWait(10);
+    QCOMPARE(resets.size(), 1);
+    QVERIFY(rowOf("Third") >= 0);
+
+    QWidget* payee = openNewRowEditor(RegisterModel::ColPayee);
+    QTest::keyClicks(payee, "Acme");
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Synced", -100);
+    m_screen->refreshWhenIdle();
+    QTest::qWait(10);
+    QCOMPARE(resets.size(), 1);
+    QVERIFY(view()->isEditing());
+    QCOMPARE(QApplication::focusWidget(), payee);
+    QCOMPARE(qobject_cast<QLineEdit*>(payee)->text(), QStringLiteral("Acme"));
+}
+
 void TestRegisterScreen::reloadKeepsTheCurrentTransaction()
 {
     m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);
@@ -968,8 +998,10 @@ void TestRegisterScreen::inlineSave_data()
                                        << qint64(-4000) << "Transportation > Maintenance" << 0;
     QTest::newRow("unknown parent") << "Office" << "Foo > Supplies" << "3.00" << "" << "" << "" << qint64(-300)
                                     << "Supplies" << 0;
-    QTest::newRow("unknown category") << "Office" << "Nothing Like It" << "3.00" << "" << "" << "" << qint64(-300)
-                                      << "" << 0;
+    QTest::newRow("unknown category") << "Office" << "Nothing Like It" << "3.00" << "" << ""
+                                      << "No category named \"Nothing Like It\"" << qint64(0) << "" << 0;
+    QTest::newRow("display text, any case") << "Garage" << "housing > MAINTENANCE" << "40.00" << "" << "" << ""
+                                            << qint64(-4000) << "Housing > Maintenance" << 0;
 }
 
 void TestRegisterScreen::inlineSave()
@@ -1005,6 +1037,7 @@ void TestRegisterScreen::inlineSave()
         // A refused row stays as typed.
         QCOMPARE(model()->editField(RegisterModel::ColPayee), payee);
         QCOMPARE(model()->editField(RegisterModel::ColPayment), payment);
+        QCOMPARE(model()->editField(RegisterModel::ColCategory), category);
         return;
     }
     QCOMPARE(rows.size(), 1);
@@ -1127,8 +1160,16 @@ void TestRegisterScreen::dialogEditOfATypedRowKeepsBoth()
 // A category deleted since the row was entered stays on it when only the
 // memo is changed: the untouched cell names no live category, but it still
 // holds the row's own category.
+void TestRegisterScreen::memoEditKeepsADeletedCategory_data()
+{
+    QTest::addColumn<bool>("throughCategory");
+    QTest::newRow("memo only") << false;
+    QTest::newRow("tabbing through the category") << true;
+}
+
 void TestRegisterScreen::memoEditKeepsADeletedCategory()
 {
+    QFETCH(bool, throughCategory);
     Category old;
     old.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     old.name = QStringLiteral("Old Hobby");
@@ -1137,13 +1178,57 @@ void TestRegisterScreen::memoEditKeepsADeletedCategory()
     const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Hobby Shop", -2500, old.id);
     QVERIFY(m_state->categories()->softDelete(old.id));
     m_screen->refresh();
-    view()->setCurrentIndex(model()->index(rowOf("Hobby Shop"), RegisterModel::ColMemo));
-    key(Qt::Key_Return);
+    if (throughCategory) {
+        view()->setCurrentIndex(model()->index(rowOf("Hobby Shop"), RegisterModel::ColCategory));
+        key(Qt::Key_Return);
+        key(Qt::Key_Tab);
+        QTRY_COMPARE(view()->currentIndex().column(), int(RegisterModel::ColMemo));
+        QTRY_VERIFY(view()->isEditing());
+    } else {
+        view()->setCurrentIndex(model()->index(rowOf("Hobby Shop"), RegisterModel::ColMemo));
+        key(Qt::Key_Return);
+    }
     QTest::keyClicks(QApplication::focusWidget(), "paints");
     key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status(), QString());
     const Transaction t = *m_state->transactions()->getById(id);
     QCOMPARE(t.memo, QStringLiteral("paints"));
     QCOMPARE(t.categoryId, old.id);
+}
+
+void TestRegisterScreen::categoryTypedFromMemory_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("categoryPath");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("part of a name") << "Salary" << "" << "No category named \"Salary\"";
+    QTest::newRow("name, any case") << "salary / wages" << "Salary / Wages" << "";
+    QTest::newRow("child by its name") << "Electric" << "Utilities > Electric" << "";
+    QTest::newRow("child, any case") << "utilities > electric" << "Utilities > Electric" << "";
+}
+
+// Typed into the category cell's editor and saved with Ctrl+Return.
+void TestRegisterScreen::categoryTypedFromMemory()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, categoryPath);
+    QFETCH(QString, message);
+    setNewRow("Payroll", "", "100.00");
+    QWidget* editor = openNewRowEditor(RegisterModel::ColCategory);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, typed);
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    QCOMPARE(status(), message);
+    const QList<Transaction> rows = stored(m_checking);
+    if (!message.isEmpty()) {
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(model()->editField(RegisterModel::ColCategory), typed);
+        QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Payroll"));
+        return;
+    }
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(m_state->categories()->categoryPath(rows.first().categoryId), categoryPath);
 }
 
 // The reconciliation window (or a sync) marks the row while it is being

@@ -22,6 +22,7 @@
 #include "ui/screens/SettingsScreen.h"
 #include "ui/widgets/SmartAmountField.h"
 #include "util/Money.h"
+#include "util/ZipWriter.h"
 
 #include <QuorAccount/AuthClient.h>
 #include <QuorAccount/Client.h>
@@ -91,6 +92,26 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
+// Import Mode questions are cancelled for a moment and noted in
+// `asked`; waitOutQuestion() outlasts that moment, so a later test's
+// question is never answered by this one.
+constexpr int kQuestionWatchMs = 200;
+
+void refuseQuestion(bool* asked)
+{
+    DialogDriver::whenShown<QInputDialog>(
+        [asked](QInputDialog* dialog) {
+            *asked = true;
+            dialog->reject();
+        },
+        kQuestionWatchMs);
+}
+
+void waitOutQuestion()
+{
+    QTest::qWait(kQuestionWatchMs + 100);
+}
+
 void clickButton(QPushButton* button)
 {
     QVERIFY(button);
@@ -142,7 +163,10 @@ private slots:
     void exportFailureKeepsOldFile();
     void unreadableLedgerWritesNoBackup();
     void importOffersModesInOrder();
-    void importOfNonZipReportsOneError();
+    void importOfUnreadableArchiveAsksNothing_data();
+    void importOfUnreadableArchiveAsksNothing();
+    void importWithErrorsNamesTheFirst_data();
+    void importWithErrorsNamesTheFirst();
     void importModeDecidesExistingRows_data();
     void importModeDecidesExistingRows();
     void importOfUnreadableFileImportsNothing();
@@ -970,7 +994,7 @@ void TestSettingsScreen::importOffersModesInOrder()
     SettingsScreen screen(state());
     QSignalSpy restored(&screen, &SettingsScreen::deletedAccountRestored);
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("backup.zip"), "PK");
+    const QString path = writeFile(dir, QStringLiteral("backup.zip"), state()->backupService()->exportBackup().archive);
 
     QStringList offered;
     DialogDriver::whenShown<QInputDialog>([&](QInputDialog* dialog) {
@@ -994,26 +1018,90 @@ void TestSettingsScreen::importOffersModesInOrder()
     QCOMPARE(restored.count(), 0);
 }
 
-void TestSettingsScreen::importOfNonZipReportsOneError()
+void TestSettingsScreen::importOfUnreadableArchiveAsksNothing_data()
 {
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("error");
+    const QString unreadable = QStringLiteral("Invalid backup: not a readable ZIP archive");
+    QTest::newRow("not a ZIP") << QByteArray("These are my notes, not a backup.") << unreadable;
+
+    // A backup of another ledger, cut short as an interrupted copy leaves it.
+    AppStateFixture other;
+    other.addAccount(QStringLiteral("Elsewhere"));
+    const QByteArray whole = other.state()->backupService()->exportBackup().archive;
+    QTest::newRow("truncated") << whole.left(whole.size() / 2) << unreadable;
+
+    ZipWriter zip;
+    zip.addFile(QStringLiteral("accounts/a1.json"), R"({"id": "a1", "name": "Stray"})");
+    QTest::newRow("no manifest") << zip.finish() << QStringLiteral("Invalid backup: missing manifest.json");
+}
+
+void TestSettingsScreen::importOfUnreadableArchiveAsksNothing()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, error);
     open();
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    const QString rows = QStringLiteral("SELECT group_concat(id || ' ' || name || ' ' || updated_at, ', ') FROM accounts");
+    const QString before = LedgerRows::value(db(), rows).toString();
     SettingsScreen screen(state());
     QSignalSpy restored(&screen, &SettingsScreen::deletedAccountRestored);
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("notes.zip"), "These are my notes, not a backup.");
+    FileDialog::setNextFileName(writeFile(dir, QStringLiteral("backup.zip"), archive));
+    bool asked = false;
+    refuseQuestion(&asked);
 
-    DialogDriver::whenShown<QInputDialog>([](QInputDialog* dialog) {
-        dialog->setTextValue(dialog->comboBoxItems().value(2));
-        dialog->accept();
-    });
-    FileDialog::setNextFileName(path);
     auto* button = child<QPushButton>(&screen, "importBackupButton");
     button->click();
-    QCOMPARE(MessageBox::lastShown().title, QString("Import Complete"));
-    QCOMPARE(MessageBox::lastShown().text, QString("Imported 0 items, skipped 0.\n\n1 error(s) occurred."));
-    QCOMPARE(restored.count(), 1);
+    QVERIFY(!asked);
+    QCOMPARE(MessageBox::shownBoxes().size(), 1);
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);
+    QCOMPARE(MessageBox::lastShown().title, QString("Import Failed"));
+    QCOMPARE(MessageBox::lastShown().text, error);
+    QCOMPARE(LedgerRows::value(db(), rows).toString(), before);
+    QCOMPARE(count(db(), QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
+    QCOMPARE(restored.count(), 0);
     QVERIFY(button->isEnabled());
     QCOMPARE(button->text(), QString("Import Backup"));
+    waitOutQuestion();
+}
+
+void TestSettingsScreen::importWithErrorsNamesTheFirst_data()
+{
+    QTest::addColumn<QStringList>("damaged");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one damaged entry") << QStringList{"accounts/b1.json"}
+                                       << "Imported 1 items, skipped 0.\n\n1 error(s) occurred.\n"
+                                          "First error: accounts/b1.json: invalid JSON";
+    QTest::newRow("two damaged entries") << QStringList{"accounts/b1.json", "accounts/b2.json"}
+                                         << "Imported 1 items, skipped 0.\n\n2 error(s) occurred.\n"
+                                            "First error: accounts/b1.json: invalid JSON";
+}
+
+void TestSettingsScreen::importWithErrorsNamesTheFirst()
+{
+    QFETCH(QStringList, damaged);
+    QFETCH(QString, message);
+    open();
+    ZipWriter zip;
+    zip.addFile(QStringLiteral("accounts/a1.json"),
+                R"({"id": "a1", "name": "Kept", "created_at": "2024-06-01T12:00:00Z",)"
+                R"( "updated_at": "2024-06-01T12:00:00Z"})");
+    for (const QString& entry : damaged)
+        zip.addFile(entry, "{ cut short");
+    zip.addFile(QStringLiteral("manifest.json"), R"({"version": 1})");
+    QTemporaryDir dir;
+    FileDialog::setNextFileName(writeFile(dir, QStringLiteral("backup.zip"), zip.finish()));
+    SettingsScreen screen(state());
+    QSignalSpy restored(&screen, &SettingsScreen::deletedAccountRestored);
+    DialogDriver::whenShown<QInputDialog>([](QInputDialog* dialog) { dialog->accept(); });
+
+    child<QPushButton>(&screen, "importBackupButton")->click();
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Information);
+    QCOMPARE(MessageBox::lastShown().title, QString("Import Complete"));
+    QCOMPARE(MessageBox::lastShown().text, message);
+    QCOMPARE(state()->accounts()->getById(QStringLiteral("a1"))->name, QString("Kept"));
+    QCOMPARE(restored.count(), 1);
 }
 
 void TestSettingsScreen::importModeDecidesExistingRows_data()
@@ -1060,12 +1148,15 @@ void TestSettingsScreen::importOfUnreadableFileImportsNothing()
     SettingsScreen screen(state());
     QSignalSpy restored(&screen, &SettingsScreen::deletedAccountRestored);
     QTemporaryDir dir;
-    DialogDriver::whenShown<QInputDialog>([](QInputDialog* dialog) { dialog->accept(); });
+    bool asked = false;
+    refuseQuestion(&asked);
     FileDialog::setNextFileName(dir.filePath(QStringLiteral("missing.zip")));
     child<QPushButton>(&screen, "importBackupButton")->click();
+    QVERIFY(!asked);
     QCOMPARE(MessageBox::lastShown().title, QString("Import Failed"));
     QCOMPARE(MessageBox::lastShown().text, QString("Could not read file."));
     QCOMPARE(restored.count(), 0);
+    waitOutQuestion();
 }
 
 void TestSettingsScreen::restoreBringsBackRowsWithinCutoff()

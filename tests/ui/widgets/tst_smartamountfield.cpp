@@ -215,7 +215,7 @@ private slots:
         QFETCH(QString, shown);
 
         SmartAmountField field;
-        field.setRange(-Largest, Largest);
+        field.setSigned(true);
         field.setCurrency(currency);
         QCOMPARE(field.currency(), currency);
         QCOMPARE(field.decimals(), decimals);
@@ -233,6 +233,81 @@ private slots:
         QCOMPARE(field.minorUnits(), qint64(1999));
         field.setValue(1234567.89);
         QCOMPARE(field.minorUnits(), qint64(123456789));
+    }
+
+    void theBoundFollowsTheCurrency_data()
+    {
+        QTest::addColumn<Currency>("currency");
+        QTest::addColumn<bool>("isSigned");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("units");
+
+        // The ninth whole digit is refused; the eight before it stay.
+        QTest::newRow("dollars, largest") << Currency::USD << false << "99999999.99" << qint64(9999999999);
+        QTest::newRow("dollars, nine digits") << Currency::USD << false << "123456789" << qint64(1234567800);
+        QTest::newRow("dollars, signed") << Currency::EUR << true << "-99999999.99" << qint64(-9999999999);
+        QTest::newRow("yen, largest") << Currency::JPY << false << "99999999" << qint64(99999999);
+        QTest::newRow("yen, nine digits") << Currency::JPY << true << "-123456789" << qint64(-12345678);
+    }
+
+    void theBoundFollowsTheCurrency()
+    {
+        QFETCH(Currency, currency);
+        QFETCH(bool, isSigned);
+        QFETCH(QString, typed);
+        QFETCH(qint64, units);
+
+        SmartAmountField field;
+        field.setCurrency(currency);
+        field.setSigned(isSigned);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const qint64 bound = SmartAmountField::maximumMinorUnits(currency);
+        QCOMPARE(bound, currency == Currency::JPY ? qint64(99999999) : qint64(9999999999));
+        field.selectAll();
+        QTest::keyClicks(&field, typed);
+        QCOMPARE(field.minorUnits(), units);
+        QVERIFY(!field.holdsStoredAmount());
+    }
+
+    void aStoredAmountBeyondTheBoundIsHeld_data()
+    {
+        QTest::addColumn<Currency>("currency");
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("dollars") << Currency::USD << qint64(-15000000000) << "$ -150000000.00";
+        QTest::newRow("yen") << Currency::JPY << qint64(250000000) << "¥ 250000000";
+        QTest::newRow("cent over") << Currency::USD << qint64(10000000000) << "$ 100000000.00";
+    }
+
+    void aStoredAmountBeyondTheBoundIsHeld()
+    {
+        QFETCH(Currency, currency);
+        QFETCH(qint64, units);
+        QFETCH(QString, shown);
+
+        SmartAmountField field;
+        field.setCurrency(currency);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setMinorUnits(units);
+        QVERIFY(field.holdsStoredAmount());
+        QVERIFY(field.isReadOnly());
+        QCOMPARE(edit(field)->text(), shown);
+        QCOMPARE(field.minorUnits(), units);
+        // Keys change nothing in a held amount.
+        field.setFocus();
+        QTest::keyClicks(&field, "7");
+        QTest::keyClick(&field, Qt::Key_Up);
+        QCOMPARE(field.minorUnits(), units);
+
+        // An amount within the bound makes the field typeable again.
+        field.setMinorUnits(500);
+        QVERIFY(!field.holdsStoredAmount());
+        QVERIFY(!field.isReadOnly());
+        QCOMPARE(field.maximum() * (currency == Currency::JPY ? 1 : 100),
+                 double(SmartAmountField::maximumMinorUnits(currency)));
     }
 
     void yenAutoDecimal()
