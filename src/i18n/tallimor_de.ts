@@ -159,7 +159,7 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
     </message>
     <message>
         <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
-        <translation>Die Datei %1 konnte nicht gelesen werden: Sie ist beschädigt oder kein Datenbestand dieses Programms.</translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden: sie ist beschädigt oder kein Datenbestand dieses Programms.</translation>
     </message>
     <message>
         <source>The ledger file %1 was written by a newer version of the program.</source>

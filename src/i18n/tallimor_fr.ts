@@ -159,7 +159,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
-        <translation>Le fichier de registre %1 n’a pas pu être lu : il est endommagé ou n’est pas un registre.</translation>
+        <translation>Le fichier de registre %1 n&apos;a pas pu être lu&#xa0;: il est endommagé ou n&apos;est pas un registre.</translation>
     </message>
     <message>
         <source>The ledger file %1 was written by a newer version of the program.</source>
@@ -331,7 +331,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>No category named &quot;%1&quot;</source>
-        <translation>Aucune catégorie nommée « %1 »</translation>
+        <translation>Aucune catégorie nommée «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unknown Category</source>
@@ -3046,7 +3046,7 @@ Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>First error: %1</source>
-        <translation>Première erreur : %1</translation>
+        <translation>Première erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
