@@ -1278,6 +1278,17 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>Der Kontodienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1352,6 +1363,10 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 hat weiterhin Zugriff. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>Ihre Familiengruppe konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3176,6 +3191,10 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Buchung löschen</translation>
+    </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Dieses Konto wurde gelöscht.</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>

@@ -1278,6 +1278,17 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>No se pudo conectar con el servicio de cuentas.</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1352,6 +1363,10 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 todavía tiene acceso. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>No se pudo cargar tu grupo familiar: %1</translation>
     </message>
 </context>
 <context>
@@ -3176,6 +3191,10 @@ Se eliminarán ambos lados de la transferencia.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Eliminar transacción</translation>
+    </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Esta cuenta se eliminó.</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>

@@ -1278,6 +1278,17 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>Le service des comptes est injoignable.</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1352,6 +1363,10 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 a toujours accès. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>Impossible de charger votre groupe familial&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3176,6 +3191,10 @@ Les deux côtés du virement seront supprimés.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Supprimer l&apos;opération</translation>
+    </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Ce compte a été supprimé.</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>

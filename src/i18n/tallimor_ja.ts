@@ -1265,6 +1265,17 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>アカウントサービスに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1339,6 +1350,10 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 はまだアクセスできます。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>ファミリーグループを読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3173,10 @@ Both sides of the transfer will be deleted.</source>
     <message>
         <source>Delete Transaction</source>
         <translation>取引の削除</translation>
+    </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>この口座は削除されました。</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>

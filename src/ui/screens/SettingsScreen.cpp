@@ -845,6 +845,8 @@ void SettingsScreen::importBackup(QPushButton* button)
 
     button->setEnabled(true);
     button->setText(tr("Import Backup"));
+    // The backup may have brought deleted accounts back or deleted live ones.
+    loadDeletedAccounts();
     emit deletedAccountRestored();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -123,6 +124,8 @@ private slots:
     void removesAfterConfirmation();
     void failedRemovalIsReported();
     void userWithoutFamilyGroup();
+    void failedFamilyGroupIsReported_data();
+    void failedFamilyGroupIsReported();
 
 private:
     ShareMembersDialog* openDialog();
@@ -153,6 +156,7 @@ void TestShareMembersDialog::init()
 
 void TestShareMembersDialog::cleanup()
 {
+    m_service.failFamilyGroup(0);
     delete m_dialog;
     m_dialog = nullptr;
     delete m_backend;
@@ -288,6 +292,37 @@ void TestShareMembersDialog::userWithoutFamilyGroup()
     QCOMPARE(noGroup->text(), QStringLiteral("You are not in a family group."));
     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("shareButton"))->isVisible());
     QVERIFY(!dialog->findChild<QComboBox*>(QStringLiteral("groupMembers"))->isVisible());
+}
+
+void TestShareMembersDialog::failedFamilyGroupIsReported_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QJsonObject>("body");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the service fails") << 503 << QJsonObject() << "HTTP 503";
+    QTest::newRow("the service says why")
+        << 500 << QJsonObject{{"error", "Family groups are <b>resting</b>"}} << "Family groups are <b>resting</b>";
+}
+
+// A family group that could not be read is no answer that there is none:
+// the dialog says it failed, and the members it lists stay listed.
+void TestShareMembersDialog::failedFamilyGroupIsReported()
+{
+    QFETCH(int, status);
+    QFETCH(QJsonObject, body);
+    QFETCH(QString, message);
+    m_service.failFamilyGroup(status, body);
+    ShareMembersDialog* dialog = openDialog();
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("noGroupLabel"));
+    QTRY_VERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Could not load your family group: %1").arg(message));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("memberList"));
+    QTRY_COMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().contains(QLatin1String("Bob")));
+    QVERIFY(list->isVisible());
+    QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("emptyLabel"))->isVisible());
+    QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("shareButton"))->isVisible());
 }
 
 TALLIMOR_TEST_MAIN(TestShareMembersDialog)

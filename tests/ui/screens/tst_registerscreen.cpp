@@ -125,6 +125,8 @@ private slots:
     void categoryTypedFromMemory();
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
+    void saveIntoAnAccountDeletedMeanwhile_data();
+    void saveIntoAnAccountDeletedMeanwhile();
     void autofillAfterACurrencyChange();
     void autofillRunsOncePerPayee_data();
     void autofillRunsOncePerPayee();
@@ -148,6 +150,7 @@ private slots:
     void memorize_data();
     void memorize();
     void memorizeThroughTheForm();
+    void memorizeIntoAnAccountDeletedMeanwhile();
     void detailsThenEditFollowsTheTransaction();
     void contextEntryAfterAReloadFollowsTheTransaction();
     void resortWhileTypingSavesTheRightTransaction();
@@ -1271,6 +1274,58 @@ void TestRegisterScreen::editKeepsWhatASyncChangedInOtherFields()
     QCOMPARE(t.date, QDate(2024, 3, 2));
 }
 
+void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile_data()
+{
+    QTest::addColumn<bool>("newRow");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the new row") << true << false;
+    QTest::newRow("a stored row") << false << false;
+    // Clearing the sample data removes accounts from the ledger outright.
+    QTest::newRow("the new row of an account no longer stored") << true << true;
+}
+
+// A sync deleted the account (its rows come later, if at all) while a row
+// was being typed: the save stores nothing and the typing stays.
+void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile()
+{
+    QFETCH(bool, newRow);
+    QFETCH(bool, removed);
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    const int row = newRow ? model()->newRowIndex() : rowOf("Landlord");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "March rent");
+    if (newRow) {
+        view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayee));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "Cafe");
+        view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayment));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "4.50");
+    }
+    if (removed) {
+        QVERIFY(exec(QStringLiteral("DELETE FROM transactions")));
+        QVERIFY(exec(QStringLiteral("DELETE FROM accounts WHERE id = '%1'").arg(m_checking)));
+    } else {
+        QVERIFY(m_state->accounts()->softDelete(m_checking));
+    }
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    QCOMPARE(status(), QStringLiteral("This account was deleted."));
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("March rent"));
+    QCOMPARE(model()->editingTransactionId(), newRow ? QString() : id);
+    // Back in the cell where the save began.
+    QCOMPARE(view()->currentIndex(),
+             model()->index(newRow ? model()->newRowIndex() : rowOf("Landlord"),
+                            newRow ? RegisterModel::ColPayment : RegisterModel::ColMemo));
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), removed ? 0 : 1);
+    if (!removed)
+        QVERIFY(rows.first().memo.isEmpty());
+}
+
 // The account's currency changed (in the account form, or by a sync): the
 // payee autofill writes the amount in the new one.
 void TestRegisterScreen::autofillAfterACurrencyChange()
@@ -1783,6 +1838,25 @@ void TestRegisterScreen::memorizeThroughTheForm()
 
 // Sorted by Clr, marking a row cleared in its details moves it; the edit
 // that follows must open the same transaction, not what took its row.
+// The memorize form was open when a sync deleted the account: no recurring
+// item is made for it.
+void TestRegisterScreen::memorizeIntoAnAccountDeletedMeanwhile()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    RegisterScreen::setMemorizeDialog([this](AppState*, const RecurringTransaction& seed, QWidget*) {
+        [this] { QVERIFY(m_state->accounts()->softDelete(m_checking)); }();
+        RecurringTransaction item = seed;
+        item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        item.createdAt = QDateTime::currentDateTimeUtc();
+        return std::optional<RecurringTransaction>(item);
+    });
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColPayee));
+    key(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("This account was deleted."));
+    QVERIFY(m_state->recurringRepo()->getAll().isEmpty());
+}
+
 void TestRegisterScreen::detailsThenEditFollowsTheTransaction()
 {
     m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);

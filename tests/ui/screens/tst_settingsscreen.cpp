@@ -170,6 +170,8 @@ private slots:
     void importModeDecidesExistingRows_data();
     void importModeDecidesExistingRows();
     void importOfUnreadableFileImportsNothing();
+    void importReloadsDeletedAccounts_data();
+    void importReloadsDeletedAccounts();
     void restoreBringsBackRowsWithinCutoff();
     void restoringOnlyDeletedAccountHidesSection();
     void failedRestoreRestoresNothing_data();
@@ -1157,6 +1159,45 @@ void TestSettingsScreen::importOfUnreadableFileImportsNothing()
     QCOMPARE(MessageBox::lastShown().text, QString("Could not read file."));
     QCOMPARE(restored.count(), 0);
     waitOutQuestion();
+}
+
+void TestSettingsScreen::importReloadsDeletedAccounts_data()
+{
+    QTest::addColumn<bool>("deletedInBackup");
+    QTest::newRow("the backup brings a deleted account back") << false;
+    QTest::newRow("the backup holds a live account deleted") << true;
+}
+
+// The list of deleted accounts shows what the ledger holds once the import
+// has ended, without the window being opened again.
+void TestSettingsScreen::importReloadsDeletedAccounts()
+{
+    QFETCH(bool, deletedInBackup);
+    open();
+    const QString id = m_fixture->addAccount(QStringLiteral("Savings"));
+    const QString markDeleted = QStringLiteral("UPDATE accounts SET deleted_at = ?, updated_at = ? WHERE id = ?");
+    const QString when = QStringLiteral("2026-03-05T12:00:30Z");
+    if (deletedInBackup)
+        QVERIFY(LedgerRows::exec(db(), markDeleted, {when, when, id}));
+    const BackupExport backup = state()->backupService()->exportBackup();
+    QVERIFY(backup.ok());
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("backup.zip"), backup.archive);
+    QVERIFY(LedgerRows::exec(db(), markDeleted, {deletedInBackup ? QVariant() : QVariant(when), when, id}));
+
+    SettingsScreen screen(state());
+    screen.refresh();
+    auto* list = child<QListWidget>(&screen, "deletedAccountsList");
+    QCOMPARE(list->count(), deletedInBackup ? 0 : 1);
+    DialogDriver::whenShown<QInputDialog>([](QInputDialog* dialog) { dialog->accept(); });
+    FileDialog::setNextFileName(path);
+    child<QPushButton>(&screen, "importBackupButton")->click();
+    QCOMPARE(MessageBox::lastShown().title, QString("Import Complete"));
+    QCOMPARE(state()->accounts()->getById(id)->isDeleted(), deletedInBackup);
+    QCOMPARE(list->count(), deletedInBackup ? 1 : 0);
+    QCOMPARE(child<QWidget>(&screen, "deletedAccountsSection")->isHidden(), !deletedInBackup);
+    if (deletedInBackup)
+        QCOMPARE(list->item(0)->text(), QString("Savings"));
 }
 
 void TestSettingsScreen::restoreBringsBackRowsWithinCutoff()

@@ -68,6 +68,7 @@ private:
     QList<ShareMember> m_members;
     QList<GroupMember> m_group;
     bool m_groupLoaded = false;
+    QString m_groupError;
     bool m_busy = false;
 
     QListWidget* m_memberList;
