@@ -1281,7 +1281,7 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     <name>QuorAccount::AccountClient</name>
     <message>
         <source>The account service could not be reached.</source>
-        <translation>Der Kontodienst ist nicht erreichbar.</translation>
+        <translation>Der Quorvine-Kontodienst ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>HTTP %1</source>

@@ -1281,7 +1281,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <name>QuorAccount::AccountClient</name>
     <message>
         <source>The account service could not be reached.</source>
-        <translation>No se pudo conectar con el servicio de cuentas.</translation>
+        <translation>No se pudo conectar con el servicio de cuentas Quorvine.</translation>
     </message>
     <message>
         <source>HTTP %1</source>

@@ -1281,7 +1281,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     <name>QuorAccount::AccountClient</name>
     <message>
         <source>The account service could not be reached.</source>
-        <translation>Le service des comptes est injoignable.</translation>
+        <translation>Le service des comptes Quorvine est injoignable.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
