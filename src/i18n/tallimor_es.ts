@@ -3198,11 +3198,11 @@ Se eliminarán ambos lados de la transferencia.</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
-        <translation>Esta transacción está conciliada. Si cambia su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
+        <translation>Esta transacción está conciliada. Si cambias su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
     </message>
     <message>
         <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
-        <translation>La otra parte de esta transferencia está conciliada en %1. Si cambia su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
+        <translation>La otra parte de esta transferencia está conciliada en %1. Si cambias su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
     </message>
     <message>
         <source>Change Reconciled Transaction</source>
