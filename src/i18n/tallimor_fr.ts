@@ -245,7 +245,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Add &amp;Subcategory</source>
-        <translation>Ajouter une &amp;sous-catégorie</translation>
+        <translation>&amp;Ajouter une sous-catégorie</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -9,6 +9,8 @@
 #include "ui/dialogs/RecurringFormDialog.h"
 #include "ui/dialogs/RegisterFilterDialog.h"
 #include "ui/dialogs/TransactionFormDialog.h"
+#include "ui/AccountSidebar.h"
+#include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/RecurringScreen.h"
 #include "ui/screens/RegisterFilter.h"
@@ -32,6 +34,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 #include <QTranslator>
 #include <QUuid>
 
@@ -120,7 +123,7 @@ QStringList windowClashes(QWidget* window)
 
 // Right-clicks each row of the table and gives the clashes of every menu
 // that opens.
-QStringList rowMenuClashes(QTableView* table)
+QStringList rowMenuClashes(QAbstractItemView* table)
 {
     QStringList found;
     int opened = 0;
@@ -138,7 +141,8 @@ QStringList rowMenuClashes(QTableView* table)
             }
         });
         watch.start();
-        const QPoint pos = table->visualRect(table->model()->index(row, 1)).center();
+        const int column = std::min(1, table->model()->columnCount() - 1);
+        const QPoint pos = table->visualRect(table->model()->index(row, column)).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, table->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(table->viewport(), &event);
     }
@@ -336,6 +340,7 @@ void TestLanguages::mnemonicsDoNotClash()
             found << menuClashes(menu->menu());
     }
     found << clashes(QStringLiteral("menu bar"), titles);
+    found << rowMenuClashes(main.findChild<AccountSidebar*>()->list());
 
     RegisterScreen registerPage(fixture.state());
     registerPage.setAccountId(checking);
@@ -354,6 +359,11 @@ void TestLanguages::mnemonicsDoNotClash()
     recurringWindow.show();
     recurringWindow.refresh();
     found << rowMenuClashes(recurringWindow.findChild<QTableView*>()) << windowClashes(&recurringWindow);
+
+    CategoriesScreen categories(fixture.state());
+    categories.show();
+    categories.refresh();
+    found << rowMenuClashes(categories.findChild<QTreeView*>()) << windowClashes(&categories);
 
     AccountFormDialog accountForm;
     CategoryFormDialog categoryForm{QString(), QString()};
