@@ -20,30 +20,6 @@
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>Cuenta corriente</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Ahorros</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>Tarjeta de crédito</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Efectivo</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Inversión</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otra</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Tipo:</translation>
     </message>
@@ -137,6 +113,33 @@
     <message>
         <source>Delete &quot;%1&quot;</source>
         <translation>Eliminar «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>AccountTypeDisplayName</name>
+    <message>
+        <source>Checking</source>
+        <translation>Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Ahorros</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otra</translation>
     </message>
 </context>
 <context>
@@ -291,14 +294,6 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>Gasto</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingreso</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Tipo:</translation>
     </message>
@@ -317,10 +312,6 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     <message>
         <source>Tax &amp;Code:</source>
         <translation>&amp;Código fiscal:</translation>
-    </message>
-    <message>
-        <source>Transfer</source>
-        <translation>Transferencia</translation>
     </message>
 </context>
 <context>
@@ -574,6 +565,39 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     <message>
         <source>Tax Code</source>
         <translation>Código fiscal</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTypeDisplayName</name>
+    <message>
+        <source>Income</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Gasto</translation>
+    </message>
+</context>
+<context>
+    <name>DateDisplay</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <extracomment>A QLocale date format: MMM is the short month name, d the day, yyyy the year.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy h:mm ap</source>
+        <extracomment>A QLocale date and time format: MMM short month name, d day, yyyy year, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>d MMM yyyy H:mm</translation>
+    </message>
+    <message>
+        <source>MMM d, h:mm ap</source>
+        <extracomment>A QLocale date and time format without the year: MMM short month name, d day, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>d MMM H:mm</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1220,10 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <source>Reconciliation History</source>
         <translation>Historial de conciliaciones</translation>
     </message>
+    <message>
+        <source>member</source>
+        <translation>miembro</translation>
+    </message>
 </context>
 <context>
     <name>PayeeScreen</name>
@@ -1666,38 +1694,6 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>Nota:</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>Diaria</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>Cada dos semanas</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Semi-monthly</source>
-        <translation>Dos veces al mes</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>Trimestral</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>Semestral</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>Anual</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>Frecuencia:</translation>
     </message>
@@ -1871,6 +1867,65 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the first day of the month</comment>
+        <extracomment>The first day of the month in a semi-monthly schedule; %1 is 1.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the 21st or 31st day</comment>
+        <extracomment>A day of the month ending in 1 other than the first: the 21st, the 31st.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>A day of the month ending in 2: the 2nd, the 22nd.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>A day of the month ending in 3: the 3rd, the 23rd.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>Any other day of the month: the 4th, the 11th, the 15th.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diaria</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Dos veces al mes</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Semi-annual</source>
+        <translation>Semestral</translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation>Anual</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2218,10 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <source>Reset register layout</source>
         <translation>Restablecer el diseño del registro</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -2350,6 +2409,50 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <source>Total</source>
         <comment>account balance</comment>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mes pasado</translation>
+    </message>
+    <message>
+        <source>This Quarter</source>
+        <translation>Este trimestre</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Trimestre pasado</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Este año</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>Año pasado</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>Últimos 90 días</translation>
+    </message>
+    <message>
+        <source>Last 12 Months</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Todo el período</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sin categoría</translation>
     </message>
 </context>
 <context>
@@ -3132,6 +3235,29 @@ Se produjeron %n errores.</numerusform>
             <numerusform>  •  %n recurrente pendiente</numerusform>
             <numerusform>  •  %n recurrentes pendientes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SyncEngine</name>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <source>Sync error</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>

@@ -116,7 +116,9 @@ void MainWindow::showShareAccountDialog()
     strings.shareButton = tr("Share");
     strings.removeButton = tr("Remove access");
     strings.closeButton = tr("Close");
+    // The role goes to the server as its own word and is shown translated.
     strings.defaultRole = QStringLiteral("member");
+    strings.roleNames.insert(strings.defaultRole, tr("member"));
     strings.shareFailedTitle = tr("Share Failed");
     strings.removeFailedTitle = tr("Remove Failed");
     strings.removeConfirmTitle = tr("Remove Share");

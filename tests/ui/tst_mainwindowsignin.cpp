@@ -6,6 +6,7 @@
 #include "sync/SyncEngine.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/InterfaceLanguage.h"
 #include "support/LedgerFixtures.h"
 #include "support/LoopbackAccountServices.h"
 #include "support/TestDataService.h"
@@ -27,6 +28,8 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,6 +126,8 @@ private slots:
     void syncFailureIsShown();
     void shareSignedOut();
     void shareSignedIn();
+    void syncStateAndRoleInTheInterfaceLanguage_data();
+    void syncStateAndRoleInTheInterfaceLanguage();
     void sharingChangedAsksForASync();
     void signOutWelcomesByWhatTheComputerKnows_data();
     void signOutWelcomesByWhatTheComputerKnows();
@@ -612,6 +617,50 @@ void TestMainWindowSignIn::signOutWelcomesByWhatTheComputerKnows()
     QCOMPARE(window.welcomePage()->findChild<QLabel*>(QStringLiteral("welcomeTitle"))->text(), title);
     QCOMPARE(window.welcomePage()->findChild<QWidget*>(QStringLiteral("signBackInNote"))->isVisibleTo(window.welcomePage()),
              signedInBefore);
+}
+
+void TestMainWindowSignIn::syncStateAndRoleInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("synced");
+    QTest::addColumn<QString>("member");
+    QTest::newRow("en") << "en" << "Synced" << "member";
+    QTest::newRow("es") << "es" << "Sincronizado" << "miembro";
+    QTest::newRow("de") << "de" << "Synchronisiert" << "Mitglied";
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Synchronisé") << "membre";
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("同期済み") << QString::fromUtf8("メンバー");
+}
+
+// The status bar names the sync state, and the sharing dialog a member's
+// role, in the interface language; the role the server holds is its own.
+void TestMainWindowSignIn::syncStateAndRoleInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, synced);
+    QFETCH(QString, member);
+    const InterfaceLanguage interface(language);
+    QVERIFY(interface.isLoaded());
+    const QString account = m_fixture->addAccount(QStringLiteral("Household"));
+    signIn();
+    m_services->data()->setMembers(account, {QJsonObject{{"user_id", "user-bob"},
+                                                         {"email", "bob@example.test"},
+                                                         {"display_name", "Bob"},
+                                                         {"role", "member"},
+                                                         {"created_at", "2024-05-01T00:00:00Z"}}});
+    MainWindow window(m_fixture->state());
+    window.show();
+    QTRY_COMPARE(syncLabel(window), synced);
+
+    QString line;
+    DialogDriver::whenShown<QuorAccount::ShareMembersDialog>([&](QuorAccount::ShareMembersDialog* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("memberList"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
+        line = list->item(0)->text();
+        dialog->reject();
+    });
+    action(window, "shareAction")->trigger();
+    QVERIFY2(line.endsWith(QStringLiteral(" · ") + member), qPrintable(line));
+    QCOMPARE(m_services->data()->members(account).first().toObject().value("role").toString(), QStringLiteral("member"));
 }
 
 void TestMainWindowSignIn::accountWindowIsHeldOnce()

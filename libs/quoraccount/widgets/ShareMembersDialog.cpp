@@ -171,7 +171,7 @@ void ShareMembersDialog::showMembers(const QList<ShareMember>& members)
         if (!member.email.isEmpty() && member.email != line)
             line += QStringLiteral(" <%1>").arg(member.email);
         if (!member.role.isEmpty())
-            line += QStringLiteral(" · ") + member.role;
+            line += QStringLiteral(" · ") + m_strings.roleNames.value(member.role, member.role);
         m_memberList->addItem(line);
     }
     m_memberList->setVisible(!members.isEmpty());

@@ -337,11 +337,14 @@ void RegisterScreen::reload(bool keepTyping)
     QList<RegisterEntry> rows = m_state->transactions()->getRegister(m_accountId);
     qint64 cleared = account->startingBalance;
     qint64 uncleared = 0;
-    for (const RegisterEntry& entry : rows) {
-        const Transaction& t = entry.transaction;
-        // The opening-balance row stands for the starting balance, counted above.
-        if (t.id.isEmpty())
+    for (RegisterEntry& entry : rows) {
+        Transaction& t = entry.transaction;
+        // The opening-balance row stands for the starting balance, counted
+        // above; it is built for the screen, so it is named in its language.
+        if (t.id.isEmpty()) {
+            t.payee = tr("Opening Balance");
             continue;
+        }
         qint64& total = t.cleared ? cleared : uncleared;
         total = Money::saturatingAdd(total, t.amount);
     }

@@ -124,6 +124,7 @@ private slots:
     void removesAfterConfirmation();
     void failedRemovalIsReported();
     void userWithoutFamilyGroup();
+    void rolesShowTheirNamesAndSendTheStoredRole();
     void failedFamilyGroupIsReported_data();
     void failedFamilyGroupIsReported();
 
@@ -294,6 +295,28 @@ void TestShareMembersDialog::userWithoutFamilyGroup()
     QVERIFY(!dialog->findChild<QComboBox*>(QStringLiteral("groupMembers"))->isVisible());
 }
 
+void TestShareMembersDialog::rolesShowTheirNamesAndSendTheStoredRole()
+{
+    ShareMembersDialog::Strings named = strings();
+    named.roleNames.insert(QStringLiteral("member"), QStringLiteral("Mitglied"));
+    m_backend->members.append({QStringLiteral("user-ada"), QStringLiteral("user-ada"),
+                               QStringLiteral("ada@example.test"), QStringLiteral("Ada Lovelace"),
+                               QStringLiteral("owner"), QStringLiteral("2024-05-01")});
+    m_dialog = new ShareMembersDialog(m_client, m_backend, QStringLiteral("acct-1"), named);
+    m_dialog->show();
+    auto* list = m_dialog->findChild<QListWidget*>(QStringLiteral("memberList"));
+    QTRY_COMPARE(list->count(), 2);
+    QVERIFY2(list->item(0)->text().endsWith(QStringLiteral(" · Mitglied")), qPrintable(list->item(0)->text()));
+    // A role without a name of its own is shown as the server names it.
+    QVERIFY2(list->item(1)->text().endsWith(QStringLiteral(" · owner")), qPrintable(list->item(1)->text()));
+
+    auto* share = m_dialog->findChild<QPushButton*>(QStringLiteral("shareButton"));
+    QTRY_VERIFY(share->isEnabled());
+    QTest::mouseClick(share, Qt::LeftButton);
+    QTRY_COMPARE(m_backend->shares.size(), 1);
+    QCOMPARE(m_backend->shares.first().last(), QStringLiteral("member"));
+}
+
 void TestShareMembersDialog::failedFamilyGroupIsReported_data()
 {
     QTest::addColumn<int>("status");
@@ -327,3 +350,4 @@ void TestShareMembersDialog::failedFamilyGroupIsReported()
 
 TALLIMOR_TEST_MAIN(TestShareMembersDialog)
 #include "tst_sharemembersdialog.moc"
+
