@@ -394,6 +394,8 @@ void TestLanguages::mnemonicsDoNotClash()
         found << windowClashes(&settings);
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
 void TestLanguages::datesFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
