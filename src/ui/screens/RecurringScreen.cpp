@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -101,6 +102,7 @@ void RecurringScreen::refresh()
 {
     m_refreshDue = false;
     m_model->setEntries(m_state->recurringService()->getAll());
+    fitTableWidth();
     const int due = m_state->recurringService()->pendingCount();
     if (due > 0) {
         m_dueLabel->setText(tr("(%1 due)").arg(due));
@@ -108,6 +110,21 @@ void RecurringScreen::refresh()
     } else {
         m_dueLabel->clear();
     }
+}
+
+// The table is at least as wide as its columns' texts and the payee's
+// header, so the stretched payee column is never squeezed below its header
+// by long account names or translated schedules: the window widens instead.
+void RecurringScreen::fitTableWidth()
+{
+    const QHeaderView* header = m_table->horizontalHeader();
+    const QAbstractItemView* view = m_table;
+    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const int text = column == RecurringModel::PayeeColumn ? 0 : view->sizeHintForColumn(column);
+        width += std::max(text, header->sectionSizeHint(column));
+    }
+    m_table->setMinimumWidth(width);
 }
 
 void RecurringScreen::refreshSoon()

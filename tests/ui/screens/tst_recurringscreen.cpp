@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QUuid>
 
@@ -66,6 +68,34 @@ private slots:
     {
         delete m_screen;
         delete m_fixture;
+    }
+
+    // Long account names and schedules take the room the stretched payee
+    // column would have; at every window width its header stays readable.
+    void payeeHeaderKeepsItsWidthBesideLongColumns()
+    {
+        const QString account = m_fixture->addAccount("Household Everyday Checking At Riverbend Credit Union");
+        RecurringTransaction r = makeItem("Rent", -150000, QDate::currentDate().addDays(4), Frequency::SemiMonthly);
+        r.accountId = account;
+        QVERIFY(state()->recurringRepo()->insert(r));
+        m_screen->refresh();
+        QHeaderView* header = table()->horizontalHeader();
+        QCOMPARE(header->sectionResizeMode(RecurringModel::PayeeColumn), QHeaderView::Stretch);
+        // The width the header's style gives the text, margins included.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.text = table()->model()->headerData(RecurringModel::PayeeColumn, Qt::Horizontal).toString();
+        option.fontMetrics = header->fontMetrics();
+        const int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        for (int width = 700; width <= 1100; width += 8) {
+            m_screen->resize(width, 500);
+            QCoreApplication::processEvents();
+            QVERIFY2(header->sectionSize(RecurringModel::PayeeColumn) >= need,
+                     qPrintable(QStringLiteral("at %1: %2 < %3")
+                                    .arg(width)
+                                    .arg(header->sectionSize(RecurringModel::PayeeColumn))
+                                    .arg(need)));
+        }
     }
 
     void anEmptyListHasNothingDue()
