@@ -414,7 +414,7 @@ void TestMainWindow::menuTable()
     const QString find = QKeySequence(QKeySequence::Find).toString();
     QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&File"))),
              (QStringList{"&New Transaction|Ctrl+N|", "New &Account|Ctrl+Shift+N|", "-", "&Import...||", "-",
-                          "Quorvine &Account...||", "-", "Sign &Out||", "-", "&Quit|" + quit + "|quit"}));
+                          "Quorvine A&ccount...||", "-", "Sign &Out||", "-", "&Quit|" + quit + "|quit"}));
     QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&Edit"))),
              (QStringList{"&Find...|" + find + "|", "-", "&Preferences...||preferences"}));
     QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&Account"))),
@@ -912,7 +912,15 @@ void TestMainWindow::updateLibraryReportsInStatusBar()
     auto* notes = window.findChild<QuorUpdate::WhatsNewDialog*>();
     QVERIFY(notes);
     QVERIFY(notes->isVisible());
+    // Asked again while open, the one notes window comes forward.
+    action(window, "whatsNewAction")->trigger();
+    QCOMPARE(window.findChildren<QuorUpdate::WhatsNewDialog*>().size(), 1);
+    QVERIFY(notes->isVisible());
     notes->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    action(window, "whatsNewAction")->trigger();
+    QCOMPARE(window.findChildren<QuorUpdate::WhatsNewDialog*>().size(), 1);
+    window.findChild<QuorUpdate::WhatsNewDialog*>()->close();
 
     action(window, "checkUpdatesAction")->trigger();
     QVERIFY(bar->busyLabel()->isVisible());

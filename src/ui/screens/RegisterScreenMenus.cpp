@@ -178,7 +178,7 @@ void RegisterScreen::addRowEntries(QMenu* menu, const QString& id)
         return [this, id, command] { runOnTransaction(id, command); };
     };
     menu->addSeparator();
-    connect(addEntry(menu, tr("Show &Details..."), QKeySequence(Qt::ALT | Qt::Key_Return)), &QAction::triggered, this,
+    connect(addEntry(menu, tr("Show De&tails..."), QKeySequence(Qt::ALT | Qt::Key_Return)), &QAction::triggered, this,
             onRow(&RegisterScreen::showTransactionDetails));
     // A transfer has no categories to split its amount across.
     if (!t.isTransfer()) {
@@ -187,7 +187,7 @@ void RegisterScreen::addRowEntries(QMenu* menu, const QString& id)
     }
     connect(addEntry(menu, tr("&Edit in Dialog..."), QKeySequence(Qt::CTRL | Qt::Key_E)), &QAction::triggered, this,
             onRow(&RegisterScreen::editTransactionInDialog));
-    connect(addEntry(menu, tr("D&uplicate..."), QKeySequence()), &QAction::triggered, this,
+    connect(addEntry(menu, tr("Du&plicate..."), QKeySequence()), &QAction::triggered, this,
             onRow(&RegisterScreen::duplicateTransaction));
     // A reconciled transaction belongs to a finished statement: no toggle.
     if (!t.reconciled) {

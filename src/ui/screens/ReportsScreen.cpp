@@ -373,7 +373,10 @@ void ReportsScreen::setupYearOverYearTab()
 
 void ReportsScreen::setupAccountSummaryTab()
 {
-    accountSummaryTable = makeTable({tr("Account"), tr("Type"), tr("Cleared"), tr("Uncleared"), tr("Total")});
+    // The total of an account is its balance, which some languages name
+    // apart from a sum.
+    accountSummaryTable = makeTable(
+        {tr("Account"), tr("Type"), tr("Cleared"), tr("Uncleared"), tr("Total", "account balance")});
     accountSummaryTable->setObjectName(QStringLiteral("accountSummaryTable"));
     tabs->addTab(accountSummaryTable, tr("Account Summary"));
 }

@@ -284,7 +284,7 @@ void SearchScreen::onContextMenu(const QPoint& pos)
         entry->setObjectName(QLatin1String(name));
         connect(entry, &QAction::triggered, this, [this, id, action] { runRowAction(id, action); });
     };
-    add(tr("Show &Details..."), "detailsAction", [this](const Transaction& tx) { return showDetails(tx); });
+    add(tr("Show De&tails..."), "detailsAction", [this](const Transaction& tx) { return showDetails(tx); });
     // A transfer has no categories to split its amount across.
     if (!t.isTransfer()) {
         add(t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), "splitsAction",
@@ -292,7 +292,7 @@ void SearchScreen::onContextMenu(const QPoint& pos)
     }
     add(tr("&Edit in Dialog..."), "editAction",
         [this](const Transaction& tx) { return TransactionActions::editInDialog(m_state, tx, this); });
-    add(tr("D&uplicate..."), "duplicateAction",
+    add(tr("Du&plicate..."), "duplicateAction",
         [this](const Transaction& tx) { return TransactionActions::duplicate(m_state, tx, this); });
     if (!t.reconciled) {
         add(t.cleared ? tr("Mark &Uncleared") : tr("Mark &Cleared"), "toggleClearedAction",

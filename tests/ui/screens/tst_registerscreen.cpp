@@ -2121,7 +2121,7 @@ void TestRegisterScreen::rightClickOnAnotherRowKeepsTheTypedRow_data()
     QTest::newRow("new row, Delete") << "new" << "&Delete";
     QTest::newRow("existing row, menu closed") << "Alpha" << "";
     QTest::newRow("existing row, Mark Cleared") << "Alpha" << "Mark &Cleared";
-    QTest::newRow("existing row, Duplicate") << "Alpha" << "D&uplicate...";
+    QTest::newRow("existing row, Duplicate") << "Alpha" << "Du&plicate...";
     QTest::newRow("existing row, New Transaction") << "Alpha" << "&New Transaction...";
 }
 
@@ -2224,16 +2224,16 @@ void TestRegisterScreen::contextMenu_data()
     const QStringList always = {"&Insert New", "&New Transaction..."};
     QTest::newRow("new row") << "new" << (always + QStringList{"&Edit in Dialog..."});
     QTest::newRow("ordinary") << "Alpha"
-                              << (always + QStringList{"", "Show &Details...", "&Split Transaction...", "&Edit in Dialog...",
-                                                       "D&uplicate...", "Mark &Cleared", "&Delete"});
+                              << (always + QStringList{"", "Show De&tails...", "&Split Transaction...", "&Edit in Dialog...",
+                                                       "Du&plicate...", "Mark &Cleared", "&Delete"});
     QTest::newRow("split cleared") << "Split"
-                                   << (always + QStringList{"", "Show &Details...", "Edit &Splits...", "&Edit in Dialog...",
-                                                            "D&uplicate...", "Mark &Uncleared", "&Delete"});
+                                   << (always + QStringList{"", "Show De&tails...", "Edit &Splits...", "&Edit in Dialog...",
+                                                            "Du&plicate...", "Mark &Uncleared", "&Delete"});
     QTest::newRow("reconciled") << "Reconciled"
-                                << (always + QStringList{"", "Show &Details...", "&Split Transaction...",
-                                                         "&Edit in Dialog...", "D&uplicate...", "&Delete"});
+                                << (always + QStringList{"", "Show De&tails...", "&Split Transaction...",
+                                                         "&Edit in Dialog...", "Du&plicate...", "&Delete"});
     QTest::newRow("transfer") << "Transfer to Savings"
-                              << (always + QStringList{"", "Show &Details...", "&Edit in Dialog...", "D&uplicate...",
+                              << (always + QStringList{"", "Show De&tails...", "&Edit in Dialog...", "Du&plicate...",
                                                        "Mark &Cleared", "&Delete"});
     QTest::newRow("opening balance") << "opening" << always;
     QTest::newRow("below the last row") << "below" << always;

@@ -312,16 +312,16 @@ void TestSearchScreen::menuEntries_data()
     QTest::addColumn<bool>("reconciled");
     QTest::addColumn<bool>("split");
     QTest::addColumn<QStringList>("entries");
-    const QString details = QStringLiteral("Show &Details...");
+    const QString details = QStringLiteral("Show De&tails...");
     QTest::newRow("uncleared") << false << false << false
-                               << QStringList({details, "&Split Transaction...", "&Edit in Dialog...", "D&uplicate...",
+                               << QStringList({details, "&Split Transaction...", "&Edit in Dialog...", "Du&plicate...",
                                                "Mark &Cleared", "-", "&Delete..."});
     QTest::newRow("cleared split") << true << false << true
-                                   << QStringList({details, "Edit &Splits...", "&Edit in Dialog...", "D&uplicate...",
+                                   << QStringList({details, "Edit &Splits...", "&Edit in Dialog...", "Du&plicate...",
                                                    "Mark &Uncleared", "-", "&Delete..."});
     QTest::newRow("reconciled") << true << true << false
                                 << QStringList({details, "&Split Transaction...", "&Edit in Dialog...",
-                                                "D&uplicate...", "-", "&Delete..."});
+                                                "Du&plicate...", "-", "&Delete..."});
 }
 
 void TestSearchScreen::menuEntries()
@@ -345,7 +345,7 @@ void TestSearchScreen::noSplitEntryForATransfer()
     const QString savings = m_fixture->addAccount(QStringLiteral("Savings"));
     TransferPair::store(m_fixture->state(), m_checking, savings, -30000);
     typeSearch(QStringLiteral("transfer to"));
-    QCOMPARE(menuEntriesFor(0), QStringList({"Show &Details...", "&Edit in Dialog...", "D&uplicate...", "Mark &Cleared",
+    QCOMPARE(menuEntriesFor(0), QStringList({"Show De&tails...", "&Edit in Dialog...", "Du&plicate...", "Mark &Cleared",
                                              "-", "&Delete..."}));
 }
 
