@@ -164,6 +164,8 @@ private slots:
     void autoPostAtStart();
     void nothingDueGivesNoMessage();
     void hourlyAutoPost();
+    void dueCountLeavesGoneAccounts_data();
+    void dueCountLeavesGoneAccounts();
     void categoriesWindow();
     void payeesWindowRefreshesRegister();
     void reportsWindowOpenedTwice();
@@ -553,6 +555,38 @@ void TestMainWindow::hourlyAutoPost()
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
     QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Auto-posted 1 recurring transaction(s)"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: -$1,200.00"));
+}
+
+void TestMainWindow::dueCountLeavesGoneAccounts_data()
+{
+    QTest::addColumn<bool>("transfer");
+    QTest::newRow("a payment from the gone account") << false;
+    QTest::newRow("a transfer into the gone account") << true;
+}
+
+// Nothing is posted into an account a sync took away, so nothing of it is
+// counted as waiting.
+void TestMainWindow::dueCountLeavesGoneAccounts()
+{
+    QFETCH(bool, transfer);
+    AppState* state = m_fixture->state();
+    const QString kept = m_fixture->addAccount(QStringLiteral("Checking"));
+    const QString gone = m_fixture->addAccount(QStringLiteral("Savings"));
+    RecurringTransaction item = dueToday(transfer ? kept : gone, QStringLiteral("Rent"), -120000, false);
+    if (transfer)
+        item.transferDestAccountId = gone;
+    QVERIFY(state->recurringRepo()->insert(item));
+    QVERIFY(state->recurringRepo()->insert(dueToday(kept, QStringLiteral("Gym"), -4500, false)));
+    MainWindow window(state);
+    window.show();
+    auto* due = window.findChild<QLabel*>(QStringLiteral("recurringDueLabel"));
+    QCOMPARE(due->text(), QStringLiteral("  •  2 recurring due"));
+
+    QVERIFY(state->accounts()->softDelete(gone));
+    QTRY_COMPARE(due->text(), QStringLiteral("  •  1 recurring due"));
+    QVERIFY(!due->isHidden());
+    QCOMPARE(state->recurringService()->confirmAll(), 1);
+    QTRY_VERIFY(due->isHidden());
 }
 
 void TestMainWindow::categoriesWindow()
