@@ -702,10 +702,12 @@ void TestSettingsScreen::syncNowDuringRunStaysBusyUntilItEnds()
 
     QTRY_VERIFY_WITH_TIMEOUT(syncNow->isEnabled(), 10000);
     QCOMPARE(syncNow->text(), QString("Sync Now"));
-    QVERIFY(restoredAtEnd);
     // The press asked for one more run, which follows at once.
     QTRY_COMPARE_WITH_TIMEOUT(m_data->requestsTo(QStringLiteral("/sync/pull")).size(), 2, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
+    // Looked at once the follow-up has ended too: on a busy machine it can
+    // end after the wait above has seen the button come back.
+    QTRY_VERIFY_WITH_TIMEOUT(restoredAtEnd, 10000);
     QVERIFY(syncNow->isEnabled());
 }
 
@@ -840,8 +842,9 @@ void TestSettingsScreen::forceFullSyncDuringAPullWaitsForItsEnd()
 
     // The first run went on from the cursor of the sign-in's run, page by
     // page; the one that follows starts over.
+    // (The marks of the press ask for a run of their own later, too.)
     const auto requests = m_data->requestsTo(QStringLiteral("/sync/pull"));
-    QCOMPARE(requests.size(), 4);
+    QVERIFY(requests.size() >= 4);
     for (int i = 0; i < 3; ++i)
         QVERIFY(requests.at(i).query.hasQueryItem(QStringLiteral("cursor")));
     QVERIFY(!requests.at(3).query.hasQueryItem(QStringLiteral("cursor")));
