@@ -159,6 +159,8 @@ private slots:
     void helpMenuEnd_data();
     void helpMenuEnd();
     void sampleDataTwice();
+    void accountsArrivingWithNoneCurrentAreOpened_data();
+    void accountsArrivingWithNoneCurrentAreOpened();
     void clearingSampleDataLeavesOnlyTheirRegisters_data();
     void clearingSampleDataLeavesOnlyTheirRegisters();
     void autoPostAtStart();
@@ -466,6 +468,36 @@ void TestMainWindow::sampleDataTwice()
     QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Sample data cleared"));
     action(window, "clearSampleDataAction")->trigger();
     QCOMPARE(MessageBox::lastShown().text, QStringLiteral("No sample data to clear."));
+}
+
+void TestMainWindow::accountsArrivingWithNoneCurrentAreOpened_data()
+{
+    QTest::addColumn<bool>("sample");
+    QTest::newRow("sample data loaded") << true;
+    QTest::newRow("an account written elsewhere") << false;
+}
+
+// The welcome page's "Create Your First Account" is for a ledger with no
+// account; once accounts arrive the first of them is opened.
+void TestMainWindow::accountsArrivingWithNoneCurrentAreOpened()
+{
+    QFETCH(bool, sample);
+    qputenv("TALLIMOR_DEV", "1");
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+
+    if (sample)
+        action(window, "loadSampleDataAction")->trigger();
+    else
+        m_fixture->addAccount(QStringLiteral("Household"));
+    auto* sidebar = window.findChild<AccountSidebar*>();
+    QTRY_VERIFY(!sidebar->accountIds().isEmpty());
+    const QString first = sidebar->accountIds().constFirst();
+    QTRY_COMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), first);
+    QCOMPARE(m_fixture->state()->currentAccountId(), first);
+    QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("accountList"))->currentRow(), 0);
 }
 
 void TestMainWindow::clearingSampleDataLeavesOnlyTheirRegisters_data()
