@@ -73,8 +73,13 @@ QList<RecurringTransaction> RecurringRepository::getPending() const
 
 QList<RecurringTransaction> RecurringRepository::getDueForPosting() const
 {
-    // Lead days, auto-post and end date play no part here.
-    return select("deleted_at IS NULL AND is_active = 1 AND next_due_date <= ?",
+    // Lead days, auto-post and end date play no part here. Nothing is posted
+    // into a deleted account, so an item of one (or a transfer into one) is
+    // not waiting for anything.
+    return select("deleted_at IS NULL AND is_active = 1 AND next_due_date <= ? "
+                  "AND account_id IN (SELECT id FROM accounts WHERE deleted_at IS NULL) "
+                  "AND (COALESCE(transfer_dest_account_id, '') = '' "
+                  "OR transfer_dest_account_id IN (SELECT id FROM accounts WHERE deleted_at IS NULL))",
                   {QDate::currentDate().toString(Qt::ISODate)});
 }
 

@@ -176,6 +176,9 @@ void MainWindow::startAutoPost()
             &MainWindow::updatePendingRecurring);
     connect(m_state->recurringRepo(), &RecurringRepository::recurringChanged, this,
             &MainWindow::updatePendingRecurring);
+    // A deleted account takes its due items out of the count; the sidebar's
+    // rebuild comes once after a storm of account changes.
+    connect(m_sidebar, &AccountSidebar::rebuilt, this, &MainWindow::updatePendingRecurring);
 }
 
 void MainWindow::setupMenuBar()

@@ -159,14 +159,20 @@ void MainWindow::followSidebar()
 {
     const QString current = m_state->currentAccountId();
     const QStringList shown = m_sidebar->accountIds();
-    if (current.isEmpty() || shown.contains(current))
+    if (current.isEmpty() && !shown.isEmpty()) {
+        // Accounts that arrive while none is open (sample data, an import,
+        // a sync) open the first of them, as at start-up.
         m_shownOrder = shown;
-    else if (m_stack->currentWidget() == m_registerPage)
+        selectAccount(shown.constFirst());
+    } else if (current.isEmpty() || shown.contains(current)) {
+        m_shownOrder = shown;
+    } else if (m_stack->currentWidget() == m_registerPage) {
         // A row being typed into the gone account is not thrown away: the
         // page stays until the user saves (refused), gives up or leaves it.
         m_registerPage->whenIdle([this] { leaveGoneAccount(); });
-    else
+    } else {
         leaveGoneAccount();
+    }
 }
 
 bool MainWindow::currentAccountIsLive() const

@@ -307,7 +307,9 @@ void TestRecurringService::deletedAccountGetsNoPosting()
     ledger.add(item);
     QVERIFY(ledger.accounts.softDelete("checking"));
 
-    expectWarnings("^RecurringService: skipping post for.*its account is deleted");
+    // Confirm All does not even list an item of a deleted account as due.
+    if (run != QLatin1String("all"))
+        expectWarnings("^RecurringService: skipping post for.*its account is deleted");
     int posted = 0;
     if (run == QLatin1String("confirm"))
         posted = ledger.service.confirm("r1") ? 1 : 0;

@@ -166,11 +166,15 @@ private slots:
     void helpMenuEnd_data();
     void helpMenuEnd();
     void sampleDataTwice();
+    void accountsArrivingWithNoneCurrentAreOpened_data();
+    void accountsArrivingWithNoneCurrentAreOpened();
     void clearingSampleDataLeavesOnlyTheirRegisters_data();
     void clearingSampleDataLeavesOnlyTheirRegisters();
     void autoPostAtStart();
     void nothingDueGivesNoMessage();
     void hourlyAutoPost();
+    void dueCountLeavesGoneAccounts_data();
+    void dueCountLeavesGoneAccounts();
     void categoriesWindow();
     void payeesWindowRefreshesRegister();
     void reportsWindowOpenedTwice();
@@ -525,6 +529,36 @@ void TestMainWindow::sampleDataTwice()
     QCOMPARE(MessageBox::lastShown().text, QStringLiteral("No sample data to clear."));
 }
 
+void TestMainWindow::accountsArrivingWithNoneCurrentAreOpened_data()
+{
+    QTest::addColumn<bool>("sample");
+    QTest::newRow("sample data loaded") << true;
+    QTest::newRow("an account written elsewhere") << false;
+}
+
+// The welcome page's "Create Your First Account" is for a ledger with no
+// account; once accounts arrive the first of them is opened.
+void TestMainWindow::accountsArrivingWithNoneCurrentAreOpened()
+{
+    QFETCH(bool, sample);
+    qputenv("TALLIMOR_DEV", "1");
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
+
+    if (sample)
+        action(window, "loadSampleDataAction")->trigger();
+    else
+        m_fixture->addAccount(QStringLiteral("Household"));
+    auto* sidebar = window.findChild<AccountSidebar*>();
+    QTRY_VERIFY(!sidebar->accountIds().isEmpty());
+    const QString first = sidebar->accountIds().constFirst();
+    QTRY_COMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), first);
+    QCOMPARE(m_fixture->state()->currentAccountId(), first);
+    QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("accountList"))->currentRow(), 0);
+}
+
 void TestMainWindow::clearingSampleDataLeavesOnlyTheirRegisters_data()
 {
     QTest::addColumn<bool>("onSample");
@@ -612,6 +646,38 @@ void TestMainWindow::hourlyAutoPost()
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
     QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Auto-posted 1 recurring transaction(s)"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("accountTotal"))->text(), QStringLiteral("Total: -$1,200.00"));
+}
+
+void TestMainWindow::dueCountLeavesGoneAccounts_data()
+{
+    QTest::addColumn<bool>("transfer");
+    QTest::newRow("a payment from the gone account") << false;
+    QTest::newRow("a transfer into the gone account") << true;
+}
+
+// Nothing is posted into an account a sync took away, so nothing of it is
+// counted as waiting.
+void TestMainWindow::dueCountLeavesGoneAccounts()
+{
+    QFETCH(bool, transfer);
+    AppState* state = m_fixture->state();
+    const QString kept = m_fixture->addAccount(QStringLiteral("Checking"));
+    const QString gone = m_fixture->addAccount(QStringLiteral("Savings"));
+    RecurringTransaction item = dueToday(transfer ? kept : gone, QStringLiteral("Rent"), -120000, false);
+    if (transfer)
+        item.transferDestAccountId = gone;
+    QVERIFY(state->recurringRepo()->insert(item));
+    QVERIFY(state->recurringRepo()->insert(dueToday(kept, QStringLiteral("Gym"), -4500, false)));
+    MainWindow window(state);
+    window.show();
+    auto* due = window.findChild<QLabel*>(QStringLiteral("recurringDueLabel"));
+    QCOMPARE(due->text(), QStringLiteral("  •  2 recurring due"));
+
+    QVERIFY(state->accounts()->softDelete(gone));
+    QTRY_COMPARE(due->text(), QStringLiteral("  •  1 recurring due"));
+    QVERIFY(!due->isHidden());
+    QCOMPARE(state->recurringService()->confirmAll(), 1);
+    QTRY_VERIFY(due->isHidden());
 }
 
 void TestMainWindow::categoriesWindow()

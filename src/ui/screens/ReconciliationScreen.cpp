@@ -425,6 +425,9 @@ void ReconciliationScreen::finish()
                             tr("The transactions changed since they were listed. Check the difference and finish "
                                "again."));
         return;
+    case FinishResult::AccountGone:
+        MessageBox::warning(this, tr("Reconciliation Not Finished"), TransactionActions::accountDeletedText());
+        return;
     case FinishResult::Failed:
         MessageBox::warning(this, tr("Reconciliation Failed"),
                             tr("The reconciliation could not be saved. Nothing was changed."));
@@ -445,9 +448,11 @@ ReconciliationScreen::FinishResult ReconciliationScreen::storeReconciliation()
     // Another window or a sync may have reconciled rows, or changed
     // reconciled ones, since the list was read: the statement must follow
     // on from what is stored, not from the balance shown.
+    // A sync, the sample data's removal or another window may have taken
+    // the account while this one stayed open.
     const std::optional<Account> account = m_state->accounts()->getById(m_accountId);
-    if (!account)
-        return FinishResult::Changed;
+    if (!account || account->isDeleted())
+        return FinishResult::AccountGone;
     const std::optional<qint64> previous = storedPreviousBalance(*account, nullptr);
     if (!previous)
         return FinishResult::Failed;

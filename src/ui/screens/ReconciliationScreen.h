@@ -48,7 +48,7 @@ signals:
     void cancelled();
 
 private:
-    enum class FinishResult { Done, Changed, Failed };
+    enum class FinishResult { Done, Changed, AccountGone, Failed };
 
     void setupUi();
     QWidget* buildSummaryPanel();

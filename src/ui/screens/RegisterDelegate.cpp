@@ -26,6 +26,8 @@ namespace {
 
 const QString kPayeeMemoEditor = QStringLiteral("PayeeMemoEditor");
 const QString kPayeeEdit = QStringLiteral("payeeEdit");
+// Set on a category box until its text is first filled in.
+const char kFreshEditor[] = "freshEditor";
 const QString kMemoEdit = QStringLiteral("memoEdit");
 const char kMemoColor[] = "#6E8A7E";
 
@@ -191,6 +193,7 @@ QWidget* RegisterDelegate::createCategoryEditor(QWidget* parent) const
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFocusPolicy(Qt::ClickFocus);
+    box->setProperty(kFreshEditor, true);
     box->addItem(QString(), QString());
     for (const CategoryItems::Item& item : CategoryItems::items(m_state->categories()->getAll()))
         box->addItem(item.text, item.id);
@@ -227,6 +230,12 @@ void RegisterDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
             box->setCurrentIndex(item);
         else
             box->setEditText(text);
+        // The view selects a line editor's text as it opens it, so that
+        // typing replaces the field; the box opens the same way. Only once:
+        // a later refill must not select what is being typed.
+        if (box->property(kFreshEditor).toBool() && box->lineEdit())
+            box->lineEdit()->selectAll();
+        box->setProperty(kFreshEditor, false);
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(editor))

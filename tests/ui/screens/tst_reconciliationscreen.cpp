@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Style.h"
 #include "data/AccountRepository.h"
+#include "data/Database.h"
 #include "data/ReconciliationRepository.h"
 #include "data/TransactionRepository.h"
 #include "support/AmountCells.h"
@@ -11,6 +12,7 @@
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
 #include "support/WindowShots.h"
+#include "ui/AccountDeletion.h"
 #include "ui/MessageBox.h"
 #include "ui/dialogs/TransactionFormDialog.h"
 #include "ui/screens/ReconciliationScreen.h"
@@ -694,6 +696,47 @@ private slots:
         QTest::mouseClick(button("finishButton"), Qt::LeftButton);
         QCOMPARE(completed.count(), 1);
         QVERIFY(state()->transactions()->getById(coffee)->reconciled);
+    }
+
+    void finishIntoAGoneAccountIsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        // A sync takes the account record alone; the user's delete marks its
+        // rows too; clearing the sample data removes every row.
+        QTest::newRow("deleted by a sync") << "sync";
+        QTest::newRow("deleted by the user") << "user";
+        QTest::newRow("removed with the sample data") << "removed";
+    }
+
+    void finishIntoAGoneAccountIsRefused()
+    {
+        QFETCH(QString, how);
+        const QString id = m_fixture->addAccount("Checking");
+        const QString rent = m_fixture->addTransaction(id, "2024-03-01", "Rent", -100000, QString(), true);
+        m_screen->startReconciliation(id);
+        typeBalance("-1000.00");
+        QVERIFY(button("finishButton")->isEnabled());
+
+        if (how == "sync") {
+            QVERIFY(state()->accounts()->softDelete(id));
+        } else if (how == "user") {
+            QVERIFY(AccountDeletion::remove(state(), id).deleted);
+        } else {
+            QSqlQuery query(state()->database()->db());
+            QVERIFY(query.exec(QString("DELETE FROM transactions WHERE account_id = '%1'").arg(id)));
+            QVERIFY(query.exec(QString("DELETE FROM accounts WHERE id = '%1'").arg(id)));
+        }
+        QSignalSpy completed(m_screen, &ReconciliationScreen::reconciliationCompleted);
+        QTest::mouseClick(button("finishButton"), Qt::LeftButton);
+        QCOMPARE(completed.count(), 0);
+        QCOMPARE(MessageBox::lastShown().title, QString("Reconciliation Not Finished"));
+        QCOMPARE(MessageBox::lastShown().text, QString("This account was deleted."));
+        const std::optional<Transaction> stored = state()->transactions()->getById(rent);
+        QVERIFY(!stored || !stored->reconciled);
+        QCOMPARE(state()->reconciliationRepo()->getByAccount(id).size(), 0);
+        QSqlQuery count(state()->database()->db());
+        QVERIFY(count.exec("SELECT COUNT(*) FROM reconciliations") && count.next());
+        QCOMPARE(count.value(0).toInt(), 0);
     }
 
     void aMissingAccountLeavesTheWindowEmpty()

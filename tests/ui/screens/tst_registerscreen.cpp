@@ -132,6 +132,8 @@ private slots:
     void memoEditKeepsADeletedCategory();
     void categoryTypedFromMemory_data();
     void categoryTypedFromMemory();
+    void tabOpensAFieldWithItsTextSelected_data();
+    void tabOpensAFieldWithItsTextSelected();
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
     void saveIntoAnAccountDeletedMeanwhile_data();
@@ -1302,6 +1304,44 @@ void TestRegisterScreen::categoryTypedFromMemory()
     }
     QCOMPARE(rows.size(), 1);
     QCOMPARE(m_state->categories()->categoryPath(rows.first().categoryId), categoryPath);
+}
+
+void TestRegisterScreen::tabOpensAFieldWithItsTextSelected_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("payee") << int(RegisterModel::ColPayee) << "Hilltop Gas";
+    QTest::newRow("category") << int(RegisterModel::ColCategory) << "Hardware";
+    QTest::newRow("memo") << int(RegisterModel::ColMemo) << "nails";
+    QTest::newRow("payment") << int(RegisterModel::ColPayment) << "7.50";
+}
+
+// Tab onto a field of a stored row opens it with its text selected, so
+// what is typed replaces the field instead of adding to it.
+void TestRegisterScreen::tabOpensAFieldWithItsTextSelected()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    const QString office = addCategory(m_state, "Office");
+    const QString hardware = addCategory(m_state, "Hardware");
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Staples", -1200, office);
+    m_fixture->addTransaction(m_checking, "2024-03-02", "Later", -100);
+    m_screen->setAccountId(m_checking);
+    view()->setCurrentIndex(model()->index(rowOf("Staples"), column - 1));
+    key(Qt::Key_Return);
+    QVERIFY(view()->isEditing());
+    walkKey(Qt::Key_Tab);
+    QCOMPARE(view()->currentIndex(), model()->index(rowOf("Staples"), column));
+    QVERIFY(view()->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    QCOMPARE(status(), QString());
+    const Transaction t = *m_state->transactions()->getById(id);
+    QCOMPARE(t.payee, column == RegisterModel::ColPayee ? typed : QStringLiteral("Staples"));
+    QCOMPARE(t.categoryId, column == RegisterModel::ColCategory ? hardware : office);
+    QCOMPARE(t.memo, column == RegisterModel::ColMemo ? typed : QString());
+    QCOMPARE(t.amount, column == RegisterModel::ColPayment ? qint64(-750) : qint64(-1200));
 }
 
 // The reconciliation window (or a sync) marks the row while it is being
