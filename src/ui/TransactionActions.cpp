@@ -326,7 +326,9 @@ Transaction linkTransferCounterpart(AppState* state, Transaction& source, const 
                                       : QStringLiteral("Transfer");
     counterpart.amount = counterpartAmount(source.amount);
     counterpart.cleared = source.cleared;
-    counterpart.reconciled = source.reconciled;
+    // Only a reconciliation of the other account reconciles its rows: this
+    // one was never on its statement, even when the source row was.
+    counterpart.reconciled = false;
     counterpart.transferLinkId = source.id;
     counterpart.transferDestAccountId = source.accountId;
     counterpart.createdAt = source.createdAt;

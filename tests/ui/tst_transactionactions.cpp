@@ -106,6 +106,8 @@ private slots:
     void reconciledEditAsks();
     void editWithTransferPayee_data();
     void editWithTransferPayee();
+    void reconciledRowRetargetedMakesNoReconciledCounterpart_data();
+    void reconciledRowRetargetedMakesNoReconciledCounterpart();
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
@@ -722,6 +724,37 @@ void TestTransactionActions::editWithTransferPayee()
     QSqlQuery live(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE deleted_at IS NULL"));
     QVERIFY(live.next());
     QCOMPARE(live.value(0).toInt(), liveRows);
+}
+
+void TestTransactionActions::reconciledRowRetargetedMakesNoReconciledCounterpart_data()
+{
+    QTest::addColumn<bool>("startAsTransfer");
+    QTest::addColumn<QString>("typedPayee");
+
+    QTest::newRow("reconciled row becomes a transfer") << false << "[Transfer] Savings";
+    QTest::newRow("reconciled transfer moved to another account") << true << "[Transfer] Brokerage";
+}
+
+// Only a reconciliation of an account marks its rows reconciled: a row
+// that a transfer edit creates there was never on its statement.
+void TestTransactionActions::reconciledRowRetargetedMakesNoReconciledCounterpart()
+{
+    QFETCH(bool, startAsTransfer);
+    QFETCH(QString, typedPayee);
+    m_fixture->addAccount(QStringLiteral("Brokerage"));
+    const Transaction before = startAsTransfer
+        ? storeTransfer(-5000)
+        : stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Move money", -5000));
+    markReconciled(before.id);
+    acceptNextForm([typedPayee](TransactionFormDialog* form) { payee(form)->setText(typedPayee); });
+    QVERIFY(TransactionActions::editInDialog(m_state, stored(before.id), nullptr));
+
+    const Transaction after = stored(before.id);
+    QVERIFY(after.reconciled);
+    const Transaction counterpart = stored(after.transferLinkId);
+    QVERIFY(!counterpart.isDeleted());
+    QCOMPARE(counterpart.amount, 5000);
+    QCOMPARE(counterpart.reconciled, false);
 }
 
 void TestTransactionActions::editKeepsWhatASyncStoredMeanwhile()
