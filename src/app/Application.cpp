@@ -109,6 +109,7 @@ void Application::setPreferredLanguage(const QString& code)
 void Application::installTranslators()
 {
     const QString code = currentLanguage(true);
+    applyLanguageLocale();
     if (code != QLatin1String("en")) {
         auto* qt = new QTranslator(this);
         m_qtTranslator = installed(qt, qt->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -116,6 +117,15 @@ void Application::installTranslators()
     }
     auto* app = new QTranslator(this);
     m_appTranslator = installed(app, app->load(QStringLiteral(":/i18n/tallimor_%1.qm").arg(code)));
+}
+
+// Month names, weekdays and the date formats of the default locale follow
+// the interface language; "system" (and a language the program does not
+// have) keeps the desktop's locale.
+void Application::applyLanguageLocale()
+{
+    const QString stored = currentLanguage(false);
+    QLocale::setDefault(supportedLanguages().contains(stored) ? QLocale(stored) : QLocale::system());
 }
 
 QuorUpdate::Config Application::updateConfig()

@@ -34,6 +34,8 @@ public:
     // Takes effect at the next start.
     static void setPreferredLanguage(const QString& code);
 
+    // Installs the interface language's translators and makes its locale
+    // the default one.
     void installTranslators();
 
     // Opens the application state, shows the main window, the release
@@ -60,6 +62,7 @@ public:
     QTranslator* appTranslator() const { return m_appTranslator; }
 
 private:
+    static void applyLanguageLocale();
     // The start-up box's text for a ledger that would not open.
     static QString databaseErrorText(Database::Failure failure);
     void showReleaseNotesOnce();

@@ -20,30 +20,6 @@
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>Girokonto</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Sparkonto</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>Kreditkarte</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Bargeld</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Depot</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Sonstiges</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Typ:</translation>
     </message>
@@ -137,6 +113,33 @@
     <message>
         <source>Delete &quot;%1&quot;</source>
         <translation>„%1“ löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountTypeDisplayName</name>
+    <message>
+        <source>Checking</source>
+        <translation>Girokonto</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Sparkonto</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Depot</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
@@ -291,14 +294,6 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>Ausgabe</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Einnahme</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Typ:</translation>
     </message>
@@ -317,10 +312,6 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
     <message>
         <source>Tax &amp;Code:</source>
         <translation>&amp;Steuerschlüssel:</translation>
-    </message>
-    <message>
-        <source>Transfer</source>
-        <translation>Umbuchung</translation>
     </message>
 </context>
 <context>
@@ -574,6 +565,39 @@ Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translat
     <message>
         <source>Tax Code</source>
         <translation>Steuerschlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTypeDisplayName</name>
+    <message>
+        <source>Income</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Umbuchung</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>DateDisplay</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <extracomment>A QLocale date format: MMM is the short month name, d the day, yyyy the year.</extracomment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy h:mm ap</source>
+        <extracomment>A QLocale date and time format: MMM short month name, d day, yyyy year, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>d. MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>MMM d, h:mm ap</source>
+        <extracomment>A QLocale date and time format without the year: MMM short month name, d day, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>d. MMM HH:mm</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1220,10 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
         <source>Reconciliation History</source>
         <translation>Abgleichsverlauf</translation>
     </message>
+    <message>
+        <source>member</source>
+        <translation>Mitglied</translation>
+    </message>
 </context>
 <context>
     <name>PayeeScreen</name>
@@ -1278,6 +1306,17 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>Der Kontodienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1352,6 +1391,10 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 hat weiterhin Zugriff. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>Ihre Familiengruppe konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1651,38 +1694,6 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
         <translation>Notiz:</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>Zweiwöchentlich</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Semi-monthly</source>
-        <translation>Halbmonatlich</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>Vierteljährlich</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>Halbjährlich</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>Jährlich</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>Häufigkeit:</translation>
     </message>
@@ -1791,7 +1802,7 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     </message>
     <message>
         <source>Semi-monthly (%1 &amp; %2)</source>
-        <translation>Zweimal monatlich (%1 und %2)</translation>
+        <translation>Halbmonatlich (%1 &amp; %2)</translation>
     </message>
     <message>
         <source>Every %1 days</source>
@@ -1856,6 +1867,65 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the first day of the month</comment>
+        <extracomment>The first day of the month in a semi-monthly schedule; %1 is 1.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the 21st or 31st day</comment>
+        <extracomment>A day of the month ending in 1 other than the first: the 21st, the 31st.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>A day of the month ending in 2: the 2nd, the 22nd.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>A day of the month ending in 3: the 3rd, the 23rd.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>Any other day of the month: the 4th, the 11th, the 15th.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Halbmonatlich</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Semi-annual</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation>Jährlich</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2218,10 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
         <source>Reset register layout</source>
         <translation>Layout des Kontoregisters zurücksetzen</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>Anfangssaldo</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -2330,6 +2404,50 @@ Alle Buchungen, wiederkehrenden Buchungen und der Abgleichsverlauf dieses Kontos
     <message>
         <source>The report could not be saved to %1.</source>
         <translation>Der Bericht konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>This Quarter</source>
+        <translation>Dieses Quartal</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Letztes Quartal</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>Last 12 Months</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Gesamter Zeitraum</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Ohne Kategorie</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3233,29 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>SyncEngine</name>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Wird synchronisiert...</translation>
+    </message>
+    <message>
+        <source>Sync error</source>
+        <translation>Synchronisierungsfehler</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>TransactionActions</name>
     <message>
         <source>Transaction Not Deleted</source>
@@ -3171,6 +3312,10 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Buchung löschen</translation>
+    </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Dieses Konto wurde gelöscht.</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>

@@ -20,30 +20,6 @@
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>Cuenta corriente</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Ahorros</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>Tarjeta de crédito</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Efectivo</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Inversión</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otra</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Tipo:</translation>
     </message>
@@ -137,6 +113,33 @@
     <message>
         <source>Delete &quot;%1&quot;</source>
         <translation>Eliminar &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>AccountTypeDisplayName</name>
+    <message>
+        <source>Checking</source>
+        <translation>Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Ahorros</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otra</translation>
     </message>
 </context>
 <context>
@@ -291,14 +294,6 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>Gasto</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingreso</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Tipo:</translation>
     </message>
@@ -317,10 +312,6 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     <message>
         <source>Tax &amp;Code:</source>
         <translation>&amp;Código fiscal:</translation>
-    </message>
-    <message>
-        <source>Transfer</source>
-        <translation>Transferencia</translation>
     </message>
 </context>
 <context>
@@ -574,6 +565,39 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     <message>
         <source>Tax Code</source>
         <translation>Código fiscal</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTypeDisplayName</name>
+    <message>
+        <source>Income</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Gasto</translation>
+    </message>
+</context>
+<context>
+    <name>DateDisplay</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <extracomment>A QLocale date format: MMM is the short month name, d the day, yyyy the year.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy h:mm ap</source>
+        <extracomment>A QLocale date and time format: MMM short month name, d day, yyyy year, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>d MMM yyyy H:mm</translation>
+    </message>
+    <message>
+        <source>MMM d, h:mm ap</source>
+        <extracomment>A QLocale date and time format without the year: MMM short month name, d day, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>d MMM H:mm</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1220,10 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <source>Reconciliation History</source>
         <translation>Historial de conciliaciones</translation>
     </message>
+    <message>
+        <source>member</source>
+        <translation>miembro</translation>
+    </message>
 </context>
 <context>
     <name>PayeeScreen</name>
@@ -1278,6 +1306,17 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>No se pudo conectar con el servicio de cuentas.</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1352,6 +1391,10 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 todavía tiene acceso. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>No se pudo cargar tu grupo familiar: %1</translation>
     </message>
 </context>
 <context>
@@ -1651,38 +1694,6 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>Nota:</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>Diaria</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>Cada dos semanas</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Semi-monthly</source>
-        <translation>Dos veces al mes</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>Trimestral</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>Semestral</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>Anual</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>Frecuencia:</translation>
     </message>
@@ -1856,6 +1867,65 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the first day of the month</comment>
+        <extracomment>The first day of the month in a semi-monthly schedule; %1 is 1.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the 21st or 31st day</comment>
+        <extracomment>A day of the month ending in 1 other than the first: the 21st, the 31st.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>A day of the month ending in 2: the 2nd, the 22nd.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>A day of the month ending in 3: the 3rd, the 23rd.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>Any other day of the month: the 4th, the 11th, the 15th.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diaria</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Dos veces al mes</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Semi-annual</source>
+        <translation>Semestral</translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation>Anual</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2218,10 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <source>Reset register layout</source>
         <translation>Restablecer el diseño del registro</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -2330,6 +2404,50 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <message>
         <source>The report could not be saved to %1.</source>
         <translation>No se pudo guardar el informe en %1.</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mes pasado</translation>
+    </message>
+    <message>
+        <source>This Quarter</source>
+        <translation>Este trimestre</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Trimestre pasado</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Este año</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>Año pasado</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>Últimos 90 días</translation>
+    </message>
+    <message>
+        <source>Last 12 Months</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Todo el período</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sin categoría</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3233,29 @@ Se produjeron %n errores.</numerusform>
     </message>
 </context>
 <context>
+    <name>SyncEngine</name>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <source>Sync error</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>TransactionActions</name>
     <message>
         <source>Transaction Not Deleted</source>
@@ -3171,6 +3312,10 @@ Se eliminarán ambos lados de la transferencia.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Eliminar transacción</translation>
+    </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Esta cuenta se eliminó.</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>

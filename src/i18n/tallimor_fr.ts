@@ -20,30 +20,6 @@
         <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>Compte courant</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Épargne</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>Carte de crédit</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Espèces</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Placements</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Autre</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Type&#xa0;:</translation>
     </message>
@@ -137,6 +113,33 @@
     <message>
         <source>Delete &quot;%1&quot;</source>
         <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>AccountTypeDisplayName</name>
+    <message>
+        <source>Checking</source>
+        <translation>Compte courant</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Épargne</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Carte de crédit</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Placements</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -291,14 +294,6 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
         <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>Dépense</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Revenu</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Type&#xa0;:</translation>
     </message>
@@ -317,10 +312,6 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     <message>
         <source>Tax &amp;Code:</source>
         <translation>&amp;Code fiscal&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Transfer</source>
-        <translation>Virement</translation>
     </message>
 </context>
 <context>
@@ -574,6 +565,39 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     <message>
         <source>Tax Code</source>
         <translation>Code fiscal</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTypeDisplayName</name>
+    <message>
+        <source>Income</source>
+        <translation>Revenu</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Virement</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Dépense</translation>
+    </message>
+</context>
+<context>
+    <name>DateDisplay</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <extracomment>A QLocale date format: MMM is the short month name, d the day, yyyy the year.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy h:mm ap</source>
+        <extracomment>A QLocale date and time format: MMM short month name, d day, yyyy year, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>d MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>MMM d, h:mm ap</source>
+        <extracomment>A QLocale date and time format without the year: MMM short month name, d day, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>d MMM HH:mm</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1220,10 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <source>Reconciliation History</source>
         <translation>Historique des rapprochements</translation>
     </message>
+    <message>
+        <source>member</source>
+        <translation>membre</translation>
+    </message>
 </context>
 <context>
     <name>PayeeScreen</name>
@@ -1278,6 +1306,17 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>Le service des comptes est injoignable.</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1352,6 +1391,10 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 a toujours accès. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>Impossible de charger votre groupe familial&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1651,38 +1694,6 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>Note&#xa0;:</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>Quotidienne</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>Toutes les 2 semaines</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensuelle</translation>
-    </message>
-    <message>
-        <source>Semi-monthly</source>
-        <translation>Deux fois par mois</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>Trimestrielle</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>Semestrielle</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>Annuelle</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>Fréquence&#xa0;:</translation>
     </message>
@@ -1856,6 +1867,65 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     <message>
         <source>Status</source>
         <translation>Statut</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the first day of the month</comment>
+        <extracomment>The first day of the month in a semi-monthly schedule; %1 is 1.</extracomment>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the 21st or 31st day</comment>
+        <extracomment>A day of the month ending in 1 other than the first: the 21st, the 31st.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>A day of the month ending in 2: the 2nd, the 22nd.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>A day of the month ending in 3: the 3rd, the 23rd.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>Any other day of the month: the 4th, the 11th, the 15th.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidienne</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Toutes les 2 semaines</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuelle</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Deux fois par mois</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestrielle</translation>
+    </message>
+    <message>
+        <source>Semi-annual</source>
+        <translation>Semestrielle</translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation>Annuelle</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2218,10 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <source>Reset register layout</source>
         <translation>Réinitialiser la disposition du registre</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>Solde d&apos;ouverture</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -2330,6 +2404,50 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     <message>
         <source>The report could not be saved to %1.</source>
         <translation>Le rapport n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mois dernier</translation>
+    </message>
+    <message>
+        <source>This Quarter</source>
+        <translation>Ce trimestre</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Trimestre dernier</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>L&apos;an dernier</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>90 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 12 Months</source>
+        <translation>12 derniers mois</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Toute la période</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sans catégorie</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3233,29 @@ Continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>SyncEngine</name>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisé</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Synchronisation...</translation>
+    </message>
+    <message>
+        <source>Sync error</source>
+        <translation>Erreur de synchronisation</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>TransactionActions</name>
     <message>
         <source>Transaction Not Deleted</source>
@@ -3171,6 +3312,10 @@ Les deux côtés du virement seront supprimés.</translation>
     <message>
         <source>Delete Transaction</source>
         <translation>Supprimer l&apos;opération</translation>
+    </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>Ce compte a été supprimé.</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>

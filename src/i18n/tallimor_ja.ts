@@ -20,30 +20,6 @@
         <translation>名前(&amp;N):</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>当座預金</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>貯蓄預金</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>クレジットカード</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>現金</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>投資</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>その他</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>種類(&amp;T):</translation>
     </message>
@@ -137,6 +113,33 @@
     <message>
         <source>Delete &quot;%1&quot;</source>
         <translation>「%1」を削除</translation>
+    </message>
+</context>
+<context>
+    <name>AccountTypeDisplayName</name>
+    <message>
+        <source>Checking</source>
+        <translation>普通預金</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>貯蓄預金</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>クレジットカード</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>現金</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>投資</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
@@ -291,14 +294,6 @@ Please check file permissions and try again.</source>
         <translation>名前(&amp;N):</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>支出</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>収入</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>種類(&amp;T):</translation>
     </message>
@@ -317,10 +312,6 @@ Please check file permissions and try again.</source>
     <message>
         <source>Tax &amp;Code:</source>
         <translation>税区分コード(&amp;C):</translation>
-    </message>
-    <message>
-        <source>Transfer</source>
-        <translation>振替</translation>
     </message>
 </context>
 <context>
@@ -574,6 +565,39 @@ Please check file permissions and try again.</source>
     <message>
         <source>Tax Code</source>
         <translation>税区分コード</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTypeDisplayName</name>
+    <message>
+        <source>Income</source>
+        <translation>収入</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>支出</translation>
+    </message>
+</context>
+<context>
+    <name>DateDisplay</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <extracomment>A QLocale date format: MMM is the short month name, d the day, yyyy the year.</extracomment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy h:mm ap</source>
+        <extracomment>A QLocale date and time format: MMM short month name, d day, yyyy year, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>yyyy年M月d日 H:mm</translation>
+    </message>
+    <message>
+        <source>MMM d, h:mm ap</source>
+        <extracomment>A QLocale date and time format without the year: MMM short month name, d day, h:mm ap a 12-hour time (HH:mm for 24 hours).</extracomment>
+        <translation>M月d日 H:mm</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1209,10 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Reconciliation History</source>
         <translation>照合履歴</translation>
     </message>
+    <message>
+        <source>member</source>
+        <translation>メンバー</translation>
+    </message>
 </context>
 <context>
     <name>PayeeScreen</name>
@@ -1265,6 +1293,17 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
 </context>
 <context>
+    <name>QuorAccount::AccountClient</name>
+    <message>
+        <source>The account service could not be reached.</source>
+        <translation>アカウントサービスに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorAccount::AccountScreen</name>
     <message>
         <source>Sign Out</source>
@@ -1339,6 +1378,10 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>%1 still has access. Please try again later.</source>
         <translation>%1 はまだアクセスできます。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not load your family group: %1</source>
+        <translation>ファミリーグループを読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1638,38 +1681,6 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>メモ:</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>毎日</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>毎週</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>隔週</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>毎月</translation>
-    </message>
-    <message>
-        <source>Semi-monthly</source>
-        <translation>月2回</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>四半期ごと</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>半年ごと</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>毎年</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>頻度:</translation>
     </message>
@@ -1778,7 +1789,7 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>Semi-monthly (%1 &amp; %2)</source>
-        <translation>月2回 (%1 と %2)</translation>
+        <translation>月2回 (%1と%2)</translation>
     </message>
     <message>
         <source>Every %1 days</source>
@@ -1843,6 +1854,65 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>Status</source>
         <translation>状態</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the first day of the month</comment>
+        <extracomment>The first day of the month in a semi-monthly schedule; %1 is 1.</extracomment>
+        <translation>%1日</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>the 21st or 31st day</comment>
+        <extracomment>A day of the month ending in 1 other than the first: the 21st, the 31st.</extracomment>
+        <translation>%1日</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>A day of the month ending in 2: the 2nd, the 22nd.</extracomment>
+        <translation>%1日</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>A day of the month ending in 3: the 3rd, the 23rd.</extracomment>
+        <translation>%1日</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>Any other day of the month: the 4th, the 11th, the 15th.</extracomment>
+        <translation>%1日</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>隔週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>月2回</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>四半期ごと</translation>
+    </message>
+    <message>
+        <source>Semi-annual</source>
+        <translation>半年ごと</translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation>毎年</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2205,10 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Reset register layout</source>
         <translation>記帳簿のレイアウトをリセット</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>開始残高</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -2317,6 +2391,50 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>The report could not be saved to %1.</source>
         <translation>レポートを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>先月</translation>
+    </message>
+    <message>
+        <source>This Quarter</source>
+        <translation>今四半期</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>前四半期</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>昨年</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>過去30日間</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>過去90日間</translation>
+    </message>
+    <message>
+        <source>Last 12 Months</source>
+        <translation>過去12か月</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>全期間</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>未分類</translation>
     </message>
 </context>
 <context>
@@ -3097,6 +3215,29 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>SyncEngine</name>
+    <message>
+        <source>Synced</source>
+        <translation>同期済み</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>同期中...</translation>
+    </message>
+    <message>
+        <source>Sync error</source>
+        <translation>同期エラー</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
     <name>TransactionActions</name>
     <message>
         <source>Transaction Not Deleted</source>
@@ -3153,6 +3294,10 @@ Both sides of the transfer will be deleted.</source>
     <message>
         <source>Delete Transaction</source>
         <translation>取引の削除</translation>
+    </message>
+    <message>
+        <source>This account was deleted.</source>
+        <translation>この口座は削除されました。</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>

@@ -91,7 +91,7 @@ bool RecurringService::confirmItem(const RecurringTransaction& item)
         quarantine(item);
         return false;
     }
-    if (!transferCanPost(item))
+    if (!accountsCanPost(item))
         return false;
     if (!postOccurrence(item))
         return false;
@@ -106,16 +106,18 @@ void RecurringService::announcePendingCount()
         emit pendingCountChanged(pendingCount());
 }
 
-bool RecurringService::transferCanPost(const RecurringTransaction& item) const
+// A deleted account is gone as far as its owner can see: a row posted into
+// it would be money that vanished from every visible register.
+bool RecurringService::accountsCanPost(const RecurringTransaction& item) const
 {
+    std::optional<Account> source = m_accounts->getById(item.accountId);
+    if (source && source->isDeleted()) {
+        qWarning() << "RecurringService: skipping post for" << item.id << "— its account is deleted";
+        return false;
+    }
     if (!item.isTransfer())
         return true;
-    // A deleted account is gone as far as its owner can see: a leg posted
-    // into it would be money that vanished from every visible register.
-    std::optional<Account> source = m_accounts->getById(item.accountId);
     std::optional<Account> dest = m_accounts->getById(item.transferDestAccountId);
-    if (source && source->isDeleted())
-        source.reset();
     if (dest && dest->isDeleted())
         dest.reset();
     // A transfer without its other leg would leave the ledger unbalanced.

@@ -59,7 +59,7 @@ private:
     bool confirmItem(const RecurringTransaction& item);
     void announcePendingCount();
     bool postOccurrence(const RecurringTransaction& item);
-    bool transferCanPost(const RecurringTransaction& item) const;
+    bool accountsCanPost(const RecurringTransaction& item) const;
     bool advance(RecurringTransaction item);
     bool quarantine(RecurringTransaction item);
     void quarantineWithReason(const RecurringTransaction& item, const char* reason);

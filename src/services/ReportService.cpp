@@ -58,6 +58,7 @@ const char kCategoryParts[] =
     "JOIN (SELECT transaction_id, SUM(amount) AS total FROM lines GROUP BY transaction_id) s "
     "ON s.transaction_id = v.id WHERE v.amount <> s.total) ";
 
+// 'Uncategorized' below is kUncategorized, which the screens translate.
 const char kCategorySpendingTail[] =
     "SELECT COALESCE(c.name, 'Uncategorized'), SUM(p.amount) FROM parts p "
     "LEFT JOIN categories c ON p.category_id = c.id WHERE p.amount < 0 "

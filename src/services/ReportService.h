@@ -20,6 +20,10 @@ class ReportService : public QObject
     Q_OBJECT
 
 public:
+    // The category name of the rows without a category (and of a category
+    // of that name, which the name-grouped reports merge with them).
+    static constexpr char kUncategorized[] = "Uncategorized";
+
     ReportService(Database* database, QObject* parent = nullptr);
 
     QList<CategorySpendingRow> getCategorySpending(QDate from, QDate to, const QString& accountId);

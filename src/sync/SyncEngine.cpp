@@ -207,12 +207,12 @@ void SyncEngine::release()
 QString SyncEngine::stateDisplayName(SyncState state)
 {
     switch (state) {
-    case Idle: return QStringLiteral("Synced");
-    case Syncing: return QStringLiteral("Syncing...");
-    case Error: return QStringLiteral("Sync error");
-    case Offline: return QStringLiteral("Offline");
+    case Idle: return tr("Synced");
+    case Syncing: return tr("Syncing...");
+    case Error: return tr("Sync error");
+    case Offline: return tr("Offline");
     }
-    return QStringLiteral("Unknown");
+    return tr("Unknown");
 }
 
 void SyncEngine::setState(SyncState state)

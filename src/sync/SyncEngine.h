@@ -74,6 +74,7 @@ public:
 
     SyncState state() const { return m_state; }
     QString lastError() const { return m_lastError; }
+    // The state as the screens show it, in the interface language.
     static QString stateDisplayName(SyncState state);
 
 signals:

@@ -313,6 +313,15 @@ void AccountSidebar::rebuildShortcuts()
     }
 }
 
+QStringList AccountSidebar::accountIds() const
+{
+    QStringList ids;
+    ids.reserve(m_list->count());
+    for (int row = 0; row < m_list->count(); ++row)
+        ids << m_list->item(row)->data(Qt::UserRole).toString();
+    return ids;
+}
+
 void AccountSidebar::highlight(const QString& accountId)
 {
     if (accountId.isEmpty())

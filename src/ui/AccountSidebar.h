@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "models/Account.h"
@@ -35,6 +36,8 @@ public:
 
     QListWidget* list() const { return m_list; }
     QLabel* totalLabel() const { return m_total; }
+    // The accounts of the rows, from the top, as last built.
+    QStringList accountIds() const;
 
     void rebuild();
     void scheduleRebuild();

@@ -1,20 +1,31 @@
 #include "ui/AccountTypeDisplayName.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+QString typeText(const char* text)
+{
+    return QCoreApplication::translate("AccountTypeDisplayName", text);
+}
+
+}
+
 QString accountTypeDisplayName(AccountType type)
 {
     switch (type) {
     case AccountType::Checking:
-        return QStringLiteral("Checking");
+        return typeText(QT_TRANSLATE_NOOP("AccountTypeDisplayName", "Checking"));
     case AccountType::Savings:
-        return QStringLiteral("Savings");
+        return typeText(QT_TRANSLATE_NOOP("AccountTypeDisplayName", "Savings"));
     case AccountType::CreditCard:
-        return QStringLiteral("Credit Card");
+        return typeText(QT_TRANSLATE_NOOP("AccountTypeDisplayName", "Credit Card"));
     case AccountType::Cash:
-        return QStringLiteral("Cash");
+        return typeText(QT_TRANSLATE_NOOP("AccountTypeDisplayName", "Cash"));
     case AccountType::Investment:
-        return QStringLiteral("Investment");
+        return typeText(QT_TRANSLATE_NOOP("AccountTypeDisplayName", "Investment"));
     case AccountType::Other:
-        return QStringLiteral("Other");
+        break;
     }
-    return QStringLiteral("Other");
+    return typeText(QT_TRANSLATE_NOOP("AccountTypeDisplayName", "Other"));
 }

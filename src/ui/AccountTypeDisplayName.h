@@ -4,6 +4,7 @@
 
 #include <QString>
 
-// The name of an account type as the screens show it ("Credit Card").
-// These names are shown as they are in every interface language.
+// The name of an account type as the screens show it ("Credit Card"), in
+// the interface language; the stored word ("credit_card") is what the
+// program reads back.
 QString accountTypeDisplayName(AccountType type);

@@ -493,9 +493,11 @@ void MainWindow::showReconciliationHistoryWindow()
         [accountId](ReconciliationHistoryScreen* window) { window->setAccountId(accountId); });
 }
 
+// An account deleted while it was current (by a sync, say, while a row was
+// being typed into it) is no account to act on.
 bool MainWindow::requireCurrentAccount()
 {
-    if (!m_state->currentAccountId().isEmpty())
+    if (currentAccountIsLive())
         return true;
     m_statusBar->showMessage(tr("Select an account first"), kBriefMs);
     return false;
@@ -609,7 +611,6 @@ void MainWindow::clearSampleData()
     }
     samples.clearSampleData();
     refreshAccountList();
-    showNoAccountPage();
     m_statusBar->showMessage(tr("Sample data cleared"), kBriefMs);
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QuorAccount/AccountScreen.h>
 
@@ -80,6 +81,9 @@ private:
     void selectInitialAccount();
     void showNoAccountPage();
     void connectSidebar();
+    void followSidebar();
+    void leaveGoneAccount();
+    bool currentAccountIsLive() const;
     bool requireCurrentAccount();
     void showAbout();
     void showKeyboardShortcuts();
@@ -99,4 +103,9 @@ private:
     QAction* m_accountAction = nullptr;
     StatusBar* m_statusBar = nullptr;
     QTimer* m_autoPostTimer = nullptr;
+    // The sidebar's order as last built with the current account in it:
+    // where the window goes when that account is gone.
+    QStringList m_shownOrder;
+    // Signed in when the sign-in state last settled (signed in or out).
+    bool m_signedIn = false;
 };

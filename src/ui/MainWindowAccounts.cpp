@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <QStackedWidget>
 
 namespace {
 
@@ -23,6 +24,23 @@ QAbstractButton* askPlain(QMessageBox& box)
 {
     box.setTextFormat(Qt::PlainText);
     return MessageBox::exec(box);
+}
+
+// The account that followed `gone` in `order` and still exists, else the
+// nearest one before it, else none. An account the order never showed is
+// taken as standing before the first row.
+QString accountInPlaceOf(const QString& gone, const QStringList& order, const QStringList& live)
+{
+    const qsizetype at = order.indexOf(gone);
+    for (qsizetype i = at + 1; i < order.size(); ++i) {
+        if (live.contains(order.at(i)))
+            return order.at(i);
+    }
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        if (live.contains(order.at(i)))
+            return order.at(i);
+    }
+    return live.value(0);
 }
 
 }
@@ -34,6 +52,7 @@ void MainWindow::connectSidebar()
         if (m_statusBar)
             m_statusBar->setAccountCount(count);
     });
+    connect(m_sidebar, &AccountSidebar::rebuilt, this, &MainWindow::followSidebar);
     connect(m_sidebar, &AccountSidebar::newAccountRequested, this, &MainWindow::showNewAccountDialog);
     // Each entry of a row's menu works on that row's account, made current first.
     const auto onRow = [this](void (MainWindow::*command)()) {
@@ -130,9 +149,50 @@ void MainWindow::deleteAccount(const QString& accountId)
     }
     qInfo() << "Cascade delete account" << accountId << "→ transactions:" << result.transactions
             << "recurrings:" << result.recurring << "reconciliations:" << result.reconciliations;
-    if (accountId == m_state->currentAccountId()) {
+    refreshAccountList();
+}
+
+// Every change to the accounts ends in a sidebar build: the one place to
+// notice that the current account went (deleted here, by a sync, by a
+// backup, by clearing the sample data) and to move to its neighbour.
+void MainWindow::followSidebar()
+{
+    const QString current = m_state->currentAccountId();
+    const QStringList shown = m_sidebar->accountIds();
+    if (current.isEmpty() || shown.contains(current))
+        m_shownOrder = shown;
+    else if (m_stack->currentWidget() == m_registerPage)
+        // A row being typed into the gone account is not thrown away: the
+        // page stays until the user saves (refused), gives up or leaves it.
+        m_registerPage->whenIdle([this] { leaveGoneAccount(); });
+    else
+        leaveGoneAccount();
+}
+
+bool MainWindow::currentAccountIsLive() const
+{
+    const QString current = m_state->currentAccountId();
+    const std::optional<Account> stored = current.isEmpty() ? std::nullopt : m_state->accounts()->getById(current);
+    return stored && !stored->isDeleted();
+}
+
+void MainWindow::leaveGoneAccount()
+{
+    const QString gone = m_state->currentAccountId();
+    if (gone.isEmpty() || currentAccountIsLive())
+        return;
+    const QStringList live = m_sidebar->accountIds();
+    const QString next = accountInPlaceOf(gone, m_shownOrder, live);
+    m_shownOrder = live;
+    if (next.isEmpty()) {
         m_state->setCurrentAccountId(QString());
         showNoAccountPage();
+    } else if (m_stack->currentWidget() == m_registerPage) {
+        selectAccount(next);
+    } else {
+        // The welcome page stays for a user who signed out; signing in
+        // opens the account that took the gone one's place.
+        m_state->setCurrentAccountId(next);
+        m_sidebar->highlight(next);
     }
-    refreshAccountList();
 }

@@ -25,6 +25,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 
+#include <utility>
+
 namespace {
 
 constexpr int kSignedInMs = 3000;
@@ -65,15 +67,18 @@ void MainWindow::updateAuthUI()
     m_accountAction->setStatusTip(signedIn ? tr("Manage your account") : tr("Sign in or sign up"));
     m_statusBar->setSyncStatus(signedIn ? SyncEngine::stateDisplayName(m_state->syncEngine()->state())
                                         : tr("Not signed in"));
+    // On the way in the library reports its steps (discovery, the browser)
+    // as states that are not signed in yet; nothing has settled then.
+    if (!signedIn && m_state->quorAccount()->auth()->state() != QuorAccount::AuthState::SignedOut)
+        return;
+    const bool wasSignedIn = std::exchange(m_signedIn, signedIn);
     if (!signedIn) {
-        // On the way in the library reports its steps (discovery, the
-        // browser) as states that are not signed in yet; only a real
-        // sign-out leaves the page the user is on.
-        if (m_state->quorAccount()->auth()->state() != QuorAccount::AuthState::SignedOut)
-            return;
         const bool returning = QSettings().value(QStringLiteral("auth/hasSignedInBefore"), false).toBool();
         m_welcomePage->setReturningUserMode(returning);
-        m_stack->setCurrentWidget(m_welcomePage);
+        // A sign-in that fails or is cancelled ends signed out as it began:
+        // only leaving a sign-in leaves the page the user is on.
+        if (wasSignedIn)
+            m_stack->setCurrentWidget(m_welcomePage);
         return;
     }
     m_welcomePage->setReturningUserMode(false);
@@ -111,7 +116,9 @@ void MainWindow::showShareAccountDialog()
     strings.shareButton = tr("Share");
     strings.removeButton = tr("Remove access");
     strings.closeButton = tr("Close");
+    // The role goes to the server as its own word and is shown translated.
     strings.defaultRole = QStringLiteral("member");
+    strings.roleNames.insert(strings.defaultRole, tr("member"));
     strings.shareFailedTitle = tr("Share Failed");
     strings.removeFailedTitle = tr("Remove Failed");
     strings.removeConfirmTitle = tr("Remove Share");

@@ -65,6 +65,19 @@ std::optional<Transaction> liveRow(AppState* state, const QString& id)
     return row;
 }
 
+QString notSavedTitle()
+{
+    return QCoreApplication::translate("TransactionActions", "Transaction Not Saved");
+}
+
+bool refuseGoneAccount(AppState* state, const QString& accountId, QWidget* parent)
+{
+    if (!isAccountGone(state, accountId))
+        return false;
+    MessageBox::warning(parent, notSavedTitle(), accountDeletedText());
+    return true;
+}
+
 bool persistSplitLines(AppState* state, const QString& transactionId, QList<SplitLine> lines)
 {
     if (!state->splitLines()->deleteByTransaction(transactionId))
@@ -172,6 +185,8 @@ EditOutcome storeEditOutcome(AppState* state, const QString& transactionId, cons
         return EditOutcome::Refused;
     SqlSavepoint savepoint(state->database()->db(), "transaction_store_edit");
     const std::optional<Transaction> stored = savepoint.isActive() ? liveRow(state, transactionId) : std::nullopt;
+    if (stored && refuseGoneAccount(state, stored->accountId, parent))
+        return EditOutcome::Failed;
     bool ok = stored.has_value();
     if (ok) {
         Transaction row = *stored;
@@ -339,6 +354,17 @@ Transaction linkTransferCounterpart(AppState* state, Transaction& source, const 
     return counterpart;
 }
 
+bool isAccountGone(AppState* state, const QString& accountId)
+{
+    const std::optional<Account> account = state->accounts()->getById(accountId);
+    return !account || account->isDeleted();
+}
+
+QString accountDeletedText()
+{
+    return QCoreApplication::translate("TransactionActions", "This account was deleted.");
+}
+
 QString reconciledDeleteNote(AppState* state, const Transaction& transaction)
 {
     const std::optional<Transaction> stored = liveRow(state, transaction.id);
@@ -353,7 +379,7 @@ QString reconciledDeleteNote(AppState* state, const Transaction& transaction)
 
 void showNotSaved(QWidget* parent)
 {
-    MessageBox::warning(parent, QCoreApplication::translate("TransactionActions", "Transaction Not Saved"),
+    MessageBox::warning(parent, notSavedTitle(),
                         QCoreApplication::translate("TransactionActions",
                                                     "The transaction could not be saved. Nothing was changed."));
 }
@@ -361,6 +387,8 @@ void showNotSaved(QWidget* parent)
 bool storeNew(AppState* state, Transaction& transaction, const QString& destinationAccountId,
               const QList<SplitLine>& splitLines, QWidget* parent)
 {
+    if (refuseGoneAccount(state, transaction.accountId, parent))
+        return false;
     SqlSavepoint savepoint(state->database()->db(), "transaction_store_new");
     bool ok = savepoint.isActive();
     if (ok && !destinationAccountId.isEmpty())
@@ -483,7 +511,7 @@ bool toggleCleared(AppState* state, Transaction transaction)
     if (transaction.reconciled)
         return false;
     std::optional<Transaction> stored = liveRow(state, transaction.id);
-    if (!stored || stored->reconciled)
+    if (!stored || stored->reconciled || isAccountGone(state, stored->accountId))
         return false;
     stored->cleared = !transaction.cleared;
     return state->transactions()->update(*stored);

@@ -49,6 +49,12 @@ int resolveTransferPayee(AppState* state, const QString& sourceAccountId, QStrin
 // source row. Stores nothing; storeNew and storeEdit use it.
 Transaction linkTransferCounterpart(AppState* state, Transaction& source, const QString& destinationAccountId);
 
+// Whether the account is soft-deleted (here, by a sync or by a backup) or
+// no longer stored at all: nothing is stored into it any more.
+bool isAccountGone(AppState* state, const QString& accountId);
+// What a refused save into such an account says.
+QString accountDeletedText();
+
 // --- Store functions (no dialogs but the failure box) ---
 
 // Stores a new transaction; with a destination account id it first
@@ -56,6 +62,7 @@ Transaction linkTransferCounterpart(AppState* state, Transaction& source, const 
 // `transaction` are written). Non-empty split lines replace the
 // transaction's lines. One database transaction; false (with the box
 // "Transaction Not Saved") when any write fails, and then nothing is kept.
+// A row for a gone account is refused with a warning box.
 bool storeNew(AppState* state, Transaction& transaction, const QString& destinationAccountId,
               const QList<SplitLine>& splitLines, QWidget* parent);
 
@@ -71,7 +78,8 @@ using EditFields = std::function<void(Transaction& stored)>;
 // linked to another account has its live old counterpart soft-deleted and
 // a new one created. With split lines given, they replace the stored ones
 // (an empty list removes them all); std::nullopt leaves them alone.
-// A row that is missing or deleted is not written. An edit of a transfer
+// A row that is missing or deleted, or whose account is gone (a warning
+// box says so), is not written. An edit of a transfer
 // that moves its amount or date writes the live counterpart too (negated
 // amount, same date; its other fields stay its own). An edit that moves
 // the amount or date of a reconciled row, or of a transfer whose other leg
@@ -124,8 +132,9 @@ QString transferSplitRefusal();
 bool editSplits(AppState* state, const Transaction& transaction, QWidget* parent);
 
 // Flips the cleared flag the caller saw and stores it onto the stored row.
-// False, writing nothing, for a reconciled, missing or deleted row and when
-// the write fails; shows nothing, the caller decides what to say.
+// False, writing nothing, for a reconciled, missing or deleted row, a row
+// of a gone account and when the write fails; shows nothing, the caller
+// decides what to say.
 bool toggleCleared(AppState* state, Transaction transaction);
 
 // Asks "Delete ... ?" (Yes/No) and on Yes runs storeDelete.

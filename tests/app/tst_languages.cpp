@@ -1,15 +1,21 @@
 #include "app/Application.h"
+#include "app/AppState.h"
+#include "data/ReconciliationRepository.h"
 #include "support/AppStateFixture.h"
 #include "support/TestMain.h"
 #include "ui/MainWindow.h"
+#include "ui/screens/ReconciliationHistoryScreen.h"
 #include "ui/screens/SettingsScreen.h"
+#include "ui/widgets/SmartAmountField.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QSettings>
 #include <QTranslator>
 
@@ -60,6 +66,9 @@ private slots:
     void mainWindow();
     void preferencesWindow_data();
     void preferencesWindow();
+    void datesFollowTheLanguage_data();
+    void datesFollowTheLanguage();
+    void systemKeepsTheDesktopLocale();
 };
 
 void TestLanguages::translatorsLoad_data()
@@ -181,6 +190,73 @@ void TestLanguages::preferencesWindow()
             QCOMPARE(translated.isEmpty(), language == QLatin1String("en"));
         }
     }
+}
+
+void TestLanguages::datesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("statementDate");
+    QTest::addColumn<QString>("completed");
+    QTest::newRow("en") << "en" << "Dec 15, 2026" << "Dec 16, 2026 2:05 pm";
+    QTest::newRow("es") << "es" << "15 dic 2026" << "16 dic 2026 14:05";
+    QTest::newRow("de") << "de" << QString::fromUtf8("15. Dez. 2026") << QString::fromUtf8("16. Dez. 2026 14:05");
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("15 déc. 2026") << QString::fromUtf8("16 déc. 2026 14:05");
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("2026年12月15日") << QString::fromUtf8("2026年12月16日 14:05");
+}
+
+// Dates written with month names follow the interface language, while
+// an amount field reads and shows its point as the register does.
+void TestLanguages::datesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, statementDate);
+    QFETCH(QString, completed);
+    const auto app = startIn(language);
+    QCOMPARE(QLocale().name().left(2), language);
+    {
+        AppStateFixture fixture;
+        QVERIFY(fixture.isValid());
+        const QString account = fixture.addAccount(QStringLiteral("Checking"));
+        Reconciliation r;
+        r.id = QStringLiteral("rec-1");
+        r.accountId = account;
+        r.statementDate = QDate(2026, 12, 15);
+        r.statementBalance = 1234;
+        r.reconciledBalance = 1234;
+        r.completedAt = QDateTime(QDate(2026, 12, 16), QTime(14, 5), Qt::LocalTime);
+        r.createdAt = r.completedAt;
+        r.updatedAt = r.completedAt;
+        QVERIFY(fixture.state()->reconciliationRepo()->insert(r));
+        ReconciliationHistoryScreen history(fixture.state());
+        history.setAccountId(account);
+        auto* table = history.findChild<QTableWidget*>(QStringLiteral("historyTable"));
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), statementDate);
+        QCOMPARE(table->item(0, 3)->text(), completed);
+
+        SmartAmountField amount;
+        amount.setRange(-99999999.99, 99999999.99);
+        amount.show();
+        auto* typed = amount.findChild<QLineEdit*>();
+        QVERIFY(typed);
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("12.34"));
+        amount.interpretText();
+        QCOMPARE(amount.minorUnits(), qint64(1234));
+        QCOMPARE(amount.cleanText(), QStringLiteral("12.34"));
+        amount.setMinorUnits(123456);
+        QCOMPARE(amount.cleanText(), QStringLiteral("1234.56"));
+    }
+}
+
+// "system" leaves the desktop's locale in place, whatever an earlier
+// language set.
+void TestLanguages::systemKeepsTheDesktopLocale()
+{
+    startIn(QStringLiteral("de")).reset();
+    const auto app = startIn(QStringLiteral("system"));
+    QCOMPARE(QLocale(), QLocale::system());
 }
 
 int main(int argc, char** argv)

@@ -73,9 +73,12 @@ void TestLedgerMaintenance::accountWithoutDeletionTimeRestoresNoRows()
     QCOMPARE(LedgerRows::value(db, QStringLiteral("SELECT deleted_at FROM transactions WHERE id = ?"), {row})
                  .toString(),
              QString("2026-03-05T12:00:30Z"));
-    // The account itself comes back in every case.
-    if (exists)
+    // The account itself comes back in every case, as a change of the
+    // user's: one version more, to be pushed.
+    if (exists) {
         QVERIFY(LedgerRows::value(db, QStringLiteral("SELECT deleted_at FROM accounts WHERE id = ?"), {id}).isNull());
+        QCOMPARE(LedgerRows::value(db, QStringLiteral("SELECT version FROM accounts WHERE id = ?"), {id}).toInt(), 2);
+    }
 }
 
 void TestLedgerMaintenance::resyncCountsEachTable()
@@ -92,6 +95,10 @@ void TestLedgerMaintenance::resyncCountsEachTable()
                                                 "WHERE id = ?"), {b}));
     const int categories = LedgerRows::value(db, QStringLiteral("SELECT COUNT(*) FROM categories")).toInt();
     QSignalSpy accountsChanged(fixture.state()->accounts(), &AccountRepository::accountsChanged);
+    const QString versions = QStringLiteral(
+        "SELECT group_concat(id || ':' || version) FROM (SELECT id, version FROM accounts UNION ALL "
+        "SELECT id, version FROM categories UNION ALL SELECT id, version FROM transactions ORDER BY id)");
+    const QString versionsBefore = LedgerRows::value(db, versions).toString();
 
     const auto counts = LedgerMaintenance::markAllPendingForResync(ledgerOf(fixture.state()));
     QVERIFY(counts);
@@ -103,6 +110,8 @@ void TestLedgerMaintenance::resyncCountsEachTable()
     QCOMPARE(accountsChanged.count(), 1);
     QCOMPARE(LedgerRows::value(db, QStringLiteral("SELECT sync_status FROM accounts WHERE id = ?"), {b}).toString(),
              QString("synced"));
+    // A full resync sends the rows again as they are: no version changes.
+    QCOMPARE(LedgerRows::value(db, versions).toString(), versionsBefore);
 
     // Nothing left to mark is no failure.
     const auto again = LedgerMaintenance::markAllPendingForResync(ledgerOf(fixture.state()));

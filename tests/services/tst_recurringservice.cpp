@@ -107,6 +107,8 @@ private slots:
     void confirmTransferPostsBothLegs();
     void transferRefusedLeavesNothing_data();
     void transferRefusedLeavesNothing();
+    void deletedAccountGetsNoPosting_data();
+    void deletedAccountGetsNoPosting();
     void failedSaveOfItemUndoesPosting_data();
     void failedSaveOfItemUndoesPosting();
     void brokenDates_data();
@@ -241,7 +243,7 @@ void TestRecurringService::transferRefusedLeavesNothing_data()
     QTest::newRow("destination deleted") << "checking" << "closed"
                                          << "^RecurringService: skipping transfer post for.*destination account missing";
     QTest::newRow("source deleted") << "closed" << "savings"
-                                    << "^RecurringService: skipping transfer post for.*source account missing";
+                                    << "^RecurringService: skipping post for.*its account is deleted";
     // The destination leg's id is taken, so its insert fails after the
     // source leg went in.
     QTest::newRow("destination leg refused") << "checking" << "savings" << "^TransactionRepository::insert failed:";
@@ -283,6 +285,44 @@ void TestRecurringService::transferRefusedLeavesNothing()
     QCOMPARE(after.syncStatus, SyncStatus::Synced);
     QCOMPARE(after.updatedAt, item.updatedAt);
     QCOMPARE(pending.count(), 0);
+}
+
+void TestRecurringService::deletedAccountGetsNoPosting_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::newRow("confirm") << "confirm";
+    QTest::newRow("confirm all") << "all";
+    QTest::newRow("confirm through today") << "through";
+    QTest::newRow("automatic posting") << "auto";
+}
+
+// The item outlived its account (a sync brought the account's deletion
+// first): every way of posting leaves the item where it is.
+void TestRecurringService::deletedAccountGetsNoPosting()
+{
+    QFETCH(QString, run);
+    Ledger ledger;
+    RecurringTransaction item = Ledger::item("r1", today());
+    item.autoPost = true;
+    ledger.add(item);
+    QVERIFY(ledger.accounts.softDelete("checking"));
+
+    expectWarnings("^RecurringService: skipping post for.*its account is deleted");
+    int posted = 0;
+    if (run == QLatin1String("confirm"))
+        posted = ledger.service.confirm("r1") ? 1 : 0;
+    else if (run == QLatin1String("all"))
+        posted = ledger.service.confirmAll();
+    else if (run == QLatin1String("through"))
+        posted = ledger.service.confirmThrough(today());
+    else
+        posted = ledger.service.processAutoPost();
+    QCOMPARE(posted, 0);
+    QCOMPARE(ledger.transactionCount(), 0);
+    const RecurringTransaction after = ledger.stored("r1");
+    QCOMPARE(after.nextDueDate, today());
+    QVERIFY(after.isActive);
+    QCOMPARE(after.syncStatus, SyncStatus::Synced);
 }
 
 void TestRecurringService::failedSaveOfItemUndoesPosting_data()

@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace LedgerFixtures {
@@ -34,6 +35,21 @@ Transaction transaction(const QString& id, const QString& accountId, const QDate
     record.createdAt = fixedStamp();
     record.updatedAt = fixedStamp();
     return record;
+}
+
+RecurringTransaction monthlyRent(const QString& accountId, const QDate& nextDue)
+{
+    RecurringTransaction item;
+    item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    item.accountId = accountId;
+    item.payee = QStringLiteral("Rent");
+    item.amount = -120000;
+    item.frequency = Frequency::Monthly;
+    item.startDate = nextDue;
+    item.nextDueDate = nextDue;
+    item.createdAt = fixedStamp();
+    item.updatedAt = fixedStamp();
+    return item;
 }
 
 bool insertCategory(QSqlDatabase& db, const QString& id, const QString& name, const QString& parentId, bool deleted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Account.h"
+#include "models/RecurringTransaction.h"
 #include "models/Transaction.h"
 
 #include <QDate>
@@ -18,6 +19,9 @@ QDateTime fixedStamp();
 Account account(const QString& id, const QString& name, qint64 startingBalance = 0);
 Transaction transaction(const QString& id, const QString& accountId, const QDate& date, const QString& payee,
                         qint64 amount);
+// A monthly "Rent" of -1,200.00 in the account, next due on `nextDue`,
+// with a new id.
+RecurringTransaction monthlyRent(const QString& accountId, const QDate& nextDue);
 
 // Writes a category row directly; an empty parent is stored as NULL.
 bool insertCategory(QSqlDatabase& db, const QString& id, const QString& name, const QString& parentId = QString(),

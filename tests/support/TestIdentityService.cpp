@@ -245,6 +245,8 @@ QHttpServerResponse TestIdentityService::accountApi(const QString& path, const Q
         return QHttpServerResponse(QJsonObject{}, Status::Created);
     }
     if (path == QLatin1String("/family-group") && request.method() == QHttpServerRequest::Method::Get) {
+        if (m_familyGroupFailure != 0)
+            return QHttpServerResponse(m_familyGroupFailureBody, Status(m_familyGroupFailure));
         if (m_familyGroup.isEmpty())
             return QHttpServerResponse(Status::NotFound);
         return QHttpServerResponse(QJsonObject{{QStringLiteral("members"), m_familyGroup}});

@@ -64,6 +64,12 @@ public:
     QJsonObject user() const { return m_user; }
     // An empty group answers 404: the user belongs to none.
     void setFamilyGroup(const QJsonArray& members) { m_familyGroup = members; }
+    // A status other than 0 makes the family group fail with it and the body.
+    void failFamilyGroup(int status, const QJsonObject& body = {})
+    {
+        m_familyGroupFailure = status;
+        m_familyGroupFailureBody = body;
+    }
 
     int tokenRequests(const QString& grantType) const { return m_grants.value(grantType); }
     int requests(const QString& path) const { return m_requests.value(path); }
@@ -94,5 +100,7 @@ private:
     QHash<QString, int> m_requests;
     QJsonObject m_user;
     QJsonArray m_familyGroup;
+    int m_familyGroupFailure = 0;
+    QJsonObject m_familyGroupFailureBody;
     QList<QJsonObject> m_devices;
 };

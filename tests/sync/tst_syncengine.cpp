@@ -1,5 +1,6 @@
 #include "data/SqlValue.h"
 #include "services/LedgerMaintenance.h"
+#include "support/InterfaceLanguage.h"
 #include "support/LedgerFixtures.h"
 #include "support/SyncDevice.h"
 #include "support/TestDataService.h"
@@ -168,6 +169,8 @@ private slots:
     void fullResyncDuringARunFollowsItsEnd_data();
     void fullResyncDuringARunFollowsItsEnd();
     void signInStateAndAuthentication();
+    void stateNamesInTheInterfaceLanguage_data();
+    void stateNamesInTheInterfaceLanguage();
     void integrityMismatchIsLogged();
 
 private:
@@ -1361,6 +1364,39 @@ void TestSyncEngine::signInStateAndAuthentication()
     QCOMPARE(SyncEngine::stateDisplayName(SyncEngine::Error), QStringLiteral("Sync error"));
     QCOMPARE(SyncEngine::stateDisplayName(SyncEngine::Offline), QStringLiteral("Offline"));
     QCOMPARE(SyncEngine::stateDisplayName(SyncEngine::SyncState(7)), QStringLiteral("Unknown"));
+}
+
+void TestSyncEngine::stateNamesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names"); // Idle, Syncing, Error, Offline, an unknown state
+    QTest::newRow("es") << "es"
+                        << QStringList({"Sincronizado", "Sincronizando...", QString::fromUtf8("Error de sincronización"),
+                                        QString::fromUtf8("Sin conexión"), "Desconocido"});
+    QTest::newRow("de") << "de"
+                        << QStringList({"Synchronisiert", "Wird synchronisiert...", "Synchronisierungsfehler", "Offline",
+                                        "Unbekannt"});
+    QTest::newRow("fr") << "fr"
+                        << QStringList({QString::fromUtf8("Synchronisé"), "Synchronisation...",
+                                        "Erreur de synchronisation", "Hors ligne", "Inconnu"});
+    QTest::newRow("ja") << "ja"
+                        << QStringList({QString::fromUtf8("同期済み"), QString::fromUtf8("同期中..."),
+                                        QString::fromUtf8("同期エラー"), QString::fromUtf8("オフライン"),
+                                        QString::fromUtf8("不明")});
+}
+
+void TestSyncEngine::stateNamesInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    const InterfaceLanguage interface(language);
+    QVERIFY(interface.isLoaded());
+    QCOMPARE(QStringList({SyncEngine::stateDisplayName(SyncEngine::Idle),
+                          SyncEngine::stateDisplayName(SyncEngine::Syncing),
+                          SyncEngine::stateDisplayName(SyncEngine::Error),
+                          SyncEngine::stateDisplayName(SyncEngine::Offline),
+                          SyncEngine::stateDisplayName(SyncEngine::SyncState(7))}),
+             names);
 }
 
 void TestSyncEngine::integrityMismatchIsLogged()

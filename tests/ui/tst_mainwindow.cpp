@@ -15,6 +15,7 @@
 #include "support/TestMain.h"
 #include "support/WindowShots.h"
 #include "ui/FileDialog.h"
+#include "ui/AccountSidebar.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/dialogs/AccountFormDialog.h"
@@ -158,6 +159,8 @@ private slots:
     void helpMenuEnd_data();
     void helpMenuEnd();
     void sampleDataTwice();
+    void clearingSampleDataLeavesOnlyTheirRegisters_data();
+    void clearingSampleDataLeavesOnlyTheirRegisters();
     void autoPostAtStart();
     void nothingDueGivesNoMessage();
     void hourlyAutoPost();
@@ -169,6 +172,7 @@ private slots:
     void registerFollowsWritesElsewhere_data();
     void registerFollowsWritesElsewhere();
     void preferencesWindowRestoresIntoSidebar();
+    void backupDeletingTheCurrentAccountMovesOn();
     void geometryAndSplitterKept();
     void keyboardShortcutsBox();
     void aboutBox();
@@ -462,6 +466,37 @@ void TestMainWindow::sampleDataTwice()
     QCOMPARE(MessageBox::lastShown().text, QStringLiteral("No sample data to clear."));
 }
 
+void TestMainWindow::clearingSampleDataLeavesOnlyTheirRegisters_data()
+{
+    QTest::addColumn<bool>("onSample");
+    QTest::newRow("a sample account's register") << true;
+    QTest::newRow("the user's own account's register") << false;
+}
+
+// The user's own account stays: a register of a sample account gives way
+// to it, and its own register stays as it is.
+void TestMainWindow::clearingSampleDataLeavesOnlyTheirRegisters()
+{
+    QFETCH(bool, onSample);
+    qputenv("TALLIMOR_DEV", "1");
+    MainWindow window(m_fixture->state());
+    window.show();
+    action(window, "loadSampleDataAction")->trigger();
+    const QString own = m_fixture->addAccount(QStringLiteral("Household"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("accountList"));
+    QTRY_VERIFY(list->count() > 1);
+    const int ownRow = int(window.findChild<AccountSidebar*>()->accountIds().indexOf(own));
+    window.selectAccount(onSample ? list->item(ownRow == 0 ? 1 : 0)->data(Qt::UserRole).toString() : own);
+
+    action(window, "clearSampleDataAction")->trigger();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Sample data cleared"));
+    QCOMPARE(m_fixture->state()->currentAccountId(), own);
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), own);
+    QCOMPARE(list->currentRow(), 0);
+}
+
 void TestMainWindow::autoPostAtStart()
 {
     AppState* state = m_fixture->state();
@@ -727,6 +762,28 @@ void TestMainWindow::preferencesWindowRestoresIntoSidebar()
     QVERIFY(query.exec(QStringLiteral("UPDATE accounts SET deleted_at = NULL")));
     emit settings->deletedAccountRestored();
     QCOMPARE(list->count(), 1);
+}
+
+// A backup import ends with the preferences' signal; an archive that holds
+// the current account deleted takes the window to the next one.
+void TestMainWindow::backupDeletingTheCurrentAccountMovesOn()
+{
+    const QString gone = m_fixture->addAccount(QStringLiteral("Old Savings"));
+    const QString next = m_fixture->addAccount(QStringLiteral("Checking"));
+    m_fixture->state()->setCurrentAccountId(gone);
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.registerPage()->accountId(), gone);
+    action(window, "preferencesAction")->trigger();
+    auto* settings = window.findChild<SettingsScreen*>();
+    QVERIFY(settings);
+    QSqlQuery query(m_fixture->state()->database()->db());
+    QVERIFY(query.exec(QStringLiteral("UPDATE accounts SET deleted_at = '2026-01-01T00:00:00Z' WHERE id = '%1'")
+                           .arg(gone)));
+    emit settings->deletedAccountRestored();
+    QCOMPARE(m_fixture->state()->currentAccountId(), next);
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), next);
 }
 
 void TestMainWindow::geometryAndSplitterKept()

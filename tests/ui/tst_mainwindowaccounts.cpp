@@ -9,6 +9,7 @@
 #include "services/ImportService.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/LedgerFixtures.h"
 #include "support/TestMain.h"
 #include "support/WindowShots.h"
 #include "ui/AccountSidebar.h"
@@ -70,21 +71,6 @@ bool exec(AppState* state, const QString& sql)
 {
     QSqlQuery query(state->database()->db());
     return query.exec(sql);
-}
-
-RecurringTransaction monthly(const QString& accountId)
-{
-    RecurringTransaction item;
-    item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    item.accountId = accountId;
-    item.payee = QStringLiteral("Rent");
-    item.amount = -120000;
-    item.frequency = Frequency::Monthly;
-    item.startDate = QDate::currentDate().addDays(10);
-    item.nextDueDate = item.startDate;
-    item.createdAt = QDateTime::currentDateTimeUtc();
-    item.updatedAt = item.createdAt;
-    return item;
 }
 
 // Fills in the new-account form with the keyboard and accepts it.
@@ -258,21 +244,36 @@ void TestMainWindowAccounts::editWithoutAccount()
 
 void TestMainWindowAccounts::deleteAccount_data()
 {
-    QTest::addColumn<bool>("current");
-    QTest::newRow("the current account") << true;
-    QTest::newRow("another account") << false;
+    QTest::addColumn<QStringList>("sidebar");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QString>("selected");
+    const QStringList three{"Alpha", "Bravo", "Old \"Card\""};
+    QTest::newRow("the current account: the one after it") << three << "Bravo" << "Bravo" << "Old \"Card\"";
+    QTest::newRow("the current account at the end: the one before it")
+        << three << "Old \"Card\"" << "Old \"Card\"" << "Bravo";
+    // The sidebar's order is the stored sort order, not the names'.
+    QTest::newRow("the current account, in the sidebar's order")
+        << QStringList{"Old \"Card\"", "Alpha", "Bravo"} << "Alpha" << "Alpha" << "Bravo";
+    QTest::newRow("another account") << three << "Alpha" << "Bravo" << "Alpha";
+    QTest::newRow("the only account") << QStringList{"Old \"Card\""} << "Old \"Card\"" << "Old \"Card\"" << "";
 }
 
 void TestMainWindowAccounts::deleteAccount()
 {
-    QFETCH(bool, current);
+    QFETCH(QStringList, sidebar);
+    QFETCH(QString, current);
+    QFETCH(QString, deleted);
+    QFETCH(QString, selected);
     AppState* state = m_fixture->state();
-    const QString keep = m_fixture->addAccount(QStringLiteral("Savings"), 500);
-    const QString gone = m_fixture->addAccount(QStringLiteral("Old \"Card\""), 700);
+    QHash<QString, QString> ids;
+    for (const QString& name : sidebar)
+        ids.insert(name, m_fixture->addAccount(name, 500));
+    const QString gone = ids.value(deleted);
     m_fixture->addTransaction(gone, QStringLiteral("2025-01-02"), QStringLiteral("Shop"), -100);
     m_fixture->addTransaction(gone, QStringLiteral("2025-01-03"), QStringLiteral("Cafe"), -200);
-    QVERIFY(state->recurringRepo()->insert(monthly(gone)));
-    state->setCurrentAccountId(current ? gone : keep);
+    QVERIFY(state->recurringRepo()->insert(LedgerFixtures::monthlyRent(gone, QDate::currentDate().addDays(10))));
+    state->setCurrentAccountId(ids.value(current));
     MainWindow window(state);
     window.show();
     QCOMPARE(window.pages()->currentWidget(), window.registerPage());
@@ -280,30 +281,35 @@ void TestMainWindowAccounts::deleteAccount()
     MessageBox::setNextAnswer(QMessageBox::Yes);
     QTest::ignoreMessage(QtInfoMsg, QStringLiteral("Cascade delete account \"%1\" → transactions: 2 recurrings: 1 "
                                                    "reconciliations: 0").arg(gone).toUtf8().constData());
-    if (current) {
+    if (current == deleted)
         window.findChild<QAction*>(QStringLiteral("deleteAccountAction"))->trigger();
-    } else {
+    else
         window.deleteAccount(gone);
-    }
     const MessageBox::Shown asked = MessageBox::lastShown();
     QCOMPARE(asked.title, QStringLiteral("Delete Account"));
     QCOMPARE(asked.icon, QMessageBox::Warning);
     QCOMPARE(asked.text, QStringLiteral("Delete \"Old \"Card\"\"?\n\nAll transactions, recurring entries, and "
                                         "reconciliation history for this account will be removed. You can restore "
-                                        "it from Preferences → Data & Sync."));
+                                        "it from Preferences → Data & Sync.").replace("Old \"Card\"", deleted));
     QCOMPARE(liveRows(state, "transactions", gone), 0);
     QCOMPARE(liveRows(state, "recurring_transactions", gone), 0);
     QVERIFY(state->accounts()->getById(gone)->isDeleted());
     QCOMPARE(state->accounts()->getById(gone)->syncStatus, SyncStatus::Pending);
-    QCOMPARE(rowIds(window), QStringList{keep});
-    if (current) {
+    QStringList left = sidebar;
+    left.removeOne(deleted);
+    QStringList leftIds;
+    for (const QString& name : left)
+        leftIds << ids.value(name);
+    QCOMPARE(rowIds(window), leftIds);
+    if (selected.isEmpty()) {
         QVERIFY(state->currentAccountId().isEmpty());
         QCOMPARE(window.pages()->currentWidget(), window.welcomePage());
-    } else {
-        QCOMPARE(state->currentAccountId(), keep);
-        QCOMPARE(window.pages()->currentWidget(), window.registerPage());
-        QCOMPARE(accountList(window)->currentRow(), 0);
+        return;
     }
+    QCOMPARE(state->currentAccountId(), ids.value(selected));
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), ids.value(selected));
+    QCOMPARE(accountList(window)->currentRow(), int(left.indexOf(selected)));
 }
 
 void TestMainWindowAccounts::deleteDeclinedKeepsEverything()
@@ -339,7 +345,7 @@ void TestMainWindowAccounts::deleteRolledBack()
     AppState* state = m_fixture->state();
     const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 500);
     m_fixture->addTransaction(id, QStringLiteral("2025-01-02"), QStringLiteral("Shop"), -100);
-    QVERIFY(state->recurringRepo()->insert(monthly(id)));
+    QVERIFY(state->recurringRepo()->insert(LedgerFixtures::monthlyRent(id, QDate::currentDate().addDays(10))));
     QVERIFY(exec(state, trigger));
     MainWindow window(state);
     window.show();

@@ -1,14 +1,20 @@
 #include "app/AppState.h"
 #include "data/AccountRepository.h"
+#include "data/Database.h"
+#include "data/RecurringRepository.h"
+#include "models/RecurringTransaction.h"
 #include "sync/SyncEngine.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/InterfaceLanguage.h"
+#include "support/LedgerFixtures.h"
 #include "support/LoopbackAccountServices.h"
 #include "support/TestDataService.h"
 #include "support/TestMain.h"
 #include "ui/AccountSidebar.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/screens/ReconciliationScreen.h"
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterScreen.h"
 #include "ui/screens/RegisterTableView.h"
@@ -21,13 +27,20 @@
 #include <QuorAccount/ShareMembersDialog.h>
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QUuid>
 
 namespace {
 
@@ -41,7 +54,54 @@ QString syncLabel(MainWindow& window)
     return window.statusBarWidget()->syncLabel()->text();
 }
 
+QString registerStatus(MainWindow& window)
+{
+    return window.registerPage()->findChild<QLabel*>(QStringLiteral("statusLine"))->text();
 }
+
+// The account as another device deleted it, for the service to hand out.
+QJsonObject deletedAccount(const QString& id, const QString& name)
+{
+    return {{"client_id", id}, {"name", name}, {"account_type", "checking"}, {"currency", "USD"},
+            {"starting_balance", 0}, {"version", 2}, {"created_at", "2024-01-01T00:00:00Z"},
+            {"updated_at", "2025-06-01T00:00:00Z"}, {"deleted_at", "2025-06-01T00:00:00Z"}};
+}
+
+// Every row stored for the account, deleted ones too.
+int rowsOf(AppState* state, const QString& accountId)
+{
+    QSqlQuery query(state->database()->db());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE account_id = ?"));
+    query.addBindValue(accountId);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+}
+
+// Stands in for the desktop's web browser: the user closes the sign-in
+// page, and the browser lands on the program's redirect with "access_denied".
+class CancellingBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CancellingBrowser(TestIdentityService* identity)
+        : m_identity(identity)
+    {
+    }
+
+public slots:
+    void open(const QUrl& url)
+    {
+        const QUrlQuery asked(url);
+        QUrl back(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        back.setQuery({{"error", "access_denied"}, {"state", asked.queryItemValue(QStringLiteral("state"))}});
+        m_identity->visit(back);
+    }
+
+private:
+    TestIdentityService* m_identity;
+};
 
 class TestMainWindowSignIn : public QObject
 {
@@ -54,14 +114,20 @@ private slots:
     void signInWithoutAccountsShowsEmptyPage();
     void signInLeavesOtherPages_data();
     void signInLeavesOtherPages();
+    void failedSignInLeavesTheRegister_data();
+    void failedSignInLeavesTheRegister();
     void syncBringingTheFirstAccountSelectsIt();
     void syncLabelFollowsTheEngine();
     void typingSurvivesASync();
+    void currentAccountDeletedByAPull_data();
+    void currentAccountDeletedByAPull();
     void multiPagePullRebuildsTheSidebarOnce_data();
     void multiPagePullRebuildsTheSidebarOnce();
     void syncFailureIsShown();
     void shareSignedOut();
     void shareSignedIn();
+    void syncStateAndRoleInTheInterfaceLanguage_data();
+    void syncStateAndRoleInTheInterfaceLanguage();
     void sharingChangedAsksForASync();
     void signOutWelcomesByWhatTheComputerKnows_data();
     void signOutWelcomesByWhatTheComputerKnows();
@@ -160,6 +226,47 @@ void TestMainWindowSignIn::signInLeavesOtherPages()
     QWidget* before = window.pages()->currentWidget();
     signIn();
     QCOMPARE(window.pages()->currentWidget(), before);
+}
+
+void TestMainWindowSignIn::failedSignInLeavesTheRegister_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("cancelled in the browser") << true;
+    QTest::newRow("the sign-in service cannot be reached") << false;
+}
+
+// Only leaving a sign-in shows the welcome page: a sign-in that did not
+// happen leaves the user on the register, told why.
+void TestMainWindowSignIn::failedSignInLeavesTheRegister()
+{
+    QFETCH(bool, reachable);
+    if (!reachable) {
+        m_fixture.reset();
+        // Nothing listens on the discard port of the loopback interface.
+        qputenv("AUTH_BASE_URL", "http://127.0.0.1:9");
+        m_fixture = std::make_unique<AppStateFixture>();
+        QVERIFY(m_fixture->isValid());
+    }
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->state());
+    window.show();
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    CancellingBrowser browser(m_services->identity());
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+    QuorAccount::AuthClient* auth = m_fixture->state()->quorAccount()->auth();
+    QSignalSpy failed(auth, &QuorAccount::AuthClient::loginFailed);
+    action(window, "quorvineAccountAction")->trigger();
+    const bool ended = failed.wait(10000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QVERIFY(ended);
+
+    QCOMPARE(auth->state(), QuorAccount::AuthState::SignedOut);
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(window.registerPage()->accountId(), id);
+    QCOMPARE(window.statusBarWidget()->currentMessage(),
+             QStringLiteral("Sign-in failed: %1").arg(failed.first().first().toString()));
+    QCOMPARE(failed.first().first().toString(),
+             reachable ? QStringLiteral("access_denied") : QStringLiteral("The sign-in service could not be reached."));
 }
 
 // Nothing current on this computer: the first account a sync brings
@@ -261,6 +368,103 @@ void TestMainWindowSignIn::typingSurvivesASync()
     if (page->view()->isEditing())
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_COMPARE(model->rowCount(), rowsBefore + 1);
+}
+
+void TestMainWindowSignIn::currentAccountDeletedByAPull_data()
+{
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the account after it") << QStringList{"Before", "After"} << false << "After";
+    QTest::newRow("the last account: the one before it") << QStringList{"Before"} << false << "Before";
+    QTest::newRow("no account left: the empty page") << QStringList{} << false << "";
+    QTest::newRow("typing in it waits for the row to be given up") << QStringList{"Before", "After"} << true
+                                                                    << "After";
+    QTest::newRow("typing in the only account") << QStringList{} << true << "";
+}
+
+// Another device deleted the account this window shows. Once the pull has
+// applied it, nothing acts on that account any more: the typed row is not
+// stored, Ctrl+R opens no reconciliation, its automatic recurring item posts
+// nothing, and the window moves to the account that took its place.
+void TestMainWindowSignIn::currentAccountDeletedByAPull()
+{
+    QFETCH(QStringList, others);
+    QFETCH(bool, typing);
+    QFETCH(QString, selected);
+    AppState* state = m_fixture->state();
+    QHash<QString, QString> ids;
+    if (!others.isEmpty())
+        ids.insert(others.first(), m_fixture->addAccount(others.first()));
+    const QString gone = m_fixture->addAccount(QStringLiteral("Going"));
+    for (const QString& name : others.mid(1))
+        ids.insert(name, m_fixture->addAccount(name));
+    state->setCurrentAccountId(gone);
+    signIn();
+    MainWindow window(state);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.registerPage()->accountId(), gone);
+    RecurringTransaction rent = LedgerFixtures::monthlyRent(gone, QDate::currentDate());
+    rent.autoPost = true;
+    QVERIFY(state->recurringRepo()->insert(rent));
+
+    RegisterScreen* page = window.registerPage();
+    RegisterModel* model = page->model();
+    if (typing) {
+        page->view()->setCurrentIndex(model->index(model->newRowIndex(), RegisterModel::ColPayee));
+        QTest::keyClick(page->view(), Qt::Key_Return);
+        QVERIFY(page->view()->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Half-typed"));
+    }
+
+    m_services->data()->putRecord(QStringLiteral("account"), deletedAccount(gone, QStringLiteral("Going")));
+    SyncEngine* engine = state->syncEngine();
+    QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+    engine->syncNow();
+    QVERIFY(completed.wait(20000));
+    QTRY_VERIFY(state->accounts()->getById(gone)->isDeleted());
+    QTRY_COMPARE(window.findChild<QListWidget*>(QStringLiteral("accountList"))->count(), others.size());
+
+    if (typing) {
+        // The row being typed stays, and so does its account, until the
+        // user gives the row up.
+        QCOMPARE(page->accountId(), gone);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(registerStatus(window), QStringLiteral("This account was deleted."));
+        QCOMPARE(model->editField(RegisterModel::ColPayee), QStringLiteral("Half-typed"));
+        QCOMPARE(rowsOf(state, gone), 0);
+        QCOMPARE(page->accountId(), gone);
+    }
+    if (typing || selected.isEmpty()) {
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(window.statusBarWidget()->currentMessage(), QStringLiteral("Select an account first"));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<ReconciliationScreen*>(top));
+    }
+    QVERIFY(QMetaObject::invokeMethod(window.findChild<QTimer*>(QStringLiteral("autoPostTimer")), "timeout",
+                                      Qt::DirectConnection));
+    QCOMPARE(rowsOf(state, gone), 0);
+    if (typing) {
+        // The user gives the row up: back on it, Ctrl+D clears it.
+        page->view()->setCurrentIndex(model->index(model->newRowIndex(), RegisterModel::ColPayee));
+        QTest::keyClick(page->view(), Qt::Key_D, Qt::ControlModifier);
+    }
+
+    if (selected.isEmpty()) {
+        QTRY_VERIFY(state->currentAccountId().isEmpty());
+        QCOMPARE(window.pages()->currentWidget(), window.emptyPage());
+        // The keys go to the page shown, not to an editor on the hidden register.
+        QVERIFY(!page->view()->isEditing());
+        QVERIFY(!page->isAncestorOf(QApplication::focusWidget()));
+        return;
+    }
+    QTRY_COMPARE(state->currentAccountId(), ids.value(selected));
+    QCOMPARE(window.pages()->currentWidget(), window.registerPage());
+    QCOMPARE(page->accountId(), ids.value(selected));
+    QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("accountList"))->currentRow(),
+             int(others.indexOf(selected)));
 }
 
 void TestMainWindowSignIn::multiPagePullRebuildsTheSidebarOnce_data()
@@ -413,6 +617,50 @@ void TestMainWindowSignIn::signOutWelcomesByWhatTheComputerKnows()
     QCOMPARE(window.welcomePage()->findChild<QLabel*>(QStringLiteral("welcomeTitle"))->text(), title);
     QCOMPARE(window.welcomePage()->findChild<QWidget*>(QStringLiteral("signBackInNote"))->isVisibleTo(window.welcomePage()),
              signedInBefore);
+}
+
+void TestMainWindowSignIn::syncStateAndRoleInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("synced");
+    QTest::addColumn<QString>("member");
+    QTest::newRow("en") << "en" << "Synced" << "member";
+    QTest::newRow("es") << "es" << "Sincronizado" << "miembro";
+    QTest::newRow("de") << "de" << "Synchronisiert" << "Mitglied";
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Synchronisé") << "membre";
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("同期済み") << QString::fromUtf8("メンバー");
+}
+
+// The status bar names the sync state, and the sharing dialog a member's
+// role, in the interface language; the role the server holds is its own.
+void TestMainWindowSignIn::syncStateAndRoleInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, synced);
+    QFETCH(QString, member);
+    const InterfaceLanguage interface(language);
+    QVERIFY(interface.isLoaded());
+    const QString account = m_fixture->addAccount(QStringLiteral("Household"));
+    signIn();
+    m_services->data()->setMembers(account, {QJsonObject{{"user_id", "user-bob"},
+                                                         {"email", "bob@example.test"},
+                                                         {"display_name", "Bob"},
+                                                         {"role", "member"},
+                                                         {"created_at", "2024-05-01T00:00:00Z"}}});
+    MainWindow window(m_fixture->state());
+    window.show();
+    QTRY_COMPARE(syncLabel(window), synced);
+
+    QString line;
+    DialogDriver::whenShown<QuorAccount::ShareMembersDialog>([&](QuorAccount::ShareMembersDialog* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("memberList"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
+        line = list->item(0)->text();
+        dialog->reject();
+    });
+    action(window, "shareAction")->trigger();
+    QVERIFY2(line.endsWith(QStringLiteral(" · ") + member), qPrintable(line));
+    QCOMPARE(m_services->data()->members(account).first().toObject().value("role").toString(), QStringLiteral("member"));
 }
 
 void TestMainWindowSignIn::accountWindowIsHeldOnce()

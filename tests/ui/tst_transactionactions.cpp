@@ -110,6 +110,8 @@ private slots:
     void reconciledRowRetargetedMakesNoReconciledCounterpart();
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
+    void formForAnAccountDeletedMeanwhile_data();
+    void formForAnAccountDeletedMeanwhile();
     void editSplitsWithOnlyZeroLines();
     void editSplitsRefusesATransfer();
     void editKeepsAnAmountBeyondTheFormsBound_data();
@@ -119,6 +121,7 @@ private slots:
     void splitWithALineTheOtherWayKeepsItsAmount_data();
     void splitWithALineTheOtherWayKeepsItsAmount();
     void toggleCleared();
+    void toggleClearedInADeletedAccount();
     void deleteQuestion_data();
     void deleteQuestion();
     void deleteAnswers_data();
@@ -794,6 +797,45 @@ void TestTransactionActions::editOfARowDeletedMeanwhile()
     QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
 }
 
+void TestTransactionActions::formForAnAccountDeletedMeanwhile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new transaction") << "new";
+    QTest::newRow("new transfer") << "transfer";
+    QTest::newRow("edit") << "edit";
+}
+
+// A sync deletes the account (only the account: its rows may come in a
+// later pull) while a form for one of its rows is open. Nothing is
+// written, in it or in the other account, and a box says why.
+void TestTransactionActions::formForAnAccountDeletedMeanwhile()
+{
+    QFETCH(QString, command);
+    const Transaction before = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
+    const auto deleteAccount = [this] { QVERIFY(m_state->accounts()->softDelete(m_checking)); };
+    acceptNextForm([&](TransactionFormDialog* form) {
+        deleteAccount();
+        if (command == QLatin1String("edit")) {
+            memo(form)->setText(QStringLiteral("too late"));
+            return;
+        }
+        QTest::keyClicks(payee(form), command == QLatin1String("transfer") ? QStringLiteral("[Transfer] Savings")
+                                                                             : QStringLiteral("Cafe"));
+        fill(form, payee(form)->text(), 450);
+    });
+    const bool saved = command == QLatin1String("edit")
+        ? TransactionActions::editInDialog(m_state, before, nullptr)
+        : TransactionActions::presentNewTransaction(m_state, m_checking, nullptr, nullptr);
+    QVERIFY(!saved);
+    QCOMPARE(MessageBox::lastShown().icon, QMessageBox::Warning);
+    QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Transaction Not Saved"));
+    QCOMPARE(MessageBox::lastShown().text, QStringLiteral("This account was deleted."));
+    QCOMPARE(rowIdsInStoredOrder(), QStringList{before.id});
+    const Transaction after = stored(before.id);
+    QVERIFY(after.memo.isEmpty());
+    QCOMPARE(after.updatedAt, before.updatedAt);
+}
+
 void TestTransactionActions::editSplitsWithOnlyZeroLines()
 {
     const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
@@ -982,6 +1024,18 @@ void TestTransactionActions::toggleCleared()
     QVERIFY(!TransactionActions::toggleCleared(m_state, row));
     QVERIFY(stored(row.id).cleared);
     QVERIFY(MessageBox::shownBoxes().isEmpty());
+}
+
+// The account went by a sync that has not brought its rows' deletions yet.
+void TestTransactionActions::toggleClearedInADeletedAccount()
+{
+    const Transaction row = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Grocer", -1200));
+    QVERIFY(m_state->accounts()->softDelete(m_checking));
+    QVERIFY(!TransactionActions::toggleCleared(m_state, row));
+    const Transaction after = stored(row.id);
+    QVERIFY(!after.cleared);
+    QCOMPARE(after.updatedAt, row.updatedAt);
+    QCOMPARE(after.syncStatus, row.syncStatus);
 }
 
 void TestTransactionActions::deleteQuestion_data()

@@ -9,6 +9,21 @@
 
 namespace QuorAccount {
 
+namespace {
+
+// Why a request failed, in the service's own words when it gave some.
+QString failureText(int status, const QJsonObject& body)
+{
+    const QString error = body.value(QStringLiteral("error")).toString();
+    if (!error.isEmpty())
+        return error;
+    if (status == 0)
+        return AccountClient::tr("The account service could not be reached.");
+    return AccountClient::tr("HTTP %1").arg(status);
+}
+
+}
+
 AccountClient::AccountClient(const ClientConfig& config, ApiClient* accountApi, QObject* parent)
     : QObject(parent)
     , m_config(config)
@@ -45,9 +60,15 @@ void AccountClient::registerDevice()
     });
 }
 
-void AccountClient::fetchFamilyGroup(std::function<void(bool ok, QList<GroupMember> members)> done)
+void AccountClient::fetchFamilyGroup(std::function<void(QList<GroupMember> members, QString error)> done)
 {
-    m_api->get(QStringLiteral("/family-group"), [done = std::move(done)](bool ok, int, const QJsonObject& body) {
+    m_api->get(QStringLiteral("/family-group"), [done = std::move(done)](bool ok, int status, const QJsonObject& body) {
+        if (!done)
+            return;
+        if (!ok) {
+            done({}, status == 404 ? QString() : failureText(status, body));
+            return;
+        }
         QList<GroupMember> members;
         const QJsonArray array = body.value(QStringLiteral("members")).toArray();
         for (const QJsonValue& value : array) {
@@ -57,8 +78,7 @@ void AccountClient::fetchFamilyGroup(std::function<void(bool ok, QList<GroupMemb
                             object.value(QStringLiteral("display_name")).toString(),
                             object.value(QStringLiteral("role")).toString()});
         }
-        if (done)
-            done(ok, ok ? members : QList<GroupMember>());
+        done(members, QString());
     });
 }
 

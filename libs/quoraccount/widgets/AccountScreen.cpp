@@ -16,6 +16,7 @@ AccountScreen::AccountScreen(Client* client, QWidget* parent)
     : QWidget(parent)
     , m_client(client)
     , m_tabs(new QTabWidget(this))
+    , m_signedInAs(new QLabel(tr("Signed in as"), this))
     , m_name(new QLabel(this))
     , m_email(new QLabel(this))
     , m_signOut(new QPushButton(tr("Sign Out"), this))
@@ -27,7 +28,7 @@ AccountScreen::AccountScreen(Client* client, QWidget* parent)
 
     auto* profile = new QWidget(m_tabs);
     auto* profileLayout = new QVBoxLayout(profile);
-    profileLayout->addWidget(new QLabel(tr("Signed in as"), profile));
+    profileLayout->addWidget(m_signedInAs);
     profileLayout->addWidget(m_name);
     profileLayout->addWidget(m_email);
     profileLayout->addStretch();
@@ -72,6 +73,8 @@ void AccountScreen::showUser()
     QString name = user.displayName.isEmpty() ? user.username : user.displayName;
     if (name.isEmpty())
         name = user.email.isEmpty() ? auth->userId() : user.email;
+    // Signed out, the name line says so on its own.
+    m_signedInAs->setVisible(signedIn);
     m_name->setText(signedIn ? name : tr("Not signed in."));
     m_email->setText(signedIn ? user.email : QString());
     m_signOut->setVisible(signedIn);

@@ -150,10 +150,13 @@ void ShareMembersDialog::loadMembers()
 void ShareMembersDialog::loadGroup()
 {
     QPointer<ShareMembersDialog> self(this);
-    m_client->account()->fetchFamilyGroup([self](bool, const QList<GroupMember>& members) {
+    m_client->account()->fetchFamilyGroup([self](const QList<GroupMember>& members, const QString& error) {
         if (!self)
             return;
-        self->m_group = members;
+        // A failure is no news about the group: what is listed stays.
+        if (error.isEmpty())
+            self->m_group = members;
+        self->m_groupError = error;
         self->m_groupLoaded = true;
         self->showOffers();
     });
@@ -168,7 +171,7 @@ void ShareMembersDialog::showMembers(const QList<ShareMember>& members)
         if (!member.email.isEmpty() && member.email != line)
             line += QStringLiteral(" <%1>").arg(member.email);
         if (!member.role.isEmpty())
-            line += QStringLiteral(" · ") + member.role;
+            line += QStringLiteral(" · ") + m_strings.roleNames.value(member.role, member.role);
         m_memberList->addItem(line);
     }
     m_memberList->setVisible(!members.isEmpty());
@@ -199,7 +202,10 @@ void ShareMembersDialog::showOffers()
     }
     // Before the group has answered nothing is offered and nothing is said.
     const bool noGroup = m_groupLoaded && m_group.isEmpty();
-    m_noGroupLabel->setVisible(noGroup);
+    const bool failed = !m_groupError.isEmpty();
+    m_noGroupLabel->setText(failed ? tr("Could not load your family group: %1").arg(m_groupError)
+                                   : m_strings.noGroupText);
+    m_noGroupLabel->setVisible(noGroup || failed);
     m_addLabel->setVisible(!noGroup);
     m_offers->setVisible(!noGroup);
     m_shareButton->setVisible(!noGroup);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/AccountFormDialog.h"
 
 #include "app/Style.h"
+#include "ui/AccountTypeDisplayName.h"
 #include "ui/widgets/SmartAmountField.h"
 
 #include <QComboBox>
@@ -55,12 +56,9 @@ void AccountFormDialog::setupUi()
 
     m_typeCombo = new QComboBox;
     m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
-    m_typeCombo->addItem(tr("Checking"), QStringLiteral("checking"));
-    m_typeCombo->addItem(tr("Savings"), QStringLiteral("savings"));
-    m_typeCombo->addItem(tr("Credit Card"), QStringLiteral("credit_card"));
-    m_typeCombo->addItem(tr("Cash"), QStringLiteral("cash"));
-    m_typeCombo->addItem(tr("Investment"), QStringLiteral("investment"));
-    m_typeCombo->addItem(tr("Other"), QStringLiteral("other"));
+    for (const AccountType type : {AccountType::Checking, AccountType::Savings, AccountType::CreditCard,
+                                   AccountType::Cash, AccountType::Investment, AccountType::Other})
+        m_typeCombo->addItem(accountTypeDisplayName(type), accountTypeToString(type));
     form->addRow(tr("&Type:"), m_typeCombo);
 
     m_currencyCombo = new QComboBox;

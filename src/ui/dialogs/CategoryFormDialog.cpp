@@ -1,5 +1,7 @@
 #include "ui/dialogs/CategoryFormDialog.h"
 
+#include "ui/CategoryTypeDisplayName.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -51,8 +53,8 @@ void CategoryFormDialog::setupUi(const QString& parentName)
 
     m_typeCombo = new QComboBox;
     m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
-    m_typeCombo->addItem(tr("Expense"), QStringLiteral("expense"));
-    m_typeCombo->addItem(tr("Income"), QStringLiteral("income"));
+    for (const CategoryType type : {CategoryType::Expense, CategoryType::Income})
+        m_typeCombo->addItem(categoryTypeDisplayName(type), categoryTypeToString(type));
     form->addRow(tr("&Type:"), m_typeCombo);
 
     m_taxCheck = new QCheckBox(tr("Tax-relevant"));
@@ -90,7 +92,7 @@ void CategoryFormDialog::populateFromCategory(const Category& category)
     // new forms do not offer, so accepting the form cannot turn it into an
     // expense.
     if (category.type == CategoryType::Transfer)
-        m_typeCombo->addItem(tr("Transfer"), typeText);
+        m_typeCombo->addItem(categoryTypeDisplayName(category.type), typeText);
     const int typeIndex = m_typeCombo->findData(typeText, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (typeIndex >= 0)
         m_typeCombo->setCurrentIndex(typeIndex);

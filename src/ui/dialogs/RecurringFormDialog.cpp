@@ -8,6 +8,7 @@
 #include "ui/widgets/CategoryItems.h"
 #include "ui/widgets/DateField.h"
 #include "ui/widgets/SmartAmountField.h"
+#include "ui/screens/RecurringModel.h"
 #include "util/Money.h"
 
 #include <QButtonGroup>
@@ -137,18 +138,10 @@ void RecurringFormDialog::setupUi()
 
     m_frequency = new QComboBox(this);
     m_frequency->setObjectName(QStringLiteral("frequencyCombo"));
-    const std::pair<const char*, Frequency> frequencies[] = {
-        {QT_TR_NOOP("Daily"), Frequency::Daily},
-        {QT_TR_NOOP("Weekly"), Frequency::Weekly},
-        {QT_TR_NOOP("Bi-weekly"), Frequency::Biweekly},
-        {QT_TR_NOOP("Monthly"), Frequency::Monthly},
-        {QT_TR_NOOP("Semi-monthly"), Frequency::SemiMonthly},
-        {QT_TR_NOOP("Quarterly"), Frequency::Quarterly},
-        {QT_TR_NOOP("Semi-annual"), Frequency::SemiAnnual},
-        {QT_TR_NOOP("Annual"), Frequency::Annual},
-    };
-    for (const auto& [text, frequency] : frequencies)
-        m_frequency->addItem(tr(text), frequencyToString(frequency));
+    for (const Frequency frequency : {Frequency::Daily, Frequency::Weekly, Frequency::Biweekly, Frequency::Monthly,
+                                      Frequency::SemiMonthly, Frequency::Quarterly, Frequency::SemiAnnual,
+                                      Frequency::Annual})
+        m_frequency->addItem(frequencyDisplayName(frequency), frequencyToString(frequency));
     selectByData(m_frequency, frequencyToString(Frequency::Monthly));
     m_form->addRow(tr("Frequency:"), m_frequency);
 

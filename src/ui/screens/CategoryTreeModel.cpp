@@ -1,6 +1,7 @@
 #include "ui/screens/CategoryTreeModel.h"
 
 #include "app/Style.h"
+#include "ui/CategoryTypeDisplayName.h"
 
 #include <QColor>
 #include <QFont>
@@ -161,8 +162,7 @@ QVariant CategoryTreeModel::data(const QModelIndex& index, int role) const
         case NameColumn:
             return category.name;
         case TypeColumn:
-            // The stored word, as in the data; not an interface text.
-            return categoryTypeToString(category.type);
+            return categoryTypeDisplayName(category.type);
         case TaxCodeColumn:
             return category.isTaxRelevant ? category.taxCategory : QString();
         default:

@@ -5,6 +5,7 @@
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/ReconciliationRepository.h"
+#include "ui/DateDisplay.h"
 #include "util/Money.h"
 
 #include <QHeaderView>
@@ -110,12 +111,9 @@ void ReconciliationHistoryScreen::refresh()
     m_table->setRowCount(reconciliations.size());
     for (int row = 0; row < reconciliations.size(); ++row) {
         const Reconciliation& r = reconciliations.at(row);
-        // toString with a format names months in English and writes am/pm,
-        // whatever the interface language.
-        m_table->setItem(row, 0, new QTableWidgetItem(r.statementDate.toString(QStringLiteral("MMM d, yyyy"))));
+        m_table->setItem(row, 0, new QTableWidgetItem(DateDisplay::date(r.statementDate)));
         m_table->setItem(row, 1, amountItem(r.statementBalance, currency));
         m_table->setItem(row, 2, amountItem(r.reconciledBalance, currency));
-        m_table->setItem(row, 3, new QTableWidgetItem(
-            r.completedAt.toLocalTime().toString(QStringLiteral("MMM d, yyyy h:mm ap"))));
+        m_table->setItem(row, 3, new QTableWidgetItem(DateDisplay::dateTime(r.completedAt)));
     }
 }

@@ -19,21 +19,48 @@ QString recurringText(const char* text)
 
 }
 
+// Each English ordinal ending is a text of its own, so a language can
+// write the 1st of the month differently from the 21st and the 31st.
 QString semiMonthlyDayLabel(int day)
 {
     if (day < 1 || day > 31)
         return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "last day"));
-    const char* suffix = "th";
+    const QString number = QString::number(day);
+    if (day == 1)
+        //: The first day of the month in a semi-monthly schedule; %1 is 1.
+        return QCoreApplication::translate("RecurringModel", "%1st", "the first day of the month").arg(number);
     const int lastTwo = day % 100;
     if (lastTwo < 11 || lastTwo > 13) {
         switch (day % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
+        case 1:
+            //: A day of the month ending in 1 other than the first: the 21st, the 31st.
+            return QCoreApplication::translate("RecurringModel", "%1st", "the 21st or 31st day").arg(number);
+        case 2:
+            //: A day of the month ending in 2: the 2nd, the 22nd.
+            return QCoreApplication::translate("RecurringModel", "%1nd").arg(number);
+        case 3:
+            //: A day of the month ending in 3: the 3rd, the 23rd.
+            return QCoreApplication::translate("RecurringModel", "%1rd").arg(number);
         default: break;
         }
     }
-    return QString::number(day) + QLatin1String(suffix);
+    //: Any other day of the month: the 4th, the 11th, the 15th.
+    return QCoreApplication::translate("RecurringModel", "%1th").arg(number);
+}
+
+QString frequencyDisplayName(Frequency frequency)
+{
+    switch (frequency) {
+    case Frequency::Daily: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Daily"));
+    case Frequency::Weekly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Weekly"));
+    case Frequency::Biweekly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Bi-weekly"));
+    case Frequency::Monthly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Monthly"));
+    case Frequency::SemiMonthly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Semi-monthly"));
+    case Frequency::Quarterly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Quarterly"));
+    case Frequency::SemiAnnual: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Semi-annual"));
+    case Frequency::Annual: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Annual"));
+    }
+    return frequencyToString(frequency);
 }
 
 QString recurringFrequencyLabel(Frequency frequency, int interval, int day1, int day2)
@@ -41,13 +68,13 @@ QString recurringFrequencyLabel(Frequency frequency, int interval, int day1, int
     if (frequency == Frequency::SemiMonthly)
         return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Semi-monthly (%1 & %2)")).arg(semiMonthlyDayLabel(day1), semiMonthlyDayLabel(day2));
     if (interval <= 1)
-        return frequencyToString(frequency);
+        return frequencyDisplayName(frequency);
     switch (frequency) {
     case Frequency::Daily: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Every %1 days")).arg(interval);
     case Frequency::Weekly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Every %1 weeks")).arg(interval);
     case Frequency::Monthly: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Every %1 months")).arg(interval);
     case Frequency::Annual: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "Every %1 years")).arg(interval);
-    default: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "%1 (×%2)")).arg(frequencyToString(frequency)).arg(interval);
+    default: return recurringText(QT_TRANSLATE_NOOP("RecurringModel", "%1 (×%2)")).arg(frequencyDisplayName(frequency)).arg(interval);
     }
 }
 

@@ -10,10 +10,14 @@
 
 class AccountRepository;
 
-// "1st", "2nd", "15th"; a day outside 1..31 is the month's "last day".
+// "1st", "2nd", "15th" in the interface language's way of naming a day
+// of the month; a day outside 1..31 is the month's "last day".
 QString semiMonthlyDayLabel(int day);
-// How the recurring list names a schedule: "monthly", "Every 2 months",
-// "biweekly (×2)", "Semi-monthly (1st & 15th)".
+// A frequency as the screens name it ("Monthly"); the stored word
+// ("monthly") is what the program reads back.
+QString frequencyDisplayName(Frequency frequency);
+// How the recurring list names a schedule: "Monthly", "Every 2 months",
+// "Bi-weekly (×2)", "Semi-monthly (1st & 15th)".
 QString recurringFrequencyLabel(Frequency frequency, int interval, int day1, int day2);
 
 // The recurring items as a sortable seven-column table. Account names and

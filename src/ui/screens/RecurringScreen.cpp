@@ -4,6 +4,7 @@
 #include "app/Style.h"
 #include "data/RecurringRepository.h"
 #include "services/RecurringService.h"
+#include "ui/DateDisplay.h"
 #include "ui/MessageBox.h"
 #include "ui/dialogs/RecurringFormDialog.h"
 #include "ui/screens/RecurringModel.h"
@@ -224,7 +225,7 @@ void RecurringScreen::enterEarly(const QString& id)
     if (!askPlain(this, tr("Enter Early"),
                   tr("Enter \"%1\" now, dated %2? The transaction is dated its due date and you can edit or "
                      "delete it later.")
-                      .arg(item->payee, named.toString(QStringLiteral("MMM d, yyyy")))))
+                      .arg(item->payee, DateDisplay::date(named))))
         return;
     // Only the occurrence the question named: an auto-post or another
     // window may have moved the item while the box was open.

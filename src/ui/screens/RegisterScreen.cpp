@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString mutedStyle(const char* color)
@@ -279,14 +281,35 @@ void RegisterScreen::refreshWhenIdle()
 // would pull the ground from under them.
 void RegisterScreen::runPendingRefreshWhenIdle()
 {
-    if (!m_refreshPending || m_pendingCheckQueued)
+    if ((!m_refreshPending && !m_idleStep) || m_pendingCheckQueued)
         return;
     m_pendingCheckQueued = true;
     QTimer::singleShot(0, this, [this] {
         m_pendingCheckQueued = false;
-        if (m_refreshPending && !editInProgress())
-            reload(false);
+        if (!editInProgress())
+            runWaitingWork();
     });
+}
+
+void RegisterScreen::whenIdle(std::function<void()> step)
+{
+    if (!editInProgress()) {
+        step();
+        return;
+    }
+    m_idleStep = std::move(step);
+}
+
+// What waited for the edit to end: the reload first, so that a step finds
+// the page current. True when a step ran.
+bool RegisterScreen::runWaitingWork()
+{
+    if (m_refreshPending)
+        reload(false);
+    if (!m_idleStep)
+        return false;
+    std::exchange(m_idleStep, nullptr)();
+    return true;
 }
 
 void RegisterScreen::reload(bool keepTyping)
@@ -314,11 +337,14 @@ void RegisterScreen::reload(bool keepTyping)
     QList<RegisterEntry> rows = m_state->transactions()->getRegister(m_accountId);
     qint64 cleared = account->startingBalance;
     qint64 uncleared = 0;
-    for (const RegisterEntry& entry : rows) {
-        const Transaction& t = entry.transaction;
-        // The opening-balance row stands for the starting balance, counted above.
-        if (t.id.isEmpty())
+    for (RegisterEntry& entry : rows) {
+        Transaction& t = entry.transaction;
+        // The opening-balance row stands for the starting balance, counted
+        // above; it is built for the screen, so it is named in its language.
+        if (t.id.isEmpty()) {
+            t.payee = tr("Opening Balance");
             continue;
+        }
         qint64& total = t.cleared ? cleared : uncleared;
         total = Money::saturatingAdd(total, t.amount);
     }

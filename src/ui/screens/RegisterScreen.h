@@ -60,6 +60,10 @@ public:
     // catch-up of recurring items) costs one reload, and the page's own
     // reload after its own write leaves nothing to do.
     void refreshWhenIdle();
+    // Runs `step` at once when nothing is being typed, else once the edit
+    // ends (the row saved, given up or left), as the waiting reload does.
+    // A later call replaces a step still waiting.
+    void whenIdle(std::function<void()> step);
     void focusNewEntryRow();
     void setTwoLineMode(bool on);
 
@@ -136,6 +140,7 @@ private:
     // Runs the reload now; the page's own writes call it directly.
     void reload(bool keepTyping);
     void runPendingRefreshWhenIdle();
+    bool runWaitingWork();
     bool editInProgress() const;
     void showTotals(qint64 cleared, qint64 uncleared, Currency currency);
     void colourBalance();
@@ -187,6 +192,8 @@ private:
     Refusal refuse(int column, const QString& statusText);
     void reopenRefusedRow(const Refusal& refusal, const SaveStart& start);
     std::optional<QString> resolveCategory(const QString& text) const;
+    // Says so on the status line when the account is gone.
+    bool refuseGoneAccount(const QString& accountId);
     bool storeNewRow(RowValues& values);
     bool storeEditedRow(const RowValues& values, const QString& transactionId);
     void focusAfterSave(bool wasNew, const QString& belowId, bool belowIsNewRow);
@@ -216,6 +223,7 @@ private:
     RegisterFilter m_filter;
     bool m_restoringLayout = false;
     bool m_refreshPending = false;
+    std::function<void()> m_idleStep;
     bool m_pendingCheckQueued = false;
     bool m_balanceNegative = false;
 

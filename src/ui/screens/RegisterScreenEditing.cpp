@@ -513,6 +513,14 @@ RegisterScreen::ReadResult RegisterScreen::readRowValues()
     return values;
 }
 
+bool RegisterScreen::refuseGoneAccount(const QString& accountId)
+{
+    if (!TransactionActions::isAccountGone(m_state, accountId))
+        return false;
+    showStatusMessage(TransactionActions::accountDeletedText(), 5000);
+    return true;
+}
+
 bool RegisterScreen::storeNewRow(RowValues& values)
 {
     Transaction t;
@@ -580,6 +588,12 @@ void RegisterScreen::commitCurrentRow()
     const QString belowId = start.isNew ? QString() : transactionIdAt(below);
     const bool belowIsNewRow = !start.isNew && m_model->isNewRow(below);
     m_view->setCurrentIndex(QModelIndex());
+    // The account went (a sync, a backup) while the row was typed: the
+    // typing stays for the user to copy or give up.
+    if (refuseGoneAccount(m_accountId)) {
+        reopenRefusedRow(Refusal{}, start);
+        return;
+    }
 
     ReadResult read = readRowValues();
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
@@ -645,14 +659,16 @@ void RegisterScreen::insertNewRow()
 
 // Empties the new row, without writing back an open editor, and puts the
 // cursor in its Date field. The emptied row ends the edit that a
-// background reload waited for, so that reload runs first.
+// background reload or a whenIdle step waited for, so they run first.
 void RegisterScreen::restartNewRow()
 {
     closeOpenEditor();
     m_model->clearEditFields();
     m_model->setEditingRow(-1);
-    if (m_refreshPending)
-        reload(false);
+    // A waiting step may have put another page in front (the account went
+    // and none is left): an editor here would take the keys meant for it.
+    if (runWaitingWork() && !isVisible())
+        return;
     const int row = m_model->newRowIndex();
     if (row < 0)
         return;
@@ -708,6 +724,9 @@ void RegisterScreen::memorizeCurrentRow()
     seed.transferDestAccountId = t->transferDestAccountId;
     std::optional<RecurringTransaction> item = memorizeDialog()(m_state, seed, this);
     if (!item)
+        return;
+    // A sync may have taken the account while the form was open.
+    if (refuseGoneAccount(item->accountId))
         return;
     item->updatedAt = item->createdAt;
     if (m_state->recurringRepo()->insert(*item))

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,31 +38,37 @@ struct DatePreset {
     QDate to;
 };
 
-const QLatin1String kCustom("Custom");
+// The last preset: the user's own dates.
+constexpr int kCustomPreset = 10;
 
 QDate quarterStart(const QDate& today)
 {
     return QDate(today.year(), ((today.month() - 1) / 3) * 3 + 1, 1);
 }
 
-// The labels stay in English: they are matched by text ("Custom").
+QString reportText(const char* text)
+{
+    return QCoreApplication::translate("ReportsScreen", text);
+}
+
+// The presets in the order of the period list; kCustomPreset is the last.
 QList<DatePreset> buildPresets(const QDate& today)
 {
     const int y = today.year();
     const QDate monthStart(y, today.month(), 1);
     const QDate quarter = quarterStart(today);
     return {
-        {QStringLiteral("This Month"), monthStart, today},
-        {QStringLiteral("Last Month"), monthStart.addMonths(-1), monthStart.addDays(-1)},
-        {QStringLiteral("This Quarter"), quarter, today},
-        {QStringLiteral("Last Quarter"), quarter.addMonths(-3), quarter.addDays(-1)},
-        {QStringLiteral("This Year"), QDate(y, 1, 1), today},
-        {QStringLiteral("Last Year"), QDate(y - 1, 1, 1), QDate(y - 1, 12, 31)},
-        {QStringLiteral("Last 30 Days"), today.addDays(-30), today},
-        {QStringLiteral("Last 90 Days"), today.addDays(-90), today},
-        {QStringLiteral("Last 12 Months"), today.addYears(-1), today},
-        {QStringLiteral("All Time"), QDate(2000, 1, 1), today},
-        {QString(kCustom), QDate(), QDate()},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "This Month")), monthStart, today},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Last Month")), monthStart.addMonths(-1), monthStart.addDays(-1)},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "This Quarter")), quarter, today},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Last Quarter")), quarter.addMonths(-3), quarter.addDays(-1)},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "This Year")), QDate(y, 1, 1), today},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Last Year")), QDate(y - 1, 1, 1), QDate(y - 1, 12, 31)},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Last 30 Days")), today.addDays(-30), today},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Last 90 Days")), today.addDays(-90), today},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Last 12 Months")), today.addYears(-1), today},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "All Time")), QDate(2000, 1, 1), today},
+        {reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Custom")), QDate(), QDate()},
     };
 }
 
@@ -137,6 +144,15 @@ void fillTable(QTableWidget* table, const QList<QList<std::pair<QString, bool>>>
 std::pair<QString, bool> text(const QString& value)
 {
     return {value, false};
+}
+
+// The reports name the rows without a category by a fixed word; the
+// screen shows it in the interface language.
+QString categoryText(const QString& category)
+{
+    if (category != QLatin1String(ReportService::kUncategorized))
+        return category;
+    return reportText(QT_TRANSLATE_NOOP("ReportsScreen", "Uncategorized"));
 }
 
 std::pair<QString, bool> money(qint64 amount, Currency currency)
@@ -381,7 +397,7 @@ void ReportsScreen::applyDatePreset(int index)
     if (index < 0 || index >= presets.size())
         return;
     const DatePreset& preset = presets.at(index);
-    const bool custom = preset.label == kCustom;
+    const bool custom = index == kCustomPreset;
     fromDateEdit->setVisible(custom);
     toDateEdit->setVisible(custom);
     rangeLabel->setVisible(!custom);
@@ -469,7 +485,7 @@ void ReportsScreen::fillReports(const QString& accountId, Currency cur, Currency
 
     QList<Cells> rows;
     for (const CategorySpendingRow& row : reports->getCategorySpending(from, to, accountId))
-        rows.append({text(row.category), money(row.total, cur)});
+        rows.append({text(categoryText(row.category)), money(row.total, cur)});
     fillTable(categorySpendingTable, rows);
 
     rows.clear();
@@ -509,7 +525,7 @@ void ReportsScreen::fillReports(const QString& accountId, Currency cur, Currency
     rows.clear();
     for (const YearOverYearRow& row : reports->getYearOverYear(p1FromEdit->date(), p1ToEdit->date(),
                                                                p2FromEdit->date(), p2ToEdit->date(), accountId))
-        rows.append({text(row.category), money(row.period1, cur), money(row.period2, cur),
+        rows.append({text(categoryText(row.category)), money(row.period1, cur), money(row.period2, cur),
                      money(row.difference, cur)});
     fillTable(yearOverYearTable, rows);
 

@@ -9,6 +9,7 @@
 #include "services/BackupService.h"
 #include "services/LedgerMaintenance.h"
 #include "sync/SyncEngine.h"
+#include "ui/DateDisplay.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "util/Money.h"
@@ -686,10 +687,7 @@ void SettingsScreen::refreshSyncLines()
     const QString stamp = m_state->preferences()->get(QStringLiteral("lastSyncTimestamp")).value_or(QString());
     if (!stamp.isEmpty()) {
         const QDateTime when = QDateTime::fromString(stamp, Qt::ISODate);
-        const QString shown = when.isValid()
-            ? QLocale(QLocale::English, QLocale::UnitedStates).toString(when.toLocalTime(),
-                                                                        QStringLiteral("MMM d, h:mm ap"))
-            : stamp;
+        const QString shown = when.isValid() ? DateDisplay::dayAndTime(when) : stamp;
         text = tr("Last synced: %1").arg(shown);
     }
     SyncEngine* engine = m_state->syncEngine();
@@ -825,6 +823,8 @@ void SettingsScreen::importBackup(QPushButton* button)
 
     button->setEnabled(true);
     button->setText(tr("Import Backup"));
+    // The backup may have brought deleted accounts back or deleted live ones.
+    loadDeletedAccounts();
     emit deletedAccountRestored();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -46,6 +47,9 @@ qint64 convertUnits(qint64 units, Currency from, Currency to)
 SmartAmountField::SmartAmountField(QWidget* parent)
     : QDoubleSpinBox(parent)
 {
+    // Amounts are read and written with a point and no grouping in every
+    // interface language, as the register writes them.
+    setLocale(QLocale::c());
     setDecimals(2);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     applyRange(0);

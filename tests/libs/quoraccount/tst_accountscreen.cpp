@@ -13,6 +13,22 @@
 
 using namespace QuorAccount;
 
+namespace {
+
+// What the profile tab says, top to bottom.
+QStringList shownOnProfile(const AccountScreen& screen)
+{
+    QStringList texts;
+    const QWidget* profile = screen.findChild<QTabWidget*>()->widget(AccountScreen::Profile);
+    for (const QLabel* label : profile->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+}
+
 class TestAccountScreen : public QObject {
     Q_OBJECT
 
@@ -20,6 +36,7 @@ private slots:
     void initTestCase();
     void showsTheSignedInUserAndAsksForSignOut();
     void restoredSignInFetchesTheProfile();
+    void signedOutSaysOnlyThat();
 
 private:
     TestIdentityService m_service;
@@ -70,6 +87,23 @@ void TestAccountScreen::restoredSignInFetchesTheProfile()
     AccountScreen screen(&client);
     screen.refresh();
     QTRY_COMPARE(screen.findChild<QLabel*>(QStringLiteral("accountName"))->text(), QStringLiteral("Ada Lovelace"));
+}
+
+void TestAccountScreen::signedOutSaysOnlyThat()
+{
+    MemoryTokenStore store;
+    Client client(m_service.clientConfig(), &store, nullptr);
+    AccountScreen screen(&client);
+    screen.show();
+    QCOMPARE(shownOnProfile(screen), QStringList{"Not signed in."});
+
+    QVERIFY(m_service.signIn(client.auth()));
+    screen.refresh();
+    QCOMPARE(shownOnProfile(screen), (QStringList{"Signed in as", "Ada Lovelace", "ada@example.test"}));
+
+    client.auth()->logout();
+    screen.refresh();
+    QCOMPARE(shownOnProfile(screen), QStringList{"Not signed in."});
 }
 
 TALLIMOR_TEST_MAIN(TestAccountScreen)

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -123,6 +124,9 @@ private slots:
     void removesAfterConfirmation();
     void failedRemovalIsReported();
     void userWithoutFamilyGroup();
+    void rolesShowTheirNamesAndSendTheStoredRole();
+    void failedFamilyGroupIsReported_data();
+    void failedFamilyGroupIsReported();
 
 private:
     ShareMembersDialog* openDialog();
@@ -153,6 +157,7 @@ void TestShareMembersDialog::init()
 
 void TestShareMembersDialog::cleanup()
 {
+    m_service.failFamilyGroup(0);
     delete m_dialog;
     m_dialog = nullptr;
     delete m_backend;
@@ -290,5 +295,59 @@ void TestShareMembersDialog::userWithoutFamilyGroup()
     QVERIFY(!dialog->findChild<QComboBox*>(QStringLiteral("groupMembers"))->isVisible());
 }
 
+void TestShareMembersDialog::rolesShowTheirNamesAndSendTheStoredRole()
+{
+    ShareMembersDialog::Strings named = strings();
+    named.roleNames.insert(QStringLiteral("member"), QStringLiteral("Mitglied"));
+    m_backend->members.append({QStringLiteral("user-ada"), QStringLiteral("user-ada"),
+                               QStringLiteral("ada@example.test"), QStringLiteral("Ada Lovelace"),
+                               QStringLiteral("owner"), QStringLiteral("2024-05-01")});
+    m_dialog = new ShareMembersDialog(m_client, m_backend, QStringLiteral("acct-1"), named);
+    m_dialog->show();
+    auto* list = m_dialog->findChild<QListWidget*>(QStringLiteral("memberList"));
+    QTRY_COMPARE(list->count(), 2);
+    QVERIFY2(list->item(0)->text().endsWith(QStringLiteral(" · Mitglied")), qPrintable(list->item(0)->text()));
+    // A role without a name of its own is shown as the server names it.
+    QVERIFY2(list->item(1)->text().endsWith(QStringLiteral(" · owner")), qPrintable(list->item(1)->text()));
+
+    auto* share = m_dialog->findChild<QPushButton*>(QStringLiteral("shareButton"));
+    QTRY_VERIFY(share->isEnabled());
+    QTest::mouseClick(share, Qt::LeftButton);
+    QTRY_COMPARE(m_backend->shares.size(), 1);
+    QCOMPARE(m_backend->shares.first().last(), QStringLiteral("member"));
+}
+
+void TestShareMembersDialog::failedFamilyGroupIsReported_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QJsonObject>("body");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the service fails") << 503 << QJsonObject() << "HTTP 503";
+    QTest::newRow("the service says why")
+        << 500 << QJsonObject{{"error", "Family groups are <b>resting</b>"}} << "Family groups are <b>resting</b>";
+}
+
+// A family group that could not be read is no answer that there is none:
+// the dialog says it failed, and the members it lists stay listed.
+void TestShareMembersDialog::failedFamilyGroupIsReported()
+{
+    QFETCH(int, status);
+    QFETCH(QJsonObject, body);
+    QFETCH(QString, message);
+    m_service.failFamilyGroup(status, body);
+    ShareMembersDialog* dialog = openDialog();
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("noGroupLabel"));
+    QTRY_VERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Could not load your family group: %1").arg(message));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("memberList"));
+    QTRY_COMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().contains(QLatin1String("Bob")));
+    QVERIFY(list->isVisible());
+    QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("emptyLabel"))->isVisible());
+    QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("shareButton"))->isVisible());
+}
+
 TALLIMOR_TEST_MAIN(TestShareMembersDialog)
 #include "tst_sharemembersdialog.moc"
+

@@ -142,8 +142,8 @@ private slots:
             QCOMPARE(index.data(Qt::FontRole).value<QFont>().bold(), hasChildren);
             bold += hasChildren ? 1 : 0;
             const QModelIndex type = shown()->index(row, 1);
-            QVERIFY(type.data().toString() == "expense" || type.data().toString() == "income");
-            QCOMPARE(type.data(Qt::ForegroundRole).isValid(), type.data().toString() == "income");
+            QVERIFY(type.data().toString() == "Expense" || type.data().toString() == "Income");
+            QCOMPARE(type.data(Qt::ForegroundRole).isValid(), type.data().toString() == "Income");
             const QString code = shown()->index(row, 2).data().toString();
             QCOMPARE(code.isEmpty(), !repo()->getByName(index.data().toString())->isTaxRelevant);
         }

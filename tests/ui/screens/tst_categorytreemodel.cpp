@@ -1,12 +1,14 @@
 #include "app/AppState.h"
 #include "data/CategoryRepository.h"
 #include "support/AppStateFixture.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestMain.h"
 #include "ui/screens/CategoryTreeModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QFont>
+#include <QSqlQuery>
 #include <functional>
 
 namespace {
@@ -131,11 +133,11 @@ private slots:
         const QModelIndex incomeRow = model.indexForId("i");
         const QModelIndex parentRow = model.indexForId("t");
 
-        QCOMPARE(model.index(incomeRow.row(), 1).data().toString(), QString("income"));
+        QCOMPARE(model.index(incomeRow.row(), 1).data().toString(), QString("Income"));
         QCOMPARE(model.index(incomeRow.row(), 1).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 136, 0));
-        QCOMPARE(model.index(parentRow.row(), 1).data().toString(), QString("expense"));
+        QCOMPARE(model.index(parentRow.row(), 1).data().toString(), QString("Expense"));
         QVERIFY(!model.index(parentRow.row(), 1).data(Qt::ForegroundRole).isValid());
-        QCOMPARE(model.index(model.indexForId("m").row(), 1).data().toString(), QString("transfer"));
+        QCOMPARE(model.index(model.indexForId("m").row(), 1).data().toString(), QString("Transfer"));
 
         QCOMPARE(model.index(parentRow.row(), 2).data().toString(), QString("salt"));
         QCOMPARE(model.index(model.indexForId("s").row(), 2).data().toString(), QString());
@@ -148,6 +150,57 @@ private slots:
         QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QString("Type"));
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Tax Code"));
         QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
+    }
+
+    void translatedTypes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const auto income = int(CategoryType::Income);
+        const auto expense = int(CategoryType::Expense);
+        const auto transfer = int(CategoryType::Transfer);
+        QTest::newRow("en income") << "en" << income << "income" << "Income";
+        QTest::newRow("es income") << "es" << income << "income" << "Ingreso";
+        QTest::newRow("es expense") << "es" << expense << "expense" << "Gasto";
+        QTest::newRow("es transfer") << "es" << transfer << "transfer" << "Transferencia";
+        QTest::newRow("de income") << "de" << income << "income" << "Einnahme";
+        QTest::newRow("de expense") << "de" << expense << "expense" << "Ausgabe";
+        QTest::newRow("de transfer") << "de" << transfer << "transfer" << "Umbuchung";
+        QTest::newRow("fr income") << "fr" << income << "income" << "Revenu";
+        QTest::newRow("fr expense") << "fr" << expense << "expense" << QString::fromUtf8("Dépense");
+        QTest::newRow("fr transfer") << "fr" << transfer << "transfer" << "Virement";
+        QTest::newRow("ja income") << "ja" << income << "income" << QString::fromUtf8("収入");
+        QTest::newRow("ja expense") << "ja" << expense << "expense" << QString::fromUtf8("支出");
+        QTest::newRow("ja transfer") << "ja" << transfer << "transfer" << QString::fromUtf8("振替");
+    }
+
+    // The type column speaks the interface language; the stored type is
+    // the word the program reads back.
+    void translatedTypes()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, type);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const InterfaceLanguage interface(language);
+        QVERIFY(interface.isLoaded());
+        AppStateFixture fixture;
+        QVERIFY(fixture.isValid());
+        Category typed = category("typed", "Typed", QString(), CategoryType(type));
+        typed.createdAt = typed.updatedAt = QDateTime::currentDateTimeUtc();
+        QVERIFY(fixture.state()->categories()->insert(typed));
+
+        CategoryTreeModel model;
+        model.setCategories(fixture.state()->categories()->getAll());
+        const QModelIndex row = model.indexForId("typed");
+        QVERIFY(row.isValid());
+        QCOMPARE(model.index(row.row(), 1, row.parent()).data().toString(), shown);
+        QSqlQuery query;
+        QVERIFY(query.exec("SELECT category_type FROM categories WHERE id = 'typed'"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), stored);
     }
 
     void indexForIdFindsEveryLevel()

@@ -3,11 +3,14 @@
 #include "app/AppState.h"
 #include "app/Style.h"
 #include "data/AccountRepository.h"
+#include "data/RecurringRepository.h"
 #include "support/AppStateFixture.h"
+#include "support/InterfaceLanguage.h"
 #include "ui/screens/RecurringModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
+#include <QSqlQuery>
 
 namespace {
 
@@ -64,18 +67,18 @@ private slots:
         QTest::newRow("23rd & 31st") << semi << 1 << 23 << 31 << "Semi-monthly (23rd & 31st)";
         QTest::newRow("32 & -1 are last days") << semi << 1 << 32 << -1 << "Semi-monthly (last day & last day)";
         QTest::newRow("interval ignored") << semi << 3 << 1 << 15 << "Semi-monthly (1st & 15th)";
-        QTest::newRow("monthly") << int(Frequency::Monthly) << 1 << 1 << 15 << "monthly";
-        QTest::newRow("interval 0") << int(Frequency::Weekly) << 0 << 1 << 15 << "weekly";
-        QTest::newRow("daily") << int(Frequency::Daily) << 1 << 1 << 15 << "daily";
-        QTest::newRow("semi-annual word") << int(Frequency::SemiAnnual) << 1 << 1 << 15 << "semi_annual";
+        QTest::newRow("monthly") << int(Frequency::Monthly) << 1 << 1 << 15 << "Monthly";
+        QTest::newRow("interval 0") << int(Frequency::Weekly) << 0 << 1 << 15 << "Weekly";
+        QTest::newRow("daily") << int(Frequency::Daily) << 1 << 1 << 15 << "Daily";
+        QTest::newRow("semi-annual word") << int(Frequency::SemiAnnual) << 1 << 1 << 15 << "Semi-annual";
         QTest::newRow("every 3 days") << int(Frequency::Daily) << 3 << 1 << 15 << "Every 3 days";
         QTest::newRow("every 2 weeks") << int(Frequency::Weekly) << 2 << 1 << 15 << "Every 2 weeks";
         QTest::newRow("every 2 months") << int(Frequency::Monthly) << 2 << 1 << 15 << "Every 2 months";
         QTest::newRow("every 5 years") << int(Frequency::Annual) << 5 << 1 << 15 << "Every 5 years";
-        QTest::newRow("biweekly x2") << int(Frequency::Biweekly) << 2 << 1 << 15 << QString::fromUtf8("biweekly (\u00D72)");
-        QTest::newRow("quarterly x4") << int(Frequency::Quarterly) << 4 << 1 << 15 << QString::fromUtf8("quarterly (\u00D74)");
+        QTest::newRow("biweekly x2") << int(Frequency::Biweekly) << 2 << 1 << 15 << QString::fromUtf8("Bi-weekly (\u00D72)");
+        QTest::newRow("quarterly x4") << int(Frequency::Quarterly) << 4 << 1 << 15 << QString::fromUtf8("Quarterly (\u00D74)");
         QTest::newRow("semi_annual x2") << int(Frequency::SemiAnnual) << 2 << 1 << 15
-                                        << QString::fromUtf8("semi_annual (\u00D72)");
+                                        << QString::fromUtf8("Semi-annual (\u00D72)");
     }
 
     void labels()
@@ -86,6 +89,108 @@ private slots:
         QFETCH(int, day2);
         QFETCH(QString, label);
         QCOMPARE(recurringFrequencyLabel(Frequency(frequency), interval, day1, day2), label);
+    }
+
+
+    void translatedLabels_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("day1");
+        QTest::addColumn<int>("day2");
+        QTest::addColumn<QString>("label");
+
+        const auto semi = int(Frequency::SemiMonthly);
+        const auto monthly = int(Frequency::Monthly);
+        const auto semiAnnual = int(Frequency::SemiAnnual);
+        const auto biweekly = int(Frequency::Biweekly);
+        struct Row {
+            const char* language;
+            int frequency, interval, day1, day2;
+            const char* label;
+        };
+        const Row rows[] = {
+            {"es", semi, 1, 1, 15, "Dos veces al mes (1 y 15)"},
+            {"es", semi, 1, 21, 31, "Dos veces al mes (21 y 31)"},
+            {"es", semi, 1, 15, 0, "Dos veces al mes (15 y último día)"},
+            {"es", monthly, 1, 1, 15, "Mensual"},
+            {"es", semiAnnual, 1, 1, 15, "Semestral"},
+            {"es", biweekly, 2, 1, 15, "Cada dos semanas (×2)"},
+            {"de", semi, 1, 1, 15, "Halbmonatlich (1. & 15.)"},
+            {"de", semi, 1, 21, 31, "Halbmonatlich (21. & 31.)"},
+            {"de", semi, 1, 15, 0, "Halbmonatlich (15. & letzter Tag)"},
+            {"de", monthly, 1, 1, 15, "Monatlich"},
+            {"de", semiAnnual, 1, 1, 15, "Halbjährlich"},
+            {"de", biweekly, 2, 1, 15, "Zweiwöchentlich (×2)"},
+            {"fr", semi, 1, 1, 15, "Deux fois par mois (1er et 15)"},
+            {"fr", semi, 1, 21, 31, "Deux fois par mois (21 et 31)"},
+            {"fr", semi, 1, 2, 3, "Deux fois par mois (2 et 3)"},
+            {"fr", semi, 1, 15, 0, "Deux fois par mois (15 et dernier jour)"},
+            {"fr", monthly, 1, 1, 15, "Mensuelle"},
+            {"fr", semiAnnual, 1, 1, 15, "Semestrielle"},
+            {"ja", semi, 1, 1, 15, "月2回 (1日と15日)"},
+            {"ja", semi, 1, 21, 31, "月2回 (21日と31日)"},
+            {"ja", semi, 1, 15, 0, "月2回 (15日と末日)"},
+            {"ja", monthly, 1, 1, 15, "毎月"},
+            {"ja", semiAnnual, 1, 1, 15, "半年ごと"},
+            {"ja", biweekly, 2, 1, 15, "隔週 (×2)"},
+        };
+        for (const Row& row : rows)
+            QTest::addRow("%s: %s", row.language, row.label)
+                << QString::fromLatin1(row.language) << row.frequency << row.interval << row.day1 << row.day2
+                << QString::fromUtf8(row.label);
+    }
+
+    // The list names a schedule in the interface language, by that
+    // language's rules for the days of the month.
+    void translatedLabels()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, frequency);
+        QFETCH(int, interval);
+        QFETCH(int, day1);
+        QFETCH(int, day2);
+        QFETCH(QString, label);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.isLoaded());
+        QCOMPARE(recurringFrequencyLabel(Frequency(frequency), interval, day1, day2), label);
+    }
+
+    void translatedFrequencyKeepsTheStoredWord_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("es") << "es" << "Semestral";
+        QTest::newRow("de") << "de" << QString::fromUtf8("Halbjährlich");
+        QTest::newRow("fr") << "fr" << "Semestrielle";
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("半年ごと");
+    }
+
+    void translatedFrequencyKeepsTheStoredWord()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        const InterfaceLanguage interface(language);
+        QVERIFY(interface.isLoaded());
+        AppState* state = m_fixture->state();
+        const QString account = m_fixture->addAccount(QStringLiteral("Words ") + language);
+        RecurringTransaction r = item(QStringLiteral("Insurance ") + language, -50000, QDate(2026, 7, 1),
+                                      Frequency::SemiAnnual);
+        r.accountId = account;
+        r.createdAt = r.updatedAt = QDateTime::currentDateTimeUtc();
+        QVERIFY(state->recurringRepo()->insert(r));
+        RecurringModel model(state->accounts());
+        model.setEntries(state->recurringRepo()->getAll());
+        int row = 0;
+        while (row < model.rowCount() && model.entryAt(row).id != r.id)
+            ++row;
+        QVERIFY(row < model.rowCount());
+        QCOMPARE(model.index(row, RecurringModel::FrequencyColumn).data().toString(), shown);
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("SELECT frequency FROM recurring_transactions WHERE id = '%1'").arg(r.id)));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("semi_annual"));
     }
 
     void showsTheSevenColumns()
@@ -119,13 +224,13 @@ private slots:
         const auto text = [&model](int row, int column) { return model.index(row, column).data().toString(); };
         QCOMPARE(text(0, 0), QString("Checking"));
         QCOMPARE(text(0, 2), QString("-$1,500.00"));
-        QCOMPARE(text(0, 3), QString("monthly"));
+        QCOMPARE(text(0, 3), QString("Monthly"));
         QCOMPARE(text(0, 4), today.addDays(-1).toString("M/d/yyyy"));
         QCOMPARE(text(0, 5), QString("Yes"));
         QCOMPARE(text(0, 6), QString("Active"));
         QCOMPARE(text(1, 0), QString("Tokyo"));
         QCOMPARE(text(1, 2), QString("¥320,000"));
-        QCOMPARE(text(1, 3), QString::fromUtf8("biweekly (\u00D72)"));
+        QCOMPARE(text(1, 3), QString::fromUtf8("Bi-weekly (\u00D72)"));
         QCOMPARE(text(1, 5), QString("No"));
         QCOMPARE(text(1, 6), QString("Inactive"));
 

@@ -5,6 +5,7 @@
 #include "data/TransactionRepository.h"
 #include "services/RecurringService.h"
 #include "support/AppStateFixture.h"
+#include "support/InterfaceLanguage.h"
 #include "support/DialogDriver.h"
 #include "support/WindowShots.h"
 #include "ui/MessageBox.h"
@@ -294,6 +295,35 @@ private slots:
         QCOMPARE(posted.size(), 1);
         QCOMPARE(posted.first().date, due);
         QCOMPARE(state()->recurringRepo()->getById(id)->nextDueDate, due.addMonths(1));
+    }
+
+    void enterEarlyNamesTheDateInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("es") << "es" << "d MMM yyyy";
+        QTest::newRow("de") << "de" << "d. MMM yyyy";
+        QTest::newRow("fr") << "fr" << "d MMM yyyy";
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("yyyy年M月d日");
+    }
+
+    // The question names the due date with the interface language's month
+    // names, in its order.
+    void enterEarlyNamesTheDateInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, format);
+        const InterfaceLanguage interface(language);
+        QVERIFY(interface.isLoaded());
+        const QDate due(2027, 3, 14);
+        const QString id = addItem("Insurance", -30000, due);
+        m_screen->refresh();
+        MessageBox::setNextAnswer(QMessageBox::No);
+        chooseFromMenu(rowOf(id), "enterEarlyAction");
+        const QString text = MessageBox::lastShown().text;
+        QVERIFY2(text.contains(QLocale(language).toString(due, format)), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("Mar")), qPrintable(text));
+        QVERIFY(state()->transactions()->getByAccount(m_checking).isEmpty());
     }
 
     void enterEarlyPostsNothingWhenTheItemMovedMeanwhile()

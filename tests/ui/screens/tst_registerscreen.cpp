@@ -1,5 +1,6 @@
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestMain.h"
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
@@ -30,6 +31,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +82,8 @@ private slots:
     void balanceColour();
     void institutionLine_data();
     void institutionLine();
+    void openingBalanceRowInTheInterfaceLanguage_data();
+    void openingBalanceRowInTheInterfaceLanguage();
     void filterHidingEveryRowKeepsTheTotals();
     void filterButton_data();
     void filterButton();
@@ -125,6 +129,8 @@ private slots:
     void categoryTypedFromMemory();
     void editKeepsAReconciliationFinishedMeanwhile();
     void editKeepsWhatASyncChangedInOtherFields();
+    void saveIntoAnAccountDeletedMeanwhile_data();
+    void saveIntoAnAccountDeletedMeanwhile();
     void autofillAfterACurrencyChange();
     void autofillRunsOncePerPayee_data();
     void autofillRunsOncePerPayee();
@@ -148,6 +154,7 @@ private slots:
     void memorize_data();
     void memorize();
     void memorizeThroughTheForm();
+    void memorizeIntoAnAccountDeletedMeanwhile();
     void detailsThenEditFollowsTheTransaction();
     void contextEntryAfterAReloadFollowsTheTransaction();
     void resortWhileTypingSavesTheRightTransaction();
@@ -406,6 +413,44 @@ void TestRegisterScreen::balanceColour()
     QCOMPARE(m_screen->findChild<QLabel*>("balanceValue")->styleSheet(), QStringLiteral("color: %1;").arg(expected.name()));
     QCOMPARE(m_screen->findChild<QLabel*>("balanceValue")->font().bold(), true);
     QCOMPARE(m_screen->findChild<QLabel*>("clearedValue")->styleSheet(), QString());
+}
+
+void TestRegisterScreen::openingBalanceRowInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << "en" << "Opening Balance";
+    QTest::newRow("es") << "es" << "Saldo inicial";
+    QTest::newRow("de") << "de" << "Anfangssaldo";
+    QTest::newRow("fr") << "fr" << "Solde d'ouverture";
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("開始残高");
+}
+
+// The row that stands for the starting balance is written for the screen
+// in its language; a stored transaction named "Opening Balance" is data
+// and keeps its payee.
+void TestRegisterScreen::openingBalanceRowInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    const InterfaceLanguage interface(language);
+    QVERIFY(interface.isLoaded());
+    setAccount([](Account& a) { a.startingBalance = 10000; });
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Opening Balance", 2500);
+    m_screen->refresh();
+
+    QStringList payees;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (!model()->isNewRow(row))
+            payees << model()->index(row, RegisterModel::ColPayee).data().toString();
+    }
+    QCOMPARE(payees, QStringList({shown, "Opening Balance"}));
+    QSqlQuery query;
+    QVERIFY(query.exec(QStringLiteral("SELECT payee FROM transactions WHERE account_id = '%1'").arg(m_checking)));
+    QStringList storedPayees;
+    while (query.next())
+        storedPayees << query.value(0).toString();
+    QCOMPARE(storedPayees, QStringList({"Opening Balance"}));
 }
 
 void TestRegisterScreen::institutionLine_data()
@@ -1217,6 +1262,9 @@ void TestRegisterScreen::categoryTypedFromMemory()
     QWidget* editor = openNewRowEditor(RegisterModel::ColCategory);
     QVERIFY(editor);
     QTest::keyClicks(editor, typed);
+    // Saved from the memo, the next field.
+    key(Qt::Key_Tab);
+    QTRY_COMPARE(view()->currentIndex(), newCell(RegisterModel::ColMemo));
     key(Qt::Key_Return, Qt::ControlModifier);
 
     QCOMPARE(status(), message);
@@ -1225,6 +1273,21 @@ void TestRegisterScreen::categoryTypedFromMemory()
         QVERIFY(rows.isEmpty());
         QCOMPARE(model()->editField(RegisterModel::ColCategory), typed);
         QCOMPARE(model()->editField(RegisterModel::ColPayee), QStringLiteral("Payroll"));
+        // The cursor is back on the category, its editor open with the text.
+        QCOMPARE(view()->currentIndex(), newCell(RegisterModel::ColCategory));
+        QVERIFY(view()->isEditing());
+        auto* box = view()->viewport()->findChild<QComboBox*>();
+        QVERIFY(box);
+        // The page's own focus widget: the completion popup shown while
+        // typing took the activation, which offscreen windows do not get back.
+        QCOMPARE(m_screen->focusWidget(), box);
+        QCOMPARE(box->currentText(), typed);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, QStringLiteral("Salary / Wages"));
+        key(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(stored(m_checking).size(), 1);
+        QCOMPARE(m_state->categories()->categoryPath(stored(m_checking).first().categoryId),
+                 QStringLiteral("Salary / Wages"));
         return;
     }
     QCOMPARE(rows.size(), 1);
@@ -1269,6 +1332,58 @@ void TestRegisterScreen::editKeepsWhatASyncChangedInOtherFields()
     QCOMPARE(t.payee, QStringLiteral("Landlord LLC"));
     QCOMPARE(t.amount, qint64(-95000));
     QCOMPARE(t.date, QDate(2024, 3, 2));
+}
+
+void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile_data()
+{
+    QTest::addColumn<bool>("newRow");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the new row") << true << false;
+    QTest::newRow("a stored row") << false << false;
+    // Clearing the sample data removes accounts from the ledger outright.
+    QTest::newRow("the new row of an account no longer stored") << true << true;
+}
+
+// A sync deleted the account (its rows come later, if at all) while a row
+// was being typed: the save stores nothing and the typing stays.
+void TestRegisterScreen::saveIntoAnAccountDeletedMeanwhile()
+{
+    QFETCH(bool, newRow);
+    QFETCH(bool, removed);
+    const QString id = m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    const int row = newRow ? model()->newRowIndex() : rowOf("Landlord");
+    view()->setCurrentIndex(model()->index(row, RegisterModel::ColMemo));
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "March rent");
+    if (newRow) {
+        view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayee));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "Cafe");
+        view()->setCurrentIndex(model()->index(row, RegisterModel::ColPayment));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "4.50");
+    }
+    if (removed) {
+        QVERIFY(exec(QStringLiteral("DELETE FROM transactions")));
+        QVERIFY(exec(QStringLiteral("DELETE FROM accounts WHERE id = '%1'").arg(m_checking)));
+    } else {
+        QVERIFY(m_state->accounts()->softDelete(m_checking));
+    }
+    key(Qt::Key_Return, Qt::ControlModifier);
+
+    QCOMPARE(status(), QStringLiteral("This account was deleted."));
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+    QCOMPARE(model()->editField(RegisterModel::ColMemo), QStringLiteral("March rent"));
+    QCOMPARE(model()->editingTransactionId(), newRow ? QString() : id);
+    // Back in the cell where the save began.
+    QCOMPARE(view()->currentIndex(),
+             model()->index(newRow ? model()->newRowIndex() : rowOf("Landlord"),
+                            newRow ? RegisterModel::ColPayment : RegisterModel::ColMemo));
+    const QList<Transaction> rows = stored(m_checking);
+    QCOMPARE(rows.size(), removed ? 0 : 1);
+    if (!removed)
+        QVERIFY(rows.first().memo.isEmpty());
 }
 
 // The account's currency changed (in the account form, or by a sync): the
@@ -1693,9 +1808,12 @@ void TestRegisterScreen::reconciledRowAsksBeforeItsMoneyMoves()
     QCOMPARE(t.memo, memo);
     QVERIFY(t.reconciled);
     if (t.amount == qint64(-6423) && column == RegisterModel::ColPayment) {
-        // Nothing stored: the row still holds what was typed.
+        // Nothing stored: the row still holds what was typed, and the
+        // cursor is back where the save began, its editor open.
         QCOMPARE(model()->editingTransactionId(), id);
         QCOMPARE(model()->editField(RegisterModel::ColPayment), typed);
+        QCOMPARE(view()->currentIndex(), model()->index(rowOf("Grocer"), column));
+        QVERIFY(view()->isEditing());
     }
 }
 
@@ -1783,6 +1901,25 @@ void TestRegisterScreen::memorizeThroughTheForm()
 
 // Sorted by Clr, marking a row cleared in its details moves it; the edit
 // that follows must open the same transaction, not what took its row.
+// The memorize form was open when a sync deleted the account: no recurring
+// item is made for it.
+void TestRegisterScreen::memorizeIntoAnAccountDeletedMeanwhile()
+{
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Landlord", -90000);
+    m_screen->refresh();
+    RegisterScreen::setMemorizeDialog([this](AppState*, const RecurringTransaction& seed, QWidget*) {
+        [this] { QVERIFY(m_state->accounts()->softDelete(m_checking)); }();
+        RecurringTransaction item = seed;
+        item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        item.createdAt = QDateTime::currentDateTimeUtc();
+        return std::optional<RecurringTransaction>(item);
+    });
+    view()->setCurrentIndex(model()->index(rowOf("Landlord"), RegisterModel::ColPayee));
+    key(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("This account was deleted."));
+    QVERIFY(m_state->recurringRepo()->getAll().isEmpty());
+}
+
 void TestRegisterScreen::detailsThenEditFollowsTheTransaction()
 {
     m_fixture->addTransaction(m_checking, "2024-03-01", "Alpha", -100);

@@ -6,6 +6,7 @@
 #include "data/TransactionRepository.h"
 #include "services/ImportService.h"
 #include "support/AppStateFixture.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestMain.h"
 #include "support/WindowShots.h"
 #include "ui/FileDialog.h"
@@ -92,6 +93,8 @@ private slots:
     void exportToUnwritablePathWarnsAndKeepsFile_data();
     void exportToUnwritablePathWarnsAndKeepsFile();
     void transactionListModel();
+    void storedWordsInTheInterfaceLanguage_data();
+    void storedWordsInTheInterfaceLanguage();
     void shots();
 
 private:
@@ -665,6 +668,92 @@ void TestReportsScreen::transactionListModel()
     QCOMPARE(table(Transactions)->rowCount(), 3);
     choose(m_screen->findChild<QComboBox*>(QStringLiteral("presetCombo")), ThisMonth);
     QCOMPARE(table(Transactions)->rowCount(), 0);
+}
+
+void TestReportsScreen::storedWordsInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("presets");
+    QTest::addColumn<QString>("uncategorized");
+    QTest::addColumn<QString>("checking");
+    QTest::addColumn<QString>("categoryHeader");
+    QTest::newRow("en") << "en"
+                        << QStringList({"This Month", "Last Month", "This Quarter", "Last Quarter", "This Year",
+                                        "Last Year", "Last 30 Days", "Last 90 Days", "Last 12 Months", "All Time",
+                                        "Custom"})
+                        << "Uncategorized" << "Checking" << "Category";
+    QTest::newRow("es") << "es"
+                        << QStringList({"Este mes", "Mes pasado", "Este trimestre", "Trimestre pasado", QString::fromUtf8("Este año"),
+                                        QString::fromUtf8("Año pasado"), QString::fromUtf8("Últimos 30 días"),
+                                        QString::fromUtf8("Últimos 90 días"), QString::fromUtf8("Últimos 12 meses"),
+                                        QString::fromUtf8("Todo el período"), "Personalizado"})
+                        << QString::fromUtf8("Sin categoría") << "Cuenta corriente" << QString::fromUtf8("Categoría");
+    QTest::newRow("de") << "de"
+                        << QStringList({"Dieser Monat", "Letzter Monat", "Dieses Quartal", "Letztes Quartal",
+                                        "Dieses Jahr", "Letztes Jahr", "Letzte 30 Tage", "Letzte 90 Tage",
+                                        "Letzte 12 Monate", "Gesamter Zeitraum", "Benutzerdefiniert"})
+                        << "Ohne Kategorie" << "Girokonto" << "Kategorie";
+    QTest::newRow("fr") << "fr"
+                        << QStringList({"Ce mois-ci", "Mois dernier", "Ce trimestre", "Trimestre dernier",
+                                        QString::fromUtf8("Cette année"), "L'an dernier", "30 derniers jours",
+                                        "90 derniers jours", "12 derniers mois", QString::fromUtf8("Toute la période"),
+                                        QString::fromUtf8("Personnalisé")})
+                        << QString::fromUtf8("Sans catégorie") << "Compte courant" << QString::fromUtf8("Catégorie");
+    QTest::newRow("ja") << "ja"
+                        << QStringList({QString::fromUtf8("今月"), QString::fromUtf8("先月"), QString::fromUtf8("今四半期"),
+                                        QString::fromUtf8("前四半期"), QString::fromUtf8("今年"), QString::fromUtf8("昨年"),
+                                        QString::fromUtf8("過去30日間"), QString::fromUtf8("過去90日間"),
+                                        QString::fromUtf8("過去12か月"), QString::fromUtf8("全期間"),
+                                        QString::fromUtf8("カスタム")})
+                        << QString::fromUtf8("未分類") << QString::fromUtf8("普通預金") << QString::fromUtf8("カテゴリ");
+}
+
+// The period names, the uncategorised row and the account types read in
+// the interface language, on screen and in the export; the custom period
+// is still the last one; what is stored stays as it was.
+void TestReportsScreen::storedWordsInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, presets);
+    QFETCH(QString, uncategorized);
+    QFETCH(QString, checking);
+    QFETCH(QString, categoryHeader);
+    m_screen.reset();
+    const InterfaceLanguage interface(language);
+    QVERIFY(interface.isLoaded());
+    m_fixture->addTransaction(m_checking, QDate::currentDate().toString(Qt::ISODate), QStringLiteral("Kiosk"), -2500);
+    m_screen = std::make_unique<ReportsScreen>(m_fixture->state(), nullptr);
+    m_screen->resize(800, 600);
+    m_screen->refresh();
+    m_screen->show();
+
+    auto* preset = m_screen->findChild<QComboBox*>(QStringLiteral("presetCombo"));
+    QStringList shown;
+    for (int i = 0; i < preset->count(); ++i)
+        shown << preset->itemText(i);
+    QCOMPARE(shown, presets);
+    QCOMPARE(columnTexts(table(CategorySpending), 0), QStringList({uncategorized}));
+    QCOMPARE(table(AccountSummary)->index(0, 1).data().toString(), checking);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("spending.csv"));
+    FileDialog::setNextFileName(path);
+    QTest::mouseClick(m_screen->findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0).section(QLatin1Char(','), 0, 0), QStringLiteral("\"%1\"").arg(categoryHeader));
+    QCOMPARE(lines.value(1), QStringLiteral("\"%1\",\"%2\"").arg(uncategorized, Money::format(-2500, Currency::USD)));
+
+    choose(preset, Custom);
+    QVERIFY(m_screen->findChild<QDateEdit*>(QStringLiteral("fromDateEdit"))->isVisible());
+    QVERIFY(!m_screen->findChild<QLabel*>(QStringLiteral("rangeLabel"))->isVisible());
+
+    QSqlQuery query;
+    QVERIFY(query.exec(QStringLiteral("SELECT account_type FROM accounts WHERE id = '%1'").arg(m_checking)));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("checking"));
+    m_screen.reset();
 }
 
 void TestReportsScreen::shots()

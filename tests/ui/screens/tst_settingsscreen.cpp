@@ -10,6 +10,7 @@
 #include "data/TransactionRepository.h"
 #include "services/BackupService.h"
 #include "support/AppStateFixture.h"
+#include "support/InterfaceLanguage.h"
 #include "support/DialogDriver.h"
 #include "support/LedgerRows.h"
 #include "support/LedgerSeed.h"
@@ -170,6 +171,8 @@ private slots:
     void importModeDecidesExistingRows_data();
     void importModeDecidesExistingRows();
     void importOfUnreadableFileImportsNothing();
+    void importReloadsDeletedAccounts_data();
+    void importReloadsDeletedAccounts();
     void restoreBringsBackRowsWithinCutoff();
     void restoringOnlyDeletedAccountHidesSection();
     void failedRestoreRestoresNothing_data();
@@ -610,21 +613,33 @@ void TestSettingsScreen::fetchedProfileNameReplacesUserId()
 
 void TestSettingsScreen::lastSyncLine_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     const QDateTime when(QDate(2026, 3, 5), QTime(17, 4), QTimeZone::utc());
-    QTest::newRow("absent") << QString() << "Never synced";
-    QTest::newRow("empty") << "" << "Never synced";
-    QTest::newRow("a time") << "2026-03-05T17:04:00Z"
+    const QDateTime local = when.toLocalTime();
+    QTest::newRow("absent") << "en" << QString() << "Never synced";
+    QTest::newRow("empty") << "en" << "" << "Never synced";
+    QTest::newRow("a time") << "en" << "2026-03-05T17:04:00Z"
                             << "Last synced: "
-            + QLocale(QLocale::English).toString(when.toLocalTime(), QStringLiteral("MMM d, h:mm ap"));
-    QTest::newRow("not a time") << "yesterday" << "Last synced: yesterday";
+            + QLocale(QLocale::English).toString(local, QStringLiteral("MMM d, h:mm ap"));
+    QTest::newRow("a time, German") << "de" << "2026-03-05T17:04:00Z"
+                                    << "Zuletzt synchronisiert: "
+            + QLocale(QLocale::German).toString(local, QStringLiteral("d. MMM HH:mm"));
+    QTest::newRow("a time, Japanese") << "ja" << "2026-03-05T17:04:00Z"
+                                      << QString::fromUtf8("最終同期: ")
+            + QLocale(QLocale::Japanese).toString(local, QString::fromUtf8("M月d日 H:mm"));
+    QTest::newRow("not a time") << "en" << "yesterday" << "Last synced: yesterday";
 }
 
+// The time of the last run is written in the interface language.
 void TestSettingsScreen::lastSyncLine()
 {
+    QFETCH(QString, language);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
+    const InterfaceLanguage interface(language);
+    QVERIFY(interface.isLoaded());
     QVERIFY(openSignedIn());
     // The sign-in's own run has written the time of that run.
     state()->preferences()->remove(QStringLiteral("lastSyncTimestamp"));
@@ -687,10 +702,12 @@ void TestSettingsScreen::syncNowDuringRunStaysBusyUntilItEnds()
 
     QTRY_VERIFY_WITH_TIMEOUT(syncNow->isEnabled(), 10000);
     QCOMPARE(syncNow->text(), QString("Sync Now"));
-    QVERIFY(restoredAtEnd);
     // The press asked for one more run, which follows at once.
     QTRY_COMPARE_WITH_TIMEOUT(m_data->requestsTo(QStringLiteral("/sync/pull")).size(), 2, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
+    // Looked at once the follow-up has ended too: on a busy machine it can
+    // end after the wait above has seen the button come back.
+    QTRY_VERIFY_WITH_TIMEOUT(restoredAtEnd, 10000);
     QVERIFY(syncNow->isEnabled());
 }
 
@@ -825,8 +842,9 @@ void TestSettingsScreen::forceFullSyncDuringAPullWaitsForItsEnd()
 
     // The first run went on from the cursor of the sign-in's run, page by
     // page; the one that follows starts over.
+    // (The marks of the press ask for a run of their own later, too.)
     const auto requests = m_data->requestsTo(QStringLiteral("/sync/pull"));
-    QCOMPARE(requests.size(), 4);
+    QVERIFY(requests.size() >= 4);
     for (int i = 0; i < 3; ++i)
         QVERIFY(requests.at(i).query.hasQueryItem(QStringLiteral("cursor")));
     QVERIFY(!requests.at(3).query.hasQueryItem(QStringLiteral("cursor")));
@@ -1157,6 +1175,45 @@ void TestSettingsScreen::importOfUnreadableFileImportsNothing()
     QCOMPARE(MessageBox::lastShown().text, QString("Could not read file."));
     QCOMPARE(restored.count(), 0);
     waitOutQuestion();
+}
+
+void TestSettingsScreen::importReloadsDeletedAccounts_data()
+{
+    QTest::addColumn<bool>("deletedInBackup");
+    QTest::newRow("the backup brings a deleted account back") << false;
+    QTest::newRow("the backup holds a live account deleted") << true;
+}
+
+// The list of deleted accounts shows what the ledger holds once the import
+// has ended, without the window being opened again.
+void TestSettingsScreen::importReloadsDeletedAccounts()
+{
+    QFETCH(bool, deletedInBackup);
+    open();
+    const QString id = m_fixture->addAccount(QStringLiteral("Savings"));
+    const QString markDeleted = QStringLiteral("UPDATE accounts SET deleted_at = ?, updated_at = ? WHERE id = ?");
+    const QString when = QStringLiteral("2026-03-05T12:00:30Z");
+    if (deletedInBackup)
+        QVERIFY(LedgerRows::exec(db(), markDeleted, {when, when, id}));
+    const BackupExport backup = state()->backupService()->exportBackup();
+    QVERIFY(backup.ok());
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("backup.zip"), backup.archive);
+    QVERIFY(LedgerRows::exec(db(), markDeleted, {deletedInBackup ? QVariant() : QVariant(when), when, id}));
+
+    SettingsScreen screen(state());
+    screen.refresh();
+    auto* list = child<QListWidget>(&screen, "deletedAccountsList");
+    QCOMPARE(list->count(), deletedInBackup ? 0 : 1);
+    DialogDriver::whenShown<QInputDialog>([](QInputDialog* dialog) { dialog->accept(); });
+    FileDialog::setNextFileName(path);
+    child<QPushButton>(&screen, "importBackupButton")->click();
+    QCOMPARE(MessageBox::lastShown().title, QString("Import Complete"));
+    QCOMPARE(state()->accounts()->getById(id)->isDeleted(), deletedInBackup);
+    QCOMPARE(list->count(), deletedInBackup ? 1 : 0);
+    QCOMPARE(child<QWidget>(&screen, "deletedAccountsSection")->isHidden(), !deletedInBackup);
+    if (deletedInBackup)
+        QCOMPARE(list->item(0)->text(), QString("Savings"));
 }
 
 void TestSettingsScreen::restoreBringsBackRowsWithinCutoff()

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -28,9 +29,10 @@ public:
 
     // Tells the account service this computer signed in; nothing is read back.
     void registerDevice();
-    // The members of the user's family group; ok false when there is none
-    // or it could not be read.
-    void fetchFamilyGroup(std::function<void(bool ok, QList<GroupMember> members)> done);
+    // The members of the user's family group, none when the user belongs
+    // to none; when it could not be read, no members and the reason (the
+    // service's own words when it gave some), else an empty error.
+    void fetchFamilyGroup(std::function<void(QList<GroupMember> members, QString error)> done);
 
 private:
     QString deviceId() const;

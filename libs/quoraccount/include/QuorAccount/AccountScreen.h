@@ -32,6 +32,7 @@ private:
 
     Client* m_client;
     QTabWidget* m_tabs;
+    QLabel* m_signedInAs;
     QLabel* m_name;
     QLabel* m_email;
     QPushButton* m_signOut;

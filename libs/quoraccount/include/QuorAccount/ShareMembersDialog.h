@@ -4,6 +4,7 @@
 #include "QuorAccount/ShareMember.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,9 @@ public:
         QString removeFailedTitle;
         QString removeConfirmTitle;
         QString removeConfirmText;   // %1: the member's name
+        // The roles the server names ("member") as the list shows them;
+        // a role not in here is shown as the server names it.
+        QHash<QString, QString> roleNames;
     };
 
     ShareMembersDialog(Client* client, SharingBackend* backend, const QString& accountId,
@@ -68,6 +72,7 @@ private:
     QList<ShareMember> m_members;
     QList<GroupMember> m_group;
     bool m_groupLoaded = false;
+    QString m_groupError;
     bool m_busy = false;
 
     QListWidget* m_memberList;
