@@ -92,6 +92,7 @@ private slots:
     void refusalReopensTheSameForm_data();
     void refusalReopensTheSameForm();
     void transferInSplitMode();
+    void editOfATransferLegRefusesSplitLines();
     void uncategorizedSplitLineAsksForACategory();
     void unknownCategoryKeepsTheFormOpen_data();
     void unknownCategoryKeepsTheFormOpen();
@@ -396,6 +397,35 @@ void TestTransactionActions::categoryTypedOverASplitLine()
 
     QCOMPARE(shown, QStringLiteral("Groceries"));
     QCOMPARE(m_state->splitLines()->getByTransaction(split.id).value(0).categoryId, utilities);
+}
+
+// The edit form shows a stored transfer under its "Transfer to" payee: its
+// Split... still makes no split of a transfer, and the form comes back.
+void TestTransactionActions::editOfATransferLegRefusesSplitLines()
+{
+    const Transaction leg = storeTransfer(-2500);
+    const Transaction before = stored(leg.transferLinkId);
+    bool reopened = false;
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        splitButton(form)->click();
+        chooseCategory(lineCategory(splitLines(form), 0), QStringLiteral("Groceries"));
+        lineAmount(splitLines(form), 0)->setMinorUnits(2500);
+        DialogDriver::whenShown<TransactionFormDialog>([&reopened](TransactionFormDialog* again) {
+            reopened = true;
+            again->reject();
+        });
+        form->accept();
+    });
+    QVERIFY(!TransactionActions::editInDialog(m_state, leg, nullptr));
+
+    QVERIFY(reopened);
+    QCOMPARE(shownTexts(), QStringList{"A transfer can't be split across categories"});
+    QCOMPARE(rowCount("split_lines"), 0);
+    const Transaction after = stored(leg.id);
+    QVERIFY(!after.isSplit);
+    QCOMPARE(after.amount, leg.amount);
+    QCOMPARE(after.transferLinkId, leg.transferLinkId);
+    QCOMPARE(stored(leg.transferLinkId).amount, before.amount);
 }
 
 void TestTransactionActions::uncategorizedSplitLineAsksForACategory()
