@@ -342,6 +342,9 @@ void RegisterScreen::reload(bool keepTyping)
     QList<RegisterEntry> rows = m_state->transactions()->getRegister(m_accountId);
     qint64 cleared = account->startingBalance;
     qint64 uncleared = 0;
+    // The balance is the exact sum brought back to the bounds, as each
+    // running balance is; two sums stopped at a bound would not add up to it.
+    __int128 balance = account->startingBalance;
     for (RegisterEntry& entry : rows) {
         Transaction& t = entry.transaction;
         // The opening-balance row stands for the starting balance, counted
@@ -352,6 +355,7 @@ void RegisterScreen::reload(bool keepTyping)
         }
         qint64& total = t.cleared ? cleared : uncleared;
         total = Money::saturatingAdd(total, t.amount);
+        balance += t.amount;
     }
     if (m_filter.isActive()) {
         rows.erase(std::remove_if(rows.begin(), rows.end(),
@@ -378,7 +382,7 @@ void RegisterScreen::reload(bool keepTyping)
     // The new amounts and the columns shown may need other widths.
     fitColumns();
 
-    showTotals(cleared, uncleared, account->currency);
+    showTotals(cleared, uncleared, Money::clampExact(balance), account->currency);
     // The new row has no id, but it is no row number either: a cursor on it
     // stays on it wherever the reload put it, and does not land on (and
     // load) the transaction that took its old place.
@@ -431,9 +435,8 @@ void RegisterScreen::putBackTyping(const Typing& typing)
     m_model->notifyRowChanged(row);
 }
 
-void RegisterScreen::showTotals(qint64 cleared, qint64 uncleared, Currency currency)
+void RegisterScreen::showTotals(qint64 cleared, qint64 uncleared, qint64 balance, Currency currency)
 {
-    const qint64 balance = Money::saturatingAdd(cleared, uncleared);
     m_clearedValue->setText(Money::format(cleared, currency));
     m_unclearedValue->setText(Money::format(uncleared, currency));
     m_balanceValue->setText(Money::format(balance, currency));

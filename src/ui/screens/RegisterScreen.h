@@ -144,7 +144,7 @@ private:
     void runPendingRefreshWhenIdle();
     bool runWaitingWork();
     bool editInProgress() const;
-    void showTotals(qint64 cleared, qint64 uncleared, Currency currency);
+    void showTotals(qint64 cleared, qint64 uncleared, qint64 balance, Currency currency);
     void colourBalance();
     void focusNewEntryRowUnlessTyping();
     void restorePosition(const QString& currentId, int currentRow, int currentColumn, const QString& topId,

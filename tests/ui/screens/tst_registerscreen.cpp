@@ -83,6 +83,7 @@ private slots:
     void totals_data();
     void totals();
     void totalsBeyondSixtyFourBitsStopAtTheBound();
+    void headerBalanceAtTheBoundIsTheLastRunningBalance();
     void balanceColour_data();
     void balanceColour();
     void institutionLine_data();
@@ -401,6 +402,24 @@ void TestRegisterScreen::totalsBeyondSixtyFourBitsStopAtTheBound()
     QCOMPARE(label("clearedValue"), most);
     QCOMPARE(label("unclearedValue"), most);
     QCOMPARE(label("balanceValue"), most);
+}
+
+// The header's balance is the exact sum clamped, as every running balance
+// is: cleared and uncleared each stopped at the bound would add up to 0.00
+// here while the last row's balance shows the most.
+void TestRegisterScreen::headerBalanceAtTheBoundIsTheLastRunningBalance()
+{
+    const qint64 most = std::numeric_limits<qint64>::max();
+    const QString account = m_fixture->addAccount(QStringLiteral("Vault"), most);
+    m_fixture->addTransaction(account, "2024-03-01", "Gold", most, QString(), true);
+    m_fixture->addTransaction(account, "2024-03-02", "Loan", -most);
+    m_screen->setAccountId(account);
+    const QString shown = Money::format(most, Currency::USD);
+    QCOMPARE(model()->index(rowOf("Loan"), RegisterModel::ColBalance).data().toString(),
+             Money::formatPlain(most, Currency::USD));
+    QCOMPARE(label("balanceValue"), shown);
+    QCOMPARE(label("clearedValue"), shown);
+    QCOMPARE(label("unclearedValue"), Money::format(-most, Currency::USD));
 }
 
 void TestRegisterScreen::balanceColour_data()
