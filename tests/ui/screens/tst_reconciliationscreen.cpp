@@ -9,6 +9,7 @@
 #include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/LedgerRows.h"
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
 #include "support/WindowShots.h"
@@ -195,6 +196,10 @@ private slots:
         const QString paycheck = m_fixture->addTransaction(id, "2024-03-01", "Paycheck", 5000, QString(), true);
         const QString market = m_fixture->addTransaction(id, "2024-03-03", "Cedar Market", -3000);
         const QString unticked = m_fixture->addTransaction(id, "2024-03-04", "Cleared, not on it", -999, QString(), true);
+        // Synced rows at a version of the service's: Finish is one write for
+        // the user of each ticked row, the others are not written.
+        QVERIFY(LedgerRows::exec(state()->database(),
+                                 QStringLiteral("UPDATE transactions SET version = 4, sync_status = 'synced'")));
         m_screen->startReconciliation(id);
         m_screen->show();
         // Tick the market row with the mouse, untick the third with Space.
@@ -218,10 +223,13 @@ private slots:
             QVERIFY(t.cleared);
             QVERIFY(t.reconciled);
             QCOMPARE(t.syncStatus, SyncStatus::Pending);
+            QCOMPARE(t.version, 5);
         }
         const Transaction left = *state()->transactions()->getById(unticked);
         QVERIFY(left.cleared);
         QVERIFY(!left.reconciled);
+        QCOMPARE(left.version, 4);
+        QCOMPARE(left.syncStatus, SyncStatus::Synced);
 
         const QList<Reconciliation> records = state()->reconciliationRepo()->getByAccount(id);
         QCOMPARE(records.size(), 1);
