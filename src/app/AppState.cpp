@@ -6,7 +6,6 @@
 #include "data/CategoryRepository.h"
 #include "data/Database.h"
 #include "data/PreferencesRepository.h"
-#include "data/SqlValue.h"
 #include "data/ReconciliationRepository.h"
 #include "data/RecurringRepository.h"
 #include "data/SplitLineRepository.h"
@@ -171,10 +170,6 @@ void AppState::connectSyncRequests()
     connect(m_accounts, &AccountRepository::accountsChanged, this, &AppState::requestSyncForChange);
     connect(m_transactions, &TransactionRepository::transactionsChanged, this, &AppState::requestSyncForChange);
     connect(m_categories, &CategoryRepository::categoriesChanged, this, &AppState::requestSyncForChange);
-    // The preferences window shows when the ledger last went through a
-    // whole run; a failed run leaves the time of the last good one.
-    connect(m_syncEngine, &SyncEngine::syncCompleted, this,
-            [this] { m_preferences->set(QStringLiteral("lastSyncTimestamp"), SqlValue::nowText()); });
 }
 
 // An import's thousands of writes ask for one sync once it has ended, not

@@ -90,6 +90,8 @@ bool Color::isDark()
 QColor Color::positive() { return QColor(QString::fromLatin1(isDark() ? PositiveDark : Positive)); }
 QColor Color::negative() { return QColor(QString::fromLatin1(isDark() ? NegativeDark : Negative)); }
 QColor Color::warning() { return QColor(QString::fromLatin1(isDark() ? WarningDark : Warning)); }
+QColor Color::green() { return QColor(QString::fromLatin1(isDark() ? PositiveDark : Green)); }
+QColor Color::balancedGreen() { return QColor(QString::fromLatin1(isDark() ? PositiveDark : BalancedGreen)); }
 
 const char* Font::roleProperty() { return "quorFontRole"; }
 const char* Font::italicProperty() { return "quorFontItalic"; }

@@ -65,6 +65,8 @@ constexpr const char* DarkBorder = "#2A4038";
 constexpr const char* DarkText = "#D8E8DF";
 constexpr const char* DarkSecondary = "#8FAF9F";
 constexpr const char* DarkAltRow = "#1A2E28";
+constexpr const char* Green = "#008800";
+constexpr const char* BalancedGreen = "green";
 constexpr const char* SyncOk = "#388E3C";
 constexpr const char* SyncError = "#D32F2F";
 
@@ -79,6 +81,10 @@ bool isDark();
 QColor positive();
 QColor negative();
 QColor warning();
+// Due dates, income and a fully allocated split read green; on the dark
+// theme these take the lighter good-news green, which stays readable there.
+QColor green();
+QColor balancedGreen();
 }
 
 namespace Font {

@@ -38,9 +38,11 @@ struct PaletteColors {
 const PaletteColors kLight{"#FAFBFA", "#1B2D26", "#FFFFFF", "#F2F7F4", "#1B2D26", "#E0EBE5", "#1B2D26",
                            "#FFFFFF", "#FFFFFF", "#1B2D26", "#6E8A7E", "#D8E0DB", "#FFFFFF", "#9BB0A3",
                            "#A0B5A8"};
+// The disabled text is dimmer than the text yet keeps 4.5 : 1 on every dark
+// background, the buttons' included.
 const PaletteColors kDark{"#0F1E19", "#D8E8DF", "#152420", "#1A2E28", "#D8E8DF", "#1E3530", "#D8E8DF",
                           "#0F1E19", "#1E3530", "#D8E8DF", "#8FAF9F", "#2A4038", "#2A4038", "#0A1510",
-                          "#3A5A4A"};
+                          "#85A494"};
 
 QPalette build(const PaletteColors& c, const QColor& highlight)
 {

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>&amp;Currency:</source>
-        <translation>&amp;Moneda:</translation>
+        <translation>M&amp;oneda:</translation>
     </message>
     <message>
         <source>Starting &amp;Balance:</source>
@@ -72,8 +72,8 @@
         <translation>Últimos 4 dígitos (opcional)</translation>
     </message>
     <message>
-        <source>Account &amp;Number:</source>
-        <translation>&amp;Número de cuenta:</translation>
+        <source>Account Nu&amp;mber:</source>
+        <translation>Nú&amp;mero de cuenta:</translation>
     </message>
 </context>
 <context>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Edit &quot;%1&quot;...</source>
-        <translation>Editar &quot;%1&quot;...</translation>
+        <translation>Editar «%1»...</translation>
     </message>
     <message>
         <source>Reconcile...</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation>Eliminar &quot;%1&quot;</translation>
+        <translation>Eliminar «%1»</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;? Transactions using this category will become uncategorized.</source>
-        <translation>¿Eliminar &quot;%1&quot;? Las transacciones que usan esta categoría quedarán sin categoría.</translation>
+        <translation>¿Eliminar «%1»? Las transacciones que usan esta categoría quedarán sin categoría.</translation>
     </message>
 </context>
 <context>
@@ -353,7 +353,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>State &amp; Local Taxes</source>
-        <translation>Impuestos estatales &amp; locales</translation>
+        <translation>Impuestos estatales y locales</translation>
     </message>
     <message>
         <source>Mortgage Interest</source>
@@ -429,7 +429,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Dining &amp; Restaurants</source>
-        <translation>Comidas &amp; restaurantes</translation>
+        <translation>Comidas y restaurantes</translation>
     </message>
     <message>
         <source>Personal Care</source>
@@ -505,7 +505,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Fees &amp; Charges</source>
-        <translation>Comisiones &amp; cargos</translation>
+        <translation>Comisiones y cargos</translation>
     </message>
     <message>
         <source>Bank Fees</source>
@@ -738,7 +738,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>— Create new account &quot;%1&quot; —</source>
-        <translation>— Crear cuenta nueva &quot;%1&quot; —</translation>
+        <translation>— Crear cuenta nueva «%1» —</translation>
     </message>
     <message>
         <source>— Skip these transactions —</source>
@@ -894,7 +894,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
         <translation>&amp;Importar...</translation>
     </message>
     <message>
-        <source>Quorvine &amp;Account...</source>
+        <source>Quorvine A&amp;ccount...</source>
         <translation>Cuenta &amp;Quorvine...</translation>
     </message>
     <message>
@@ -1090,7 +1090,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The account &quot;%1&quot; could not be created. Nothing was stored.</source>
-        <translation>No se pudo crear la cuenta &quot;%1&quot;. No se guardó nada.</translation>
+        <translation>No se pudo crear la cuenta «%1». No se guardó nada.</translation>
     </message>
     <message>
         <source>Edit Account</source>
@@ -1098,7 +1098,7 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The changes to &quot;%1&quot; could not be saved.</source>
-        <translation>No se pudieron guardar los cambios de &quot;%1&quot;.</translation>
+        <translation>No se pudieron guardar los cambios de «%1».</translation>
     </message>
     <message>
         <source>Delete Account</source>
@@ -1108,13 +1108,13 @@ Comprueba los permisos de los archivos e inténtalo de nuevo.</translation>
         <source>Delete &quot;%1&quot;?
 
 All transactions, recurring entries, and reconciliation history for this account will be removed. You can restore it from Preferences → Data &amp; Sync.</source>
-        <translation>¿Eliminar &quot;%1&quot;?
+        <translation>¿Eliminar «%1»?
 
-Se eliminarán todas las transacciones, las transacciones recurrentes y el historial de conciliaciones de esta cuenta. Puedes restaurarla en Preferencias → Datos &amp; sincronización.</translation>
+Se eliminarán todas las transacciones, las transacciones recurrentes y el historial de conciliaciones de esta cuenta. Puedes restaurarla en Preferencias → Datos y sincronización.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted. Nothing was changed.</source>
-        <translation>No se pudo eliminar &quot;%1&quot;. No se cambió nada.</translation>
+        <translation>No se pudo eliminar «%1». No se cambió nada.</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
@@ -1276,7 +1276,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Merge %1 payees into &quot;%2&quot;?</source>
-        <translation>¿Combinar %1 beneficiarios en &quot;%2&quot;?</translation>
+        <translation>¿Combinar %1 beneficiarios en «%2»?</translation>
     </message>
     <message>
         <source>Merge Failed</source>
@@ -1309,7 +1309,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <name>QuorAccount::AccountClient</name>
     <message>
         <source>The account service could not be reached.</source>
-        <translation>No se pudo conectar con el servicio de cuentas.</translation>
+        <translation>No se pudo conectar con el servicio de cuentas Quorvine.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
@@ -1612,7 +1612,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Clr</source>
-        <translation>Comp.</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Reconciliation Complete</source>
@@ -1651,7 +1651,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     <name>RecurringFormDialog</name>
     <message>
         <source>New Recurring Transaction</source>
-        <translation>Nueva transacción recurrente</translation>
+        <translation>Nueva transacción periódica</translation>
     </message>
     <message>
         <source>Edit Recurring Transaction</source>
@@ -1960,7 +1960,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Enter &quot;%1&quot; now, dated %2? The transaction is dated its due date and you can edit or delete it later.</source>
-        <translation>¿Registrar &quot;%1&quot; ahora, con fecha %2? La transacción se registra con su fecha de vencimiento y puedes editarla o eliminarla más tarde.</translation>
+        <translation>¿Registrar «%1» ahora, con fecha %2? La transacción se registra con su fecha de vencimiento y puedes editarla o eliminarla más tarde.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1968,7 +1968,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Delete recurring &quot;%1&quot;?</source>
-        <translation>¿Eliminar la transacción recurrente &quot;%1&quot;?</translation>
+        <translation>¿Eliminar la transacción recurrente «%1»?</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1983,7 +1983,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>&amp;Omitir</translation>
     </message>
     <message>
-        <source>Enter &amp;Early...</source>
+        <source>Enter Ea&amp;rly...</source>
         <translation>&amp;Registrar por adelantado...</translation>
     </message>
     <message>
@@ -2061,7 +2061,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Chk #</source>
-        <translation>N.º cheque</translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Payee</source>
@@ -2085,7 +2085,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Clr</source>
-        <translation>Comp.</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Payee / Memo</source>
@@ -2183,7 +2183,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>&amp;Editar en ventana...</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
+        <source>Show De&amp;tails...</source>
         <translation>Mostrar &amp;detalles...</translation>
     </message>
     <message>
@@ -2195,7 +2195,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>Di&amp;vidir transacción...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
+        <source>Du&amp;plicate...</source>
         <translation>D&amp;uplicar...</translation>
     </message>
     <message>
@@ -2406,6 +2406,11 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>No se pudo guardar el informe en %1.</translation>
     </message>
     <message>
+        <source>Total</source>
+        <comment>account balance</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
         <source>This Month</source>
         <translation>Este mes</translation>
     </message>
@@ -2478,7 +2483,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Biweekly paycheck</source>
-        <translation>Nómina quincenal</translation>
+        <translation>Nómina cada dos semanas</translation>
     </message>
     <message>
         <source>Salary / Wages</source>
@@ -2578,7 +2583,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Dining &amp; Restaurants</source>
-        <translation>Comidas &amp; restaurantes</translation>
+        <translation>Comidas y restaurantes</translation>
     </message>
     <message>
         <source>Clearview Insurance</source>
@@ -2650,7 +2655,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Coffee &amp; pastry</source>
-        <translation>Café &amp; bollería</translation>
+        <translation>Café y bollería</translation>
     </message>
     <message>
         <source>Interest payment</source>
@@ -2776,7 +2781,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>Solo compensadas</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
+        <source>Show De&amp;tails...</source>
         <translation>Mostrar &amp;detalles...</translation>
     </message>
     <message>
@@ -2792,7 +2797,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
         <translation>&amp;Editar en ventana...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
+        <source>Du&amp;plicate...</source>
         <translation>D&amp;uplicar...</translation>
     </message>
     <message>
@@ -2820,7 +2825,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Data &amp; Sync</source>
-        <translation>Datos &amp; sincronización</translation>
+        <translation>Datos y sincronización</translation>
     </message>
     <message>
         <source>About</source>
@@ -2976,7 +2981,7 @@ Se eliminarán todas las transacciones, las transacciones recurrentes y el histo
     </message>
     <message>
         <source>Backup &amp; Restore</source>
-        <translation>Copia de seguridad &amp; restauración</translation>
+        <translation>Copia de seguridad y restauración</translation>
     </message>
     <message>
         <source>Save or restore your data to a portable backup file.</source>
@@ -3293,13 +3298,13 @@ Se produjeron %n errores.</numerusform>
         <source>Delete transfer &quot;%1&quot; for %2?
 
 Both sides of the transfer will be deleted.</source>
-        <translation>¿Eliminar la transferencia &quot;%1&quot; de %2?
+        <translation>¿Eliminar la transferencia «%1» de %2?
 
 Se eliminarán ambos lados de la transferencia.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; for %2?</source>
-        <translation>¿Eliminar &quot;%1&quot; de %2?</translation>
+        <translation>¿Eliminar «%1» de %2?</translation>
     </message>
     <message>
         <source>Transaction Not Saved</source>
@@ -3319,11 +3324,11 @@ Se eliminarán ambos lados de la transferencia.</translation>
     </message>
     <message>
         <source>This transaction is reconciled. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
-        <translation>Esta transacción está conciliada. Si cambia su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
+        <translation>Esta transacción está conciliada. Si cambias su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
     </message>
     <message>
         <source>The other side of this transfer is reconciled in %1. Changing its amount or date means that the statement it was reconciled with no longer matches. Change it anyway?</source>
-        <translation>La otra parte de esta transferencia está conciliada en %1. Si cambia su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
+        <translation>La otra parte de esta transferencia está conciliada en %1. Si cambias su importe o su fecha, el extracto con el que se concilió dejará de cuadrar. ¿Cambiarla de todos modos?</translation>
     </message>
     <message>
         <source>Change Reconciled Transaction</source>

@@ -72,7 +72,7 @@
         <translation>4 derniers chiffres (facultatif)</translation>
     </message>
     <message>
-        <source>Account &amp;Number:</source>
+        <source>Account Nu&amp;mber:</source>
         <translation>N&amp;uméro de compte&#xa0;:</translation>
     </message>
 </context>
@@ -162,7 +162,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>The ledger file %1 could not be read: it is damaged or not a ledger.</source>
-        <translation>Le fichier de registre %1 n’a pas pu être lu : il est endommagé ou n’est pas un registre.</translation>
+        <translation>Le fichier de registre %1 n&apos;a pas pu être lu&#xa0;: il est endommagé ou n&apos;est pas un registre.</translation>
     </message>
     <message>
         <source>The ledger file %1 was written by a newer version of the program.</source>
@@ -248,7 +248,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Add &amp;Subcategory</source>
-        <translation>Ajouter une &amp;sous-catégorie</translation>
+        <translation>&amp;Ajouter une sous-catégorie</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -318,11 +318,11 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     <name>CategoryItems</name>
     <message>
         <source>%1 (deleted)</source>
-        <translation>%1 (supprimé)</translation>
+        <translation>%1 (supprimée)</translation>
     </message>
     <message>
         <source>No category named &quot;%1&quot;</source>
-        <translation>Aucune catégorie nommée « %1 »</translation>
+        <translation>Aucune catégorie nommée «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unknown Category</source>
@@ -750,7 +750,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>Pick an account to import into, or create one now.</source>
-        <translation>Choisissez un compte de destination pour l&apos;import, ou créez-en un maintenant.</translation>
+        <translation>Choisissez un compte de destination pour l&apos;importation, ou créez-en un maintenant.</translation>
     </message>
     <message>
         <source>Opening Balance</source>
@@ -894,7 +894,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
         <translation>&amp;Importer...</translation>
     </message>
     <message>
-        <source>Quorvine &amp;Account...</source>
+        <source>Quorvine A&amp;ccount...</source>
         <translation>Compte Q&amp;uorvine...</translation>
     </message>
     <message>
@@ -911,7 +911,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
@@ -1110,7 +1110,7 @@ Vérifiez les droits d&apos;accès aux fichiers et réessayez.</translation>
 All transactions, recurring entries, and reconciliation history for this account will be removed. You can restore it from Preferences → Data &amp; Sync.</source>
         <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;?
 
-Toutes les opérations, les opérations récurrentes et l&apos;historique des rapprochements de ce compte seront supprimés. Vous pourrez le restaurer depuis Préférences → Données &amp; synchronisation.</translation>
+Toutes les opérations, les opérations récurrentes et l&apos;historique des rapprochements de ce compte seront supprimés. Vous pourrez le restaurer depuis Préférences → Données et synchronisation.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted. Nothing was changed.</source>
@@ -1309,7 +1309,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     <name>QuorAccount::AccountClient</name>
     <message>
         <source>The account service could not be reached.</source>
-        <translation>Le service des comptes est injoignable.</translation>
+        <translation>Le service des comptes Quorvine est injoignable.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
@@ -1983,7 +1983,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>&amp;Ignorer</translation>
     </message>
     <message>
-        <source>Enter &amp;Early...</source>
+        <source>Enter Ea&amp;rly...</source>
         <translation>Saisir en &amp;avance...</translation>
     </message>
     <message>
@@ -2116,7 +2116,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     </message>
     <message>
         <source>%1: save  |  Enter: next  |  %2: delete  |  %3: memorize  |  &apos;: copy above</source>
-        <translation>%1&#xa0;: enregistrer  |  Enter&#xa0;: suivant  |  %2&#xa0;: supprimer  |  %3&#xa0;: mémoriser  |  &apos;&#xa0;: copier au-dessus</translation>
+        <translation>%1&#xa0;: enregistrer  |  Entrée&#xa0;: suivant  |  %2&#xa0;: supprimer  |  %3&#xa0;: mémoriser  |  &apos;&#xa0;: copier au-dessus</translation>
     </message>
     <message>
         <source>  ·  *%1</source>
@@ -2183,7 +2183,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>&amp;Modifier dans une fenêtre...</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
+        <source>Show De&amp;tails...</source>
         <translation>Afficher les &amp;détails...</translation>
     </message>
     <message>
@@ -2195,7 +2195,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>&amp;Ventiler l&apos;opération...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
+        <source>Du&amp;plicate...</source>
         <translation>D&amp;upliquer...</translation>
     </message>
     <message>
@@ -2404,6 +2404,11 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     <message>
         <source>The report could not be saved to %1.</source>
         <translation>Le rapport n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>account balance</comment>
+        <translation>Total</translation>
     </message>
     <message>
         <source>This Month</source>
@@ -2776,7 +2781,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>Pointées uniquement</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
+        <source>Show De&amp;tails...</source>
         <translation>Afficher les &amp;détails...</translation>
     </message>
     <message>
@@ -2792,7 +2797,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
         <translation>&amp;Modifier dans une fenêtre...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
+        <source>Du&amp;plicate...</source>
         <translation>D&amp;upliquer...</translation>
     </message>
     <message>
@@ -2820,7 +2825,7 @@ Toutes les opérations, les opérations récurrentes et l&apos;historique des ra
     </message>
     <message>
         <source>Data &amp; Sync</source>
-        <translation>Données &amp; sync</translation>
+        <translation>Données &amp; synchronisation</translation>
     </message>
     <message>
         <source>About</source>
@@ -3159,7 +3164,7 @@ Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>First error: %1</source>
-        <translation>Première erreur : %1</translation>
+        <translation>Première erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>

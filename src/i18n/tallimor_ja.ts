@@ -72,8 +72,8 @@
         <translation>下4桁 (任意)</translation>
     </message>
     <message>
-        <source>Account &amp;Number:</source>
-        <translation>口座番号(&amp;N):</translation>
+        <source>Account Nu&amp;mber:</source>
+        <translation>口座番号(&amp;M):</translation>
     </message>
 </context>
 <context>
@@ -679,7 +679,7 @@ Please check file permissions and try again.</source>
     </message>
     <message>
         <source>Month D, YYYY (May 14, 2026)</source>
-        <translation>Month D, YYYY (例: May 14, 2026)</translation>
+        <translation>英語の月名 日, 年 (例: May 14, 2026)</translation>
     </message>
     <message>
         <source>Date format:</source>
@@ -884,8 +884,8 @@ Please check file permissions and try again.</source>
         <translation>インポート(&amp;I)...</translation>
     </message>
     <message>
-        <source>Quorvine &amp;Account...</source>
-        <translation>Quorvine アカウント(&amp;A)...</translation>
+        <source>Quorvine A&amp;ccount...</source>
+        <translation>Quorvine アカウント(&amp;C)...</translation>
     </message>
     <message>
         <source>Sign in or sign up</source>
@@ -1970,8 +1970,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>スキップ(&amp;S)</translation>
     </message>
     <message>
-        <source>Enter &amp;Early...</source>
-        <translation>前倒しで記帳(&amp;E)...</translation>
+        <source>Enter Ea&amp;rly...</source>
+        <translation>前倒しで記帳(&amp;R)...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -2048,7 +2048,7 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>Chk #</source>
-        <translation>小切手番号</translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Payee</source>
@@ -2170,8 +2170,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>ダイアログで編集(&amp;E)...</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
-        <translation>詳細を表示(&amp;D)...</translation>
+        <source>Show De&amp;tails...</source>
+        <translation>詳細を表示(&amp;T)...</translation>
     </message>
     <message>
         <source>Edit &amp;Splits...</source>
@@ -2182,8 +2182,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>取引を分割(&amp;S)...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
-        <translation>複製(&amp;U)...</translation>
+        <source>Du&amp;plicate...</source>
+        <translation>複製(&amp;P)...</translation>
     </message>
     <message>
         <source>Mark &amp;Uncleared</source>
@@ -2393,6 +2393,11 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>レポートを %1 に保存できませんでした。</translation>
     </message>
     <message>
+        <source>Total</source>
+        <comment>account balance</comment>
+        <translation>残高</translation>
+    </message>
+    <message>
         <source>This Month</source>
         <translation>今月</translation>
     </message>
@@ -2441,7 +2446,7 @@ All transactions, recurring entries, and reconciliation history for this account
     <name>SampleDataService</name>
     <message>
         <source>Main Checking</source>
-        <translation>メイン当座口座</translation>
+        <translation>メイン普通預金</translation>
     </message>
     <message>
         <source>Riverbend Credit Union</source>
@@ -2649,7 +2654,7 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>Transfer from Checking</source>
-        <translation>当座口座から振替</translation>
+        <translation>普通預金から振替</translation>
     </message>
     <message>
         <source>Dash Delivery</source>
@@ -2763,8 +2768,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>決済済みのみ</translation>
     </message>
     <message>
-        <source>Show &amp;Details...</source>
-        <translation>詳細を表示(&amp;D)...</translation>
+        <source>Show De&amp;tails...</source>
+        <translation>詳細を表示(&amp;T)...</translation>
     </message>
     <message>
         <source>Edit &amp;Splits...</source>
@@ -2779,8 +2784,8 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>ダイアログで編集(&amp;E)...</translation>
     </message>
     <message>
-        <source>D&amp;uplicate...</source>
-        <translation>複製(&amp;U)...</translation>
+        <source>Du&amp;plicate...</source>
+        <translation>複製(&amp;P)...</translation>
     </message>
     <message>
         <source>Mark &amp;Uncleared</source>
@@ -3204,7 +3209,7 @@ Continue?</source>
     <message numerus="yes">
         <source>%n account(s)</source>
         <translation>
-            <numerusform>%n 口座</numerusform>
+            <numerusform>口座数: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3518,7 +3523,7 @@ Both sides of the transfer will be deleted.</source>
     </message>
     <message>
         <source>Add an account (checking, savings, credit card, or any account you&apos;d like to track).</source>
-        <translation>口座 (当座預金、貯蓄預金、クレジットカードなど、管理したい口座) を追加します。</translation>
+        <translation>口座 (普通預金、貯蓄預金、クレジットカードなど、管理したい口座) を追加します。</translation>
     </message>
     <message>
         <source>Record transactions as you spend.</source>
@@ -3542,7 +3547,7 @@ Both sides of the transfer will be deleted.</source>
     </message>
     <message>
         <source>Create a different account</source>
-        <translation>別のアカウントを作成</translation>
+        <translation>新しい口座を作成</translation>
     </message>
     <message>
         <source>Welcome to

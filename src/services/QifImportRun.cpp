@@ -3,6 +3,7 @@
 #include "data/SplitLineRepository.h"
 #include "data/SqlValue.h"
 #include "services/ImportRules.h"
+#include "util/Money.h"
 #include "util/TextImport.h"
 
 #include <QCoreApplication>
@@ -195,12 +196,15 @@ bool QifImportRun::writeElement(int k, const QifTransaction& read)
         qint64 fileSum = 0;
         qint64 roundedSum = 0;
         for (QifSplit& split : scaled.splits) {
-            fileSum += split.amount;
+            fileSum = Money::saturatingAdd(fileSum, split.amount);
             split.amount = ImportRules::toWholeUnits(split.amount);
-            roundedSum += split.amount;
+            roundedSum = Money::saturatingAdd(roundedSum, split.amount);
         }
-        if (!scaled.splits.isEmpty())
-            scaled.splits.last().amount -= roundedSum - ImportRules::toWholeUnits(fileSum);
+        if (!scaled.splits.isEmpty()) {
+            qint64& last = scaled.splits.last().amount;
+            last = Money::saturatingSubtract(
+                last, Money::saturatingSubtract(roundedSum, ImportRules::toWholeUnits(fileSum)));
+        }
     }
     const QifTransaction& source = wholeUnits ? scaled : read;
     AccountCache& cache = ensureAccountCache(element.accountId);

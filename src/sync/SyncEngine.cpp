@@ -27,6 +27,9 @@ using SyncWire::Kind;
 namespace {
 
 const QString PREF_SYNC_CURSOR = QStringLiteral("syncCursor");
+// When the ledger last went through a whole run; a failed run leaves the
+// time of the last good one.
+const QString PREF_LAST_SYNC = QStringLiteral("lastSyncTimestamp");
 constexpr int kDebounceMs = 2000;
 constexpr int kMaxPagesPerRun = 50;
 
@@ -314,6 +317,8 @@ void SyncEngine::finishRun()
 
     applyWaitingResync();
     abandonRun();
+    // Stored before the state turns idle: what shows the time reads it then.
+    m_preferences->set(PREF_LAST_SYNC, SqlValue::nowText());
     setState(Idle);
     // The views refresh what they show before the window reacts to the end
     // of the run (an account selected then is loaded once, not again).

@@ -204,7 +204,7 @@ void MainWindow::setupFileMenu()
     menu->addAction(tr("&Import..."), this, &MainWindow::showImportWindow)
         ->setObjectName(QStringLiteral("importAction"));
     menu->addSeparator();
-    m_accountAction = menu->addAction(tr("Quorvine &Account..."), this, [this] { showQuorvineAccountScreen(); });
+    m_accountAction = menu->addAction(tr("Quorvine A&ccount..."), this, [this] { showQuorvineAccountScreen(); });
     m_accountAction->setObjectName(QStringLiteral("quorvineAccountAction"));
     m_accountAction->setStatusTip(tr("Sign in or sign up"));
     menu->addSeparator();

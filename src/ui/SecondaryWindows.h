@@ -15,8 +15,15 @@ class AppState;
 // a new window each time, which deletes itself when closed.
 namespace SecondaryWindows {
 
+// Gives the top-level `window` `size`, cut to the available geometry of the
+// screen `near` is on (the primary screen without it); a window that did
+// not fit is put inside that geometry. Every window and dialog that sets its
+// own size goes through here, so none opens beyond the screen's edges.
+void resizeOnScreen(QWidget* window, QSize size, const QWidget* near);
+
 // Shows `window` as a top-level window of `parent`. The first time the
-// window gets its parent (so it goes with the main window) and `size`;
+// window gets its parent (so it goes with the main window) and `size` on
+// the parent's screen (see resizeOnScreen);
 // later calls keep the size and place the user left it at. A minimised
 // window is restored; every call raises and activates it.
 void showAsWindow(QWidget* window, const QString& title, QSize size, QWidget* parent);

@@ -250,9 +250,11 @@ struct FormEntry {
 
 // Runs the form until it is cancelled (false) or accepted with an entry
 // that is not refused. A refusal shows its warning and opens the same form
-// again with everything the user typed.
+// again with everything the user typed. `linked` is a row that is already a
+// transfer: the form shows it under its "Transfer to" payee, and it stays
+// one unless a "[Transfer] " payee names another account.
 bool runFormUntilValid(AppState* state, TransactionFormDialog& form, const QString& accountId, QWidget* parent,
-                       FormEntry& entry)
+                       FormEntry& entry, bool linked = false)
 {
     for (;;) {
         if (form.exec() != QDialog::Accepted)
@@ -261,8 +263,9 @@ bool runFormUntilValid(AppState* state, TransactionFormDialog& form, const QStri
         entry.splitLines = form.splitLines();
         const int resolution =
             resolveTransferPayee(state, accountId, entry.transaction.payee, entry.destinationAccountId);
+        const bool transfer = resolution == TransferResolved || (linked && resolution == NotATransfer);
         const bool refused = resolution == TransferAccountNotFound || resolution == TransferCurrencyMismatch
-            || (resolution == TransferResolved && !entry.splitLines.isEmpty());
+            || (transfer && !entry.splitLines.isEmpty());
         if (refused) {
             warnTransfer(parent, refusalText(resolution));
             continue;
@@ -341,7 +344,9 @@ Transaction linkTransferCounterpart(AppState* state, Transaction& source, const 
                                       : QStringLiteral("Transfer");
     counterpart.amount = counterpartAmount(source.amount);
     counterpart.cleared = source.cleared;
-    counterpart.reconciled = source.reconciled;
+    // Only a reconciliation of the other account reconciles its rows: this
+    // one was never on its statement, even when the source row was.
+    counterpart.reconciled = false;
     counterpart.transferLinkId = source.id;
     counterpart.transferDestAccountId = source.accountId;
     counterpart.createdAt = source.createdAt;
@@ -465,7 +470,7 @@ bool editInDialog(AppState* state, const Transaction& transaction, QWidget* pare
     // A No to the reconciled-row question opens the form again as it was.
     for (;;) {
         FormEntry entry;
-        if (!runFormUntilValid(state, form, transaction.accountId, parent, entry))
+        if (!runFormUntilValid(state, form, transaction.accountId, parent, entry, transaction.isTransfer()))
             return false;
         const Transaction edited = entry.transaction;
         const EditOutcome outcome = storeEditOutcome(

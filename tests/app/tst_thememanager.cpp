@@ -14,6 +14,28 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <cmath>
+
+namespace {
+
+// The relative luminance and contrast ratio of the web accessibility
+// guidelines: 4.5 : 1 is what body text needs to be read.
+double luminance(const QColor& color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}
 
 class TestThemeManager : public QObject
 {
@@ -32,6 +54,9 @@ private slots:
     void invalidAccentDoesNothing();
     void uncheckedIndicatorsShowOnDark_data();
     void uncheckedIndicatorsShowOnDark();
+    void darkThemeContrast_data();
+    void darkThemeContrast();
+    void lightThemeGreensStay();
 
 private:
     std::unique_ptr<TempLedger> m_ledger;
@@ -81,7 +106,7 @@ void TestThemeManager::palettes_data()
     QTest::newRow("light") << "light" << QStringList{"#fafbfa", "#1b2d26", "#ffffff", "#e0ebe5", "#d8e0db",
                                                      "#9bb0a3", "#a0b5a8", "#ffffff"};
     QTest::newRow("dark") << "dark" << QStringList{"#0f1e19", "#d8e8df", "#152420", "#1e3530", "#2a4038",
-                                                   "#0a1510", "#3a5a4a", "#0f1e19"};
+                                                   "#0a1510", "#85a494", "#0f1e19"};
 }
 
 void TestThemeManager::palettes()
@@ -215,6 +240,48 @@ void TestThemeManager::uncheckedIndicatorsShowOnDark()
     }
     QVERIFY2(strongest > 60, qPrintable(QString::number(strongest)));
     manager.applyTheme(ThemeManager::Light);
+}
+
+void TestThemeManager::darkThemeContrast_data()
+{
+    QTest::addColumn<QString>("foreground");
+    QTest::addColumn<int>("background");
+    const std::pair<const char*, QPalette::ColorRole> backgrounds[] = {
+        {"window", QPalette::Window}, {"base", QPalette::Base},
+        {"alternate row", QPalette::AlternateBase}, {"button", QPalette::Button}};
+    for (const char* foreground : {"disabled text", "disabled window text", "disabled button text", "green",
+                                   "balanced green"}) {
+        for (const auto& [name, role] : backgrounds)
+            QTest::addRow("%s on %s", foreground, name) << QString::fromLatin1(foreground) << int(role);
+    }
+}
+
+void TestThemeManager::darkThemeContrast()
+{
+    QFETCH(QString, foreground);
+    QFETCH(int, background);
+    ThemeManager manager(m_preferences.get());
+    manager.applyTheme(ThemeManager::Dark);
+    const QPalette p = QApplication::palette();
+    const QHash<QString, QColor> colours{
+        {QStringLiteral("disabled text"), p.color(QPalette::Disabled, QPalette::Text)},
+        {QStringLiteral("disabled window text"), p.color(QPalette::Disabled, QPalette::WindowText)},
+        {QStringLiteral("disabled button text"), p.color(QPalette::Disabled, QPalette::ButtonText)},
+        {QStringLiteral("green"), Style::Color::green()},
+        {QStringLiteral("balanced green"), Style::Color::balancedGreen()}};
+    const double ratio = contrast(colours.value(foreground), p.color(QPalette::ColorRole(background)));
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 : 1").arg(ratio, 0, 'f', 2)));
+    // Disabled text still reads as disabled: dimmer than the enabled text.
+    if (foreground.startsWith(QLatin1String("disabled")))
+        QVERIFY(luminance(colours.value(foreground)) < luminance(p.color(QPalette::Text)));
+}
+
+void TestThemeManager::lightThemeGreensStay()
+{
+    ThemeManager manager(m_preferences.get());
+    manager.applyTheme(ThemeManager::Light);
+    QCOMPARE(Style::Color::green(), QColor(0, 136, 0));
+    QCOMPARE(Style::Color::balancedGreen(), QColor(Qt::darkGreen));
 }
 
 TALLIMOR_TEST_MAIN(TestThemeManager)

@@ -117,6 +117,7 @@ private slots:
     void qifSplits();
     void yenAccountsGetWholeYen_data();
     void yenAccountsGetWholeYen();
+    void qifSplitsPastTheBoundIntoYen();
     void qifIntoYenAccount();
     void qifAbortRollsBack();
 };
@@ -878,6 +879,29 @@ void TestImportService::qifIntoYenAccount()
     // line takes the yen of drift so the lines still make -3,000.
     QCOMPARE(amounts, (QList<qint64>{-1999, -1001}));
     QCOMPARE(f.service.importQifFiles({path}, {{"Tokyo", id}}).duplicates, 1);
+}
+
+// Split lines whose sum in the file passes the largest amount: adding
+// them up to spread the rounding must stop at the bound, not wrap.
+void TestImportService::qifSplitsPastTheBoundIntoYen()
+{
+    Fixture f;
+    const QString id = f.account("Tokyo");
+    Account account = *f.accounts.getById(id);
+    account.currency = Currency::JPY;
+    QVERIFY(f.accounts.update(account));
+    const QString path = f.file("big.qif", "!Account\nNTokyo\n^\n!Type:Bank\nD2/1/2024\nT-1.00\nPMarket\n"
+                                           "SFood\n$-50,000,000,000,000,000.00\n"
+                                           "SHousehold\n$-50,000,000,000,000,000.00\n^\n");
+    QCOMPARE(f.service.importQifFiles({path}, {{"Tokyo", id}}).imported, 1);
+    const Transaction t = only(f.stored(id));
+    qint64 lowest = 0;
+    for (const SplitLine& line : f.splitLines.getByTransaction(t.id))
+        lowest = std::min(lowest, line.amount);
+    // Each line is whole yen of its own amount or less: nothing wrapped
+    // round to the other sign.
+    QVERIFY(lowest < 0);
+    QVERIFY(lowest >= -500000000000000000LL);
 }
 
 void TestImportService::qifAbortRollsBack()

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 
 namespace TestEnvironment {
@@ -39,6 +42,31 @@ QTemporaryDir& isolate()
     // No test may wait on a message box or a file chooser either.
     MessageBox::setTestMode(true);
     return root;
+}
+
+void useOffscreenScreens(const QList<QRect>& screens)
+{
+    if (screens.isEmpty() || qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return;
+    QJsonArray list;
+    for (int i = 0; i < screens.size(); ++i) {
+        const QRect& geometry = screens.at(i);
+        list.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("screen-%1").arg(i)},
+                                {QStringLiteral("x"), geometry.x()},
+                                {QStringLiteral("y"), geometry.y()},
+                                {QStringLiteral("width"), geometry.width()},
+                                {QStringLiteral("height"), geometry.height()},
+                                {QStringLiteral("logicalDpi"), 96},
+                                {QStringLiteral("logicalBaseDpi"), 96},
+                                {QStringLiteral("dpr"), 1}});
+    }
+    const QString path = isolate().filePath(QStringLiteral("offscreen-screens.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("screens"), list}}).toJson());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
 }
 
 }

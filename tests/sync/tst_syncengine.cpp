@@ -157,6 +157,8 @@ private slots:
     void restoredRowsComeBackOnOtherDevices();
     void localChangesReachEveryDevice_data();
     void localChangesReachEveryDevice();
+    void transferLegsEditedOnTwoDevicesStayEqual_data();
+    void transferLegsEditedOnTwoDevicesStayEqual();
     void everyKindComesBackUndeleted_data();
     void everyKindComesBackUndeleted();
     void newerLiveCopyUndeletes_data();
@@ -1013,6 +1015,97 @@ void TestSyncEngine::localChangesReachEveryDevice()
     QCOMPARE(onA.payee, onB.payee);
     QCOMPARE(onA.version, onB.version);
     QCOMPARE(onA.syncStatus, SyncStatus::Synced);
+}
+
+namespace {
+
+// An edit of one leg as the register stores it: the row, and when its amount
+// moved, the other leg with the negated amount, each written for the user.
+bool editLeg(SyncDevice& device, const QString& id, qint64 amount, const QString& memo)
+{
+    Transaction row = *device.transactions->getById(id);
+    const bool moved = row.amount != amount;
+    row.amount = amount;
+    row.memo = memo;
+    if (!device.transactions->update(row))
+        return false;
+    if (!moved)
+        return true;
+    Transaction other = *device.transactions->getById(row.transferLinkId);
+    other.amount = -amount;
+    return device.transactions->update(other);
+}
+
+}
+
+void TestSyncEngine::transferLegsEditedOnTwoDevicesStayEqual_data()
+{
+    QTest::addColumn<bool>("countsVersions");
+    QTest::addColumn<qint64>("amountOnB");
+    QTest::addColumn<qint64>("expected");
+    for (const bool counts : {false, true}) {
+        const char* mode = serviceMode(counts);
+        QTest::addRow("both move the amount, %s", mode) << counts << qint64(25000) << qint64(-25000);
+        QTest::addRow("B changes only the memo, %s", mode) << counts << qint64(30000) << qint64(-36000);
+    }
+}
+
+// A moves the Checking leg of a transfer while B edits the Savings leg;
+// A syncs first, then B, then A again. Both devices and the service end
+// with the two legs equal and opposite.
+void TestSyncEngine::transferLegsEditedOnTwoDevicesStayEqual()
+{
+    QFETCH(bool, countsVersions);
+    QFETCH(qint64, amountOnB);
+    QFETCH(qint64, expected);
+    m_service->setCountsVersions(countsVersions);
+    SyncDevice& a = *m_device;
+    QVERIFY(a.accounts->insert(account("checking")));
+    QVERIFY(a.accounts->insert(account("savings", QStringLiteral("Savings"))));
+    Transaction out = transaction("t1", "checking", "Transfer to Savings", -30000);
+    Transaction in = transaction("t2", "savings", "Transfer from Checking", 30000);
+    out.transferLinkId = in.id;
+    out.transferDestAccountId = in.accountId;
+    in.transferLinkId = out.id;
+    in.transferDestAccountId = out.accountId;
+    QVERIFY(a.transactions->insert(out));
+    QVERIFY(a.transactions->insert(in));
+    QVERIFY(a.sync());
+    a.close();
+    SyncDevice b(m_service);
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    QVERIFY(editLeg(b, "t2", amountOnB, QStringLiteral("B's memo")));
+    b.close();
+
+    QVERIFY(a.open());
+    QVERIFY(editLeg(a, "t1", -36000, QString()));
+    QVERIFY(a.sync());
+    a.close();
+    QVERIFY(b.open());
+    QVERIFY(b.sync());
+    QVERIFY(b.sync());
+    const auto legsOf = [](SyncDevice& device) {
+        return std::pair(device.transactions->getById("t1")->amount, device.transactions->getById("t2")->amount);
+    };
+    const std::pair onB = legsOf(b);
+    b.close();
+    QVERIFY(a.open());
+    QVERIFY(a.sync());
+    const std::pair onA = legsOf(a);
+
+    const std::pair served(qint64(m_service->record("transaction", "t1").value("amount").toInteger()),
+                           qint64(m_service->record("transaction", "t2").value("amount").toInteger()));
+    const std::pair wanted(expected, -expected);
+    // Known fault, not mended yet: B's memo edit pushes the whole Savings
+    // leg with its old amount over A's, and every device keeps legs that
+    // differ by A's change.
+    if (QByteArray(QTest::currentDataTag()).startsWith("B changes only the memo"))
+        QEXPECT_FAIL("", "a whole-row write of one leg undoes the other device's move of both legs", Abort);
+    QCOMPARE(served, wanted);
+    QCOMPARE(onA, wanted);
+    QCOMPARE(onB, wanted);
+    QCOMPARE(a.transactions->getById("t2")->memo, QStringLiteral("B's memo"));
 }
 
 void TestSyncEngine::everyKindComesBackUndeleted_data()

@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/Style.h"
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/Database.h"
@@ -10,6 +11,7 @@
 #include "data/TransactionRepository.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/RegisterLayouts.h"
 #include "support/TestDataService.h"
 #include "support/TestIdentityService.h"
 #include "support/TestMain.h"
@@ -26,6 +28,7 @@
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
 #include "ui/screens/RegisterScreen.h"
+#include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterTableView.h"
 #include "ui/screens/ReportsScreen.h"
 #include "ui/screens/SearchScreen.h"
@@ -38,6 +41,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -153,6 +158,8 @@ private slots:
     void commandsNeedingAnAccount();
     void registerPreferences_data();
     void registerPreferences();
+    void registerColumnsInDefaultWindow_data();
+    void registerColumnsInDefaultWindow();
     void menuTable();
     void newAccountKeysFromTheRegister_data();
     void newAccountKeysFromTheRegister();
@@ -201,6 +208,8 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
+    if (m_fixture && m_fixture->state()->themeManager())
+        m_fixture->state()->themeManager()->applyFontScalePercent(100);
     m_fixture.reset();
     m_data.reset();
     m_identity.reset();
@@ -348,6 +357,56 @@ void TestMainWindow::registerPreferences()
     QCOMPARE(registerShows(window, QStringLiteral("Household Checking")), refreshes);
 }
 
+void TestMainWindow::registerColumnsInDefaultWindow_data()
+{
+    RegisterLayouts::addModeAndFontRows();
+}
+
+// Every column of the register stands inside the table, with no horizontal
+// scroll bar, in the window as it first opens; the running balance most of all.
+void TestMainWindow::registerColumnsInDefaultWindow()
+{
+    QFETCH(bool, twoLine);
+    QFETCH(int, percent);
+    AppState* state = m_fixture->state();
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"));
+    // More rows than the table shows, so its vertical scroll bar takes its width too.
+    for (int day = 0; day < 40; ++day)
+        m_fixture->addTransaction(id, QDate(2027, 1, 1).addDays(day).toString(Qt::ISODate),
+                                  QStringLiteral("Payee %1").arg(day), -1234567890);
+    state->preferences()->setBool(QStringLiteral("registerTwoLine"), twoLine);
+    state->themeManager()->applyFontScalePercent(percent);
+    MainWindow window(state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(1280, 900));
+    QVERIFY(registerShows(window, QStringLiteral("Checking")));
+    QTableView* table = window.registerPage()->view();
+    QHeaderView* header = table->horizontalHeader();
+    QTRY_VERIFY(table->verticalScrollBar()->isVisible());
+    const QRect inside = table->viewport()->rect();
+    int shown = 0;
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        ++shown;
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), 1);
+        QVERIFY2(inside.contains(section), qPrintable(QStringLiteral("column %1 at %2+%3 outside %4")
+                                                          .arg(column)
+                                                          .arg(section.x())
+                                                          .arg(section.width())
+                                                          .arg(inside.width())));
+    }
+    QCOMPARE(shown, twoLine ? 8 : 9);
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    // The fixed columns keep room for their longest text.
+    const QFontMetrics dates(table->font());
+    QVERIFY(header->sectionSize(RegisterModel::ColDate) > dates.horizontalAdvance(QStringLiteral("12/31/2027")));
+    const QFontMetrics amounts(Style::Font::monospace());
+    for (int column : {RegisterModel::ColPayment, RegisterModel::ColDeposit, RegisterModel::ColBalance})
+        QVERIFY(header->sectionSize(column) > amounts.horizontalAdvance(QStringLiteral("-99,999,999.99")));
+}
+
 void TestMainWindow::menuTable()
 {
     MainWindow window(m_fixture->state());
@@ -359,7 +418,7 @@ void TestMainWindow::menuTable()
     const QString find = QKeySequence(QKeySequence::Find).toString();
     QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&File"))),
              (QStringList{"&New Transaction|Ctrl+N|", "New &Account|Ctrl+Shift+N|", "-", "&Import...||", "-",
-                          "Quorvine &Account...||", "-", "Sign &Out||", "-", "&Quit|" + quit + "|quit"}));
+                          "Quorvine A&ccount...||", "-", "Sign &Out||", "-", "&Quit|" + quit + "|quit"}));
     QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&Edit"))),
              (QStringList{"&Find...|" + find + "|", "-", "&Preferences...||preferences"}));
     QCOMPARE(entriesOf(menuNamed(window, QStringLiteral("&Account"))),
@@ -919,7 +978,15 @@ void TestMainWindow::updateLibraryReportsInStatusBar()
     auto* notes = window.findChild<QuorUpdate::WhatsNewDialog*>();
     QVERIFY(notes);
     QVERIFY(notes->isVisible());
+    // Asked again while open, the one notes window comes forward.
+    action(window, "whatsNewAction")->trigger();
+    QCOMPARE(window.findChildren<QuorUpdate::WhatsNewDialog*>().size(), 1);
+    QVERIFY(notes->isVisible());
     notes->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    action(window, "whatsNewAction")->trigger();
+    QCOMPARE(window.findChildren<QuorUpdate::WhatsNewDialog*>().size(), 1);
+    window.findChild<QuorUpdate::WhatsNewDialog*>()->close();
 
     action(window, "checkUpdatesAction")->trigger();
     QVERIFY(bar->busyLabel()->isVisible());
@@ -955,5 +1022,6 @@ void TestMainWindow::pictures()
     themes->applyTheme(ThemeManager::System);
 }
 
-TALLIMOR_TEST_MAIN(TestMainWindow)
+// A desktop screen: the windows open at their own sizes.
+TALLIMOR_TEST_MAIN_ON_SCREENS(TestMainWindow, QRect(0, 0, 1920, 1080))
 #include "tst_mainwindow.moc"

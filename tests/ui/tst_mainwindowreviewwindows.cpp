@@ -238,5 +238,6 @@ private:
     std::unique_ptr<AppStateFixture> m_fixture;
 };
 
-TALLIMOR_TEST_MAIN(TestMainWindowReviewWindows)
+// A desktop screen: the windows open at their own sizes.
+TALLIMOR_TEST_MAIN_ON_SCREENS(TestMainWindowReviewWindows, QRect(0, 0, 1920, 1080))
 #include "tst_mainwindowreviewwindows.moc"

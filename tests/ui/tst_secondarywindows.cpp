@@ -2,7 +2,10 @@
 #include "support/TestMain.h"
 #include "ui/SecondaryWindows.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -78,6 +81,8 @@ private slots:
     void reconciliationWindowPerUse();
     void reconciliationClosesOnCompletionAndCancel_data();
     void reconciliationClosesOnCompletionAndCancel();
+    void tooLargeForItsScreenOpensInsideIt_data();
+    void tooLargeForItsScreenOpensInsideIt();
 
 private:
     std::unique_ptr<AppStateFixture> m_fixture;
@@ -232,5 +237,43 @@ void TestSecondaryWindows::reconciliationClosesOnCompletionAndCancel()
     QTRY_VERIFY(!window);
 }
 
-TALLIMOR_TEST_MAIN(TestSecondaryWindows)
+void TestSecondaryWindows::tooLargeForItsScreenOpensInsideIt_data()
+{
+    QTest::addColumn<bool>("reconciliation");
+    QTest::newRow("reconciliation") << true;
+    QTest::newRow("other window") << false;
+}
+
+void TestSecondaryWindows::tooLargeForItsScreenOpensInsideIt()
+{
+    QFETCH(bool, reconciliation);
+    QScreen* small = QGuiApplication::screens().value(1);
+    QVERIFY(small);
+    const QRect available = small->availableGeometry();
+    QCOMPARE(available.size(), QSize(1024, 700));
+    m_main->windowHandle()->setScreen(small);
+    m_main->move(available.topLeft() + QPoint(200, 150));
+    QTRY_COMPARE(m_main->screen(), small);
+    QWidget* window = nullptr;
+    if (reconciliation) {
+        window = SecondaryWindows::openReconciliation<StandInReconciliation>(
+            m_fixture->state(), QStringLiteral("acct-1"), QStringLiteral("Reconcile — Checking"), m_main, [] {});
+    } else {
+        window = new QWidget;
+        SecondaryWindows::showAsWindow(window, QStringLiteral("Wide"), QSize(1100, 720), m_main);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->screen(), small);
+    QVERIFY2(available.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())));
+    // The whole of what fits: not a smaller window than the screen allows.
+    QCOMPARE(window->frameGeometry().width(), available.width());
+}
+
+// A large primary screen and, right of it, a small one.
+TALLIMOR_TEST_MAIN_ON_SCREENS(TestSecondaryWindows, QRect(0, 0, 1920, 1080), QRect(1920, 0, 1024, 700))
 #include "tst_secondarywindows.moc"

@@ -94,6 +94,7 @@ private slots:
     void refusalReopensTheSameForm_data();
     void refusalReopensTheSameForm();
     void transferInSplitMode();
+    void editOfATransferLegRefusesSplitLines();
     void uncategorizedSplitLineAsksForACategory();
     void unknownCategoryKeepsTheFormOpen_data();
     void unknownCategoryKeepsTheFormOpen();
@@ -108,6 +109,8 @@ private slots:
     void reconciledEditAsks();
     void editWithTransferPayee_data();
     void editWithTransferPayee();
+    void reconciledRowRetargetedMakesNoReconciledCounterpart_data();
+    void reconciledRowRetargetedMakesNoReconciledCounterpart();
     void editKeepsWhatASyncStoredMeanwhile();
     void editOfARowDeletedMeanwhile();
     void formForAnAccountDeletedMeanwhile_data();
@@ -398,6 +401,35 @@ void TestTransactionActions::categoryTypedOverASplitLine()
 
     QCOMPARE(shown, QStringLiteral("Groceries"));
     QCOMPARE(m_state->splitLines()->getByTransaction(split.id).value(0).categoryId, utilities);
+}
+
+// The edit form shows a stored transfer under its "Transfer to" payee: its
+// Split... still makes no split of a transfer, and the form comes back.
+void TestTransactionActions::editOfATransferLegRefusesSplitLines()
+{
+    const Transaction leg = storeTransfer(-2500);
+    const Transaction before = stored(leg.transferLinkId);
+    bool reopened = false;
+    DialogDriver::whenShown<TransactionFormDialog>([&](TransactionFormDialog* form) {
+        splitButton(form)->click();
+        chooseCategory(lineCategory(splitLines(form), 0), QStringLiteral("Groceries"));
+        lineAmount(splitLines(form), 0)->setMinorUnits(2500);
+        DialogDriver::whenShown<TransactionFormDialog>([&reopened](TransactionFormDialog* again) {
+            reopened = true;
+            again->reject();
+        });
+        form->accept();
+    });
+    QVERIFY(!TransactionActions::editInDialog(m_state, leg, nullptr));
+
+    QVERIFY(reopened);
+    QCOMPARE(shownTexts(), QStringList{"A transfer can't be split across categories"});
+    QCOMPARE(rowCount("split_lines"), 0);
+    const Transaction after = stored(leg.id);
+    QVERIFY(!after.isSplit);
+    QCOMPARE(after.amount, leg.amount);
+    QCOMPARE(after.transferLinkId, leg.transferLinkId);
+    QCOMPARE(stored(leg.transferLinkId).amount, before.amount);
 }
 
 void TestTransactionActions::uncategorizedSplitLineAsksForACategory()
@@ -729,6 +761,37 @@ void TestTransactionActions::editWithTransferPayee()
     QSqlQuery live(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE deleted_at IS NULL"));
     QVERIFY(live.next());
     QCOMPARE(live.value(0).toInt(), liveRows);
+}
+
+void TestTransactionActions::reconciledRowRetargetedMakesNoReconciledCounterpart_data()
+{
+    QTest::addColumn<bool>("startAsTransfer");
+    QTest::addColumn<QString>("typedPayee");
+
+    QTest::newRow("reconciled row becomes a transfer") << false << "[Transfer] Savings";
+    QTest::newRow("reconciled transfer moved to another account") << true << "[Transfer] Brokerage";
+}
+
+// Only a reconciliation of an account marks its rows reconciled: a row
+// that a transfer edit creates there was never on its statement.
+void TestTransactionActions::reconciledRowRetargetedMakesNoReconciledCounterpart()
+{
+    QFETCH(bool, startAsTransfer);
+    QFETCH(QString, typedPayee);
+    m_fixture->addAccount(QStringLiteral("Brokerage"));
+    const Transaction before = startAsTransfer
+        ? storeTransfer(-5000)
+        : stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Move money", -5000));
+    markReconciled(before.id);
+    acceptNextForm([typedPayee](TransactionFormDialog* form) { payee(form)->setText(typedPayee); });
+    QVERIFY(TransactionActions::editInDialog(m_state, stored(before.id), nullptr));
+
+    const Transaction after = stored(before.id);
+    QVERIFY(after.reconciled);
+    const Transaction counterpart = stored(after.transferLinkId);
+    QVERIFY(!counterpart.isDeleted());
+    QCOMPARE(counterpart.amount, 5000);
+    QCOMPARE(counterpart.reconciled, false);
 }
 
 void TestTransactionActions::editKeepsWhatASyncStoredMeanwhile()

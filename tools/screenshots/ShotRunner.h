@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
+
+class QImage;
+class QWidget;
 
 class ShotScene;
 
@@ -22,6 +26,10 @@ public:
 
 private:
     bool draw(const WindowShot& shot, const QString& theme);
+    // The picture and cut texts of what `open` shows over the window, which
+    // is then closed unanswered.
+    QWidget* opened(const WindowShot& shot, QWidget* window, QImage& picture, QStringList& cut);
+    bool save(const QImage& picture, const QStringList& cut, const QString& file);
 
     const ShotScene& m_scene;
     QDir m_out;

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "data/CategoryRepository.h"
 #include "data/RecurringRepository.h"
+#include "data/TransactionRepository.h"
 #include "ui/MainWindow.h"
 #include "ui/dialogs/AccountFormDialog.h"
 #include "ui/dialogs/CategoryFormDialog.h"
@@ -15,6 +16,8 @@
 #include "ui/dialogs/TransactionDetailsDialog.h"
 #include "ui/dialogs/TransactionFormDialog.h"
 #include "ui/FileDialog.h"
+#include "ui/TransactionActions.h"
+#include "ui/screens/ImportProgressDialog.h"
 #include "ui/screens/CategoriesScreen.h"
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PayeeScreen.h"
@@ -35,7 +38,12 @@
 #include <QuorUpdate/UpdateDialog.h>
 #include <QuorUpdate/WhatsNewDialog.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -146,6 +154,8 @@ QList<WindowShot> reportShots()
 QWidget* settingsPage(const ShotScene& scene, int page)
 {
     auto* window = new SettingsScreen(scene.state());
+    // As the main window opens it: filled from the stored preferences.
+    window->refresh();
     if (auto* list = window->findChild<QListWidget*>(QStringLiteral("settingsCategories")))
         list->setCurrentRow(page);
     return window;
@@ -194,6 +204,100 @@ QuorUpdate::Artifact newerVersion()
     return artifact;
 }
 
+// Chooses the window's menu entry of that object name.
+void choose(QWidget* window, const char* action)
+{
+    if (auto* entry = window->findChild<QAction*>(QLatin1String(action)))
+        entry->trigger();
+}
+
+void click(QWidget* window, const char* button)
+{
+    if (auto* target = window->findChild<QAbstractButton*>(QLatin1String(button)))
+        target->click();
+}
+
+// A change of amount on a reconciled row of the first account, which asks
+// before it is stored; the question is answered No.
+void editReconciled(const ShotScene& scene, QWidget* window)
+{
+    for (const Transaction& row : scene.state()->transactions()->getByAccount(scene.firstAccount().id)) {
+        if (row.reconciled && !row.isTransfer()) {
+            TransactionActions::storeEdit(
+                scene.state(), row.id, [](Transaction& stored) { stored.amount -= 100; }, QString(), std::nullopt,
+                window);
+            return;
+        }
+    }
+}
+
+void deleteFirstCategory(const ShotScene&, QWidget* window)
+{
+    auto* tree = window->findChild<QTreeView*>();
+    if (!tree || !tree->model() || tree->model()->rowCount() == 0)
+        return;
+    tree->setCurrentIndex(tree->model()->index(0, 0));
+    QMetaObject::invokeMethod(window, "onDeleteCategory");
+}
+
+void mergeAllPayees(const ShotScene&, QWidget* window)
+{
+    if (auto* list = window->findChild<QListWidget*>(QStringLiteral("payeeList")))
+        list->selectAll();
+    click(window, "mergeButton");
+}
+
+void chooseBackup(const ShotScene& scene, QWidget* window)
+{
+    FileDialog::setNextFileName(scene.qifPath());
+    click(window, "importBackupButton");
+}
+
+// Picks another language; the stored choice is put back afterwards, so the
+// later pictures show this run's language as the chosen one.
+void pickOtherLanguage(const ShotScene&, QWidget* window)
+{
+    auto* languages = window->findChild<QComboBox*>(QStringLiteral("languageCombo"));
+    if (!languages)
+        return;
+    const QString current = Application::currentLanguage(false);
+    for (int i = 0; i < languages->count(); ++i) {
+        const QString code = languages->itemData(i).toString();
+        if (!code.isEmpty() && code != current && code != Application::currentLanguage(true)) {
+            languages->setCurrentIndex(i);
+            break;
+        }
+    }
+    Application::setPreferredLanguage(current);
+}
+
+void openCalendar(const ShotScene&, QWidget* window)
+{
+    auto* date = window->findChild<QWidget*>(QStringLiteral("dateField"));
+    if (!date)
+        return;
+    date->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(date, &press);
+}
+
+QWidget* importing(const ShotScene&)
+{
+    auto* dialog = new ImportProgressDialog(QCoreApplication::translate("ImportScreen", "Importing..."),
+                                            QCoreApplication::translate("ImportScreen", "Cancel"), nullptr);
+    dialog->setRange(0, 100);
+    dialog->setValue(40);
+    return dialog;
+}
+
+QWidget* returningWelcome(const ShotScene& scene)
+{
+    return mainWindowOn(scene, [](MainWindow* w) {
+        w->welcomePage()->setReturningUserMode(true);
+        return w->welcomePage();
+    });
+}
+
 }
 
 QList<WindowShot> windowShots()
@@ -203,6 +307,7 @@ QList<WindowShot> windowShots()
         {QStringLiteral("main-welcome"),
          [](const ShotScene& s) { return mainWindowOn(s, [](MainWindow* w) { return w->welcomePage(); }); },
          kMainWindowSize, true},
+        {QStringLiteral("main-welcome-returning"), returningWelcome, kMainWindowSize, true},
         {QStringLiteral("main-empty"),
          [](const ShotScene& s) { return mainWindowOn(s, [](MainWindow* w) { return w->emptyPage(); }); },
          kMainWindowSize, true},
@@ -249,6 +354,31 @@ QList<WindowShot> windowShots()
         {QStringLiteral("account-form-edit"),
          [](const ShotScene& s) { return new AccountFormDialog(s.firstAccount()); }, QSize()},
         {QStringLiteral("category-form"), categoryForm, QSize()},
+        {QStringLiteral("category-form-top"), [](const ShotScene&) { return new CategoryFormDialog(QString(), QString()); },
+         QSize()},
+        {QStringLiteral("importing"), importing, QSize()},
+        {QStringLiteral("calendar-popup"),
+         [](const ShotScene& s) { return new TransactionFormDialog(s.state(), s.firstAccount().id); }, QSize(), false,
+         openCalendar},
+
+        // Boxes and questions, opened from their windows.
+        {QStringLiteral("about"), [](const ShotScene& s) { return registerIn(s, false); }, kMainWindowSize, false,
+         [](const ShotScene&, QWidget* w) { choose(w, "aboutAction"); }},
+        {QStringLiteral("keyboard-shortcuts"), [](const ShotScene& s) { return registerIn(s, false); },
+         kMainWindowSize, false, [](const ShotScene&, QWidget* w) { choose(w, "keyboardShortcutsAction"); }},
+        {QStringLiteral("delete-account"), [](const ShotScene& s) { return registerIn(s, false); }, kMainWindowSize,
+         false, [](const ShotScene&, QWidget* w) { choose(w, "deleteAccountAction"); }},
+        {QStringLiteral("delete-transaction"), [](const ShotScene& s) { return registerIn(s, false); },
+         kMainWindowSize, false,
+         [](const ShotScene& s, QWidget* w) { TransactionActions::confirmAndDelete(s.state(), s.samplePayment(), w); }},
+        {QStringLiteral("reconciled-change"), [](const ShotScene& s) { return registerIn(s, false); },
+         kMainWindowSize, false, editReconciled},
+        {QStringLiteral("delete-category"), refreshed<CategoriesScreen>, QSize(600, 500), false, deleteFirstCategory},
+        {QStringLiteral("merge-payees"), refreshed<PayeeScreen>, QSize(550, 500), false, mergeAllPayees},
+        {QStringLiteral("backup-import-mode"), [](const ShotScene& s) { return settingsPage(s, 2); }, QSize(500, 550),
+         false, chooseBackup},
+        {QStringLiteral("language-changed"), [](const ShotScene& s) { return settingsPage(s, 0); }, QSize(500, 550),
+         false, pickOtherLanguage},
         {QStringLiteral("recurring-form"), recurringForm, QSize()},
         {QStringLiteral("recurring-form-new"), [](const ShotScene& s) { return new RecurringFormDialog(s.state()); },
          QSize()},

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace QuorAccount {
@@ -176,7 +178,22 @@ void ShareMembersDialog::showMembers(const QList<ShareMember>& members)
     }
     m_memberList->setVisible(!members.isEmpty());
     m_emptyLabel->setVisible(members.isEmpty());
+    widenToMembers();
     showOffers();
+}
+
+// The texts around the list wrap; a member's row does not. The list is as
+// wide as its longest row, up to what the screen leaves beside the frame.
+void ShareMembersDialog::widenToMembers()
+{
+    const int rows = m_memberList->sizeHintForColumn(0) + 2 * m_memberList->frameWidth()
+        + m_memberList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_memberList);
+    const QMargins margins = layout()->contentsMargins();
+    int room = rows;
+    if (const QScreen* shown = screen())
+        room = shown->availableGeometry().width() - margins.left() - margins.right()
+            - (frameGeometry().width() - width());
+    m_memberList->setMinimumWidth(std::min(rows, room));
 }
 
 bool ShareMembersDialog::isShared(const GroupMember& candidate) const

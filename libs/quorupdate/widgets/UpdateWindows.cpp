@@ -20,6 +20,28 @@ void showNonBlocking(QDialog* dialog)
     dialog->show();
 }
 
+// The notes window of this parent that is still open, brought forward, so
+// asking again shows the one window instead of another copy.
+bool raiseOpenNotes(QWidget* parent)
+{
+    const auto open = parent ? parent->findChildren<WhatsNewDialog*>(Qt::FindDirectChildrenOnly)
+                             : QList<WhatsNewDialog*>{};
+    for (WhatsNewDialog* notes : open) {
+        if (notes->isVisible()) {
+            notes->raise();
+            notes->activateWindow();
+            return true;
+        }
+    }
+    return false;
+}
+
+void showNotes(const Config& config, const QString& productName, QWidget* parent)
+{
+    if (!raiseOpenNotes(parent))
+        showNonBlocking(new WhatsNewDialog(config, productName, parent));
+}
+
 }
 
 void runManualCheck(const Config& config, const QString& productName, QWidget* parent,
@@ -55,7 +77,7 @@ void showWhatsNew(const Config& config, const QString& productName, QWidget* par
         qWarning("QuorUpdate: no release notes for version %s", qPrintable(config.currentVersion));
         return;
     }
-    showNonBlocking(new WhatsNewDialog(config, productName, parent));
+    showNotes(config, productName, parent);
 }
 
 void showWhatsNewManual(const Config& config, const QString& productName, QWidget* parent,
@@ -68,7 +90,7 @@ void showWhatsNewManual(const Config& config, const QString& productName, QWidge
                             4000);
         return;
     }
-    showNonBlocking(new WhatsNewDialog(config, productName, parent));
+    showNotes(config, productName, parent);
 }
 
 }

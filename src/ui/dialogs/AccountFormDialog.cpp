@@ -94,7 +94,7 @@ void AccountFormDialog::setupUi()
     m_accountNumberEdit->setObjectName(QStringLiteral("accountNumberEdit"));
     m_accountNumberEdit->setMaxLength(4);
     m_accountNumberEdit->setPlaceholderText(tr("Last 4 digits (optional)"));
-    form->addRow(tr("Account &Number:"), m_accountNumberEdit);
+    form->addRow(tr("Account Nu&mber:"), m_accountNumberEdit);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("buttonBox"));

@@ -67,7 +67,7 @@ void SplitEditorDialog::updateRemaining()
     const qint64 remaining = Money::abs(m_total) - m_lines->allocatedMagnitude();
     m_remaining->setText(tr("Remaining: %1").arg(Money::format(remaining, m_currency)));
     if (remaining == 0)
-        m_remaining->setStyleSheet(QStringLiteral("color: green;"));
+        m_remaining->setStyleSheet(QStringLiteral("color: %1;").arg(Style::Color::balancedGreen().name()));
     else if (remaining < 0)
         m_remaining->setStyleSheet(QStringLiteral("color: #cc0000;"));
     else

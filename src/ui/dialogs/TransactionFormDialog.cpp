@@ -8,6 +8,7 @@
 #include "data/TransactionRepository.h"
 #include "models/Account.h"
 #include "models/Category.h"
+#include "ui/SecondaryWindows.h"
 #include "ui/widgets/CategoryItems.h"
 #include "ui/widgets/ComboCompletion.h"
 #include "ui/widgets/DateField.h"
@@ -296,7 +297,8 @@ void TransactionFormDialog::syncSplitState()
     if (m_splitMode) {
         m_amount->setMinorUnits(m_splitLines->allocatedMagnitude());
         if (width() < kSplitMinimumWidth || height() < kSplitMinimumHeight)
-            resize(qMax(width(), kSplitMinimumWidth), qMax(height(), kSplitMinimumHeight));
+            SecondaryWindows::resizeOnScreen(
+                this, QSize(qMax(width(), kSplitMinimumWidth), qMax(height(), kSplitMinimumHeight)), this);
     }
 }
 

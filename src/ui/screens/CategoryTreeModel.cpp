@@ -33,12 +33,6 @@ bool parentChainLoops(const CategoryTreeNode* node, const NodeIndex& nodes)
     return false;
 }
 
-// The plain green is too dark to read on the dark theme's background; that
-// theme gets the lighter green it uses for good news elsewhere.
-QColor incomeColor()
-{
-    return Style::Color::isDark() ? QColor(QString::fromLatin1(Style::Color::PositiveDark)) : QColor(0, 136, 0);
-}
 
 }
 
@@ -170,7 +164,7 @@ QVariant CategoryTreeModel::data(const QModelIndex& index, int role) const
         }
     case Qt::ForegroundRole:
         if (index.column() == TypeColumn && category.type == CategoryType::Income)
-            return incomeColor();
+            return Style::Color::green();
         return QVariant();
     case Qt::FontRole:
         if (index.column() == NameColumn && !node->children.empty()) {

@@ -11,6 +11,7 @@
 #include "models/Reconciliation.h"
 #include "ui/MessageBox.h"
 #include "ui/TransactionActions.h"
+#include "ui/widgets/AmountColumns.h"
 #include "ui/widgets/DateField.h"
 #include "ui/widgets/SmartAmountField.h"
 #include "util/Money.h"
@@ -212,6 +213,7 @@ QWidget* ReconciliationScreen::buildTransactionPanel()
     header->resizeSection(AmountColumn, 100);
     header->setSectionResizeMode(ClearedColumn, QHeaderView::Interactive);
     header->resizeSection(ClearedColumn, 44);
+    m_amounts = new AmountColumns(m_table, {AmountColumn});
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -307,6 +309,7 @@ void ReconciliationScreen::loadTransactions(QDate* lastReconciled)
     }
     if (restoredRow >= 0)
         m_table->setCurrentCell(restoredRow, PayeeColumn);
+    m_amounts->fit();
     updateDifference();
 }
 

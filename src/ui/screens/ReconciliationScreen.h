@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 
+class AmountColumns;
 class AppState;
 struct Account;
 class DateField;
@@ -81,4 +82,5 @@ private:
     QLabel* m_differenceLabel = nullptr;
     QPushButton* m_finish = nullptr;
     QTableWidget* m_table = nullptr;
+    AmountColumns* m_amounts = nullptr;
 };

@@ -125,7 +125,7 @@ QVariant RecurringModel::data(const QModelIndex& index, int role) const
         if (column == AmountColumn && entry.amount < 0)
             return Style::Color::negative();
         if (column == NextDueColumn && entry.isDue())
-            return QColor(0, 136, 0);
+            return Style::Color::green();
         if (column == StatusColumn && !entry.isActive)
             return QColor(Qt::gray);
         return {};

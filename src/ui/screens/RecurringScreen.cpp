@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -101,13 +102,29 @@ void RecurringScreen::refresh()
 {
     m_refreshDue = false;
     m_model->setEntries(m_state->recurringService()->getAll());
+    fitTableWidth();
     const int due = m_state->recurringService()->pendingCount();
     if (due > 0) {
         m_dueLabel->setText(tr("(%1 due)").arg(due));
-        m_dueLabel->setStyleSheet(QStringLiteral("color: #008800;"));
+        m_dueLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Style::Color::green().name()));
     } else {
         m_dueLabel->clear();
     }
+}
+
+// The table is at least as wide as its columns' texts and the payee's
+// header, so the stretched payee column is never squeezed below its header
+// by long account names or translated schedules: the window widens instead.
+void RecurringScreen::fitTableWidth()
+{
+    const QHeaderView* header = m_table->horizontalHeader();
+    const QAbstractItemView* view = m_table;
+    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const int text = column == RecurringModel::PayeeColumn ? 0 : view->sizeHintForColumn(column);
+        width += std::max(text, header->sectionSizeHint(column));
+    }
+    m_table->setMinimumWidth(width);
 }
 
 void RecurringScreen::refreshSoon()
@@ -267,7 +284,7 @@ void RecurringScreen::showContextMenu(const QPoint& pos)
     QAction* edit = add(tr("&Edit"), "editAction", true);
     QAction* confirm = add(tr("&Confirm"), "confirmAction", due);
     QAction* skip = add(tr("&Skip"), "skipAction", due);
-    QAction* early = add(tr("Enter &Early..."), "enterEarlyAction", item.isActive && !due);
+    QAction* early = add(tr("Enter Ea&rly..."), "enterEarlyAction", item.isActive && !due);
     menu.addSeparator();
     QAction* remove = add(tr("&Delete"), "deleteAction", true);
 

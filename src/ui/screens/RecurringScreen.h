@@ -39,6 +39,7 @@ protected:
 private:
     void setupUi();
     QWidget* buildHeader();
+    void fitTableWidth();
     void confirmAllDue();
     void enterNextSevenDays();
     void newRecurring();

@@ -412,7 +412,10 @@ void RegisterDelegate::paintTwoLine(QPainter* painter, const QStyleOptionViewIte
         color = Style::Color::negative();
     painter->setFont(opt.font);
     painter->setPen(color);
-    painter->drawText(textRect, int(columnAlignment(column)), text);
+    // Cut as the one-line rows are, with an ellipsis: never inside a number
+    // without a mark that something is missing.
+    painter->drawText(textRect, int(columnAlignment(column)),
+                      QFontMetrics(opt.font).elidedText(text, opt.textElideMode, textRect.width()));
 
     if (column == RegisterModel::ColPayee || column == RegisterModel::ColCategory)
         paintMemoLine(painter, opt, index, textRect);

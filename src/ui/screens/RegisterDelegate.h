@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/CellWidth.h"
 #include "util/Currency.h"
 
 #include <QStringList>
@@ -19,7 +20,7 @@ class RegisterDelegate : public QStyledItemDelegate
 
 public:
     static constexpr int LineHeight = 36;
-    static constexpr int TextInset = 4;
+    static constexpr int TextInset = CellWidth::kTextInset;
 
     RegisterDelegate(AppState* state, const QString& accountId, QObject* parent = nullptr);
 

@@ -357,6 +357,30 @@ void RegisterModel::setAccountCurrencies(const QHash<QString, Currency>& currenc
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+QStringList RegisterModel::widestAmountTexts() const
+{
+    if (m_entries.isEmpty())
+        return {};
+    int largest = 0;
+    int highest = 0;
+    int lowest = 0;
+    for (int i = 1; i < m_entries.size(); ++i) {
+        const RegisterEntry& entry = m_entries.at(i);
+        if (Money::abs(entry.transaction.amount) > Money::abs(m_entries.at(largest).transaction.amount))
+            largest = i;
+        if (entry.runningBalance > m_entries.at(highest).runningBalance)
+            highest = i;
+        if (entry.runningBalance < m_entries.at(lowest).runningBalance)
+            lowest = i;
+    }
+    const auto plain = [this](const RegisterEntry& entry, qint64 amount) {
+        return Money::formatPlain(amount, currencyOf(entry.transaction.accountId));
+    };
+    const RegisterEntry& big = m_entries.at(largest);
+    return {plain(big, Money::abs(big.transaction.amount)), plain(m_entries.at(highest), m_entries.at(highest).runningBalance),
+            plain(m_entries.at(lowest), m_entries.at(lowest).runningBalance)};
+}
+
 Currency RegisterModel::currencyOf(const QString& accountId) const
 {
     return m_currencies.value(accountId, Currency::USD);

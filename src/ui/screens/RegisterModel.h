@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // The register table: nine fixed columns over one account's rows (or the
@@ -46,6 +47,9 @@ public:
     // Amounts of an account not named here are shown as USD.
     void setAccountCurrencies(const QHash<QString, Currency>& currencies);
     Currency currencyOf(const QString& accountId) const;
+    // The texts of the largest payment or deposit and of the highest and the
+    // lowest balance: a column as wide as the widest shows every amount whole.
+    QStringList widestAmountTexts() const;
 
     // Only for rows that map to an entry.
     const RegisterEntry& entryAt(int row) const;

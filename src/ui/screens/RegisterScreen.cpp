@@ -12,6 +12,7 @@
 #include "ui/screens/RegisterDelegate.h"
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterTableView.h"
+#include "ui/widgets/AmountToolTips.h"
 #include "util/Money.h"
 
 #include <QApplication>
@@ -157,6 +158,7 @@ void RegisterScreen::buildTable()
     m_view->setSortingEnabled(true);
     header->setSortIndicatorShown(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
+    new AmountToolTips(m_view, {RegisterModel::ColPayment, RegisterModel::ColDeposit, RegisterModel::ColBalance});
 }
 
 void RegisterScreen::connectTable()
@@ -175,8 +177,11 @@ void RegisterScreen::connectTable()
     // typed in one goes into the buffer first, which follows its transaction.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &RegisterScreen::noteCursorBeforeReset);
     connect(m_model, &RegisterModel::sortChanged, this, &RegisterScreen::keepCursorThroughSort);
-    if (ThemeManager* themes = m_state->themeManager())
+    if (ThemeManager* themes = m_state->themeManager()) {
         connect(themes, &ThemeManager::themeChanged, this, &RegisterScreen::colourBalance);
+        connect(themes, &ThemeManager::fontScaleChanged, this, &RegisterScreen::fitColumns);
+    }
+    connect(m_view, &RegisterTableView::viewportResized, this, &RegisterScreen::fitColumns);
     // An editor closing may end the edit a background reload waits for.
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, &RegisterScreen::runPendingRefreshWhenIdle);
 }
@@ -337,6 +342,9 @@ void RegisterScreen::reload(bool keepTyping)
     QList<RegisterEntry> rows = m_state->transactions()->getRegister(m_accountId);
     qint64 cleared = account->startingBalance;
     qint64 uncleared = 0;
+    // The balance is the exact sum brought back to the bounds, as each
+    // running balance is; two sums stopped at a bound would not add up to it.
+    __int128 balance = account->startingBalance;
     for (RegisterEntry& entry : rows) {
         Transaction& t = entry.transaction;
         // The opening-balance row stands for the starting balance, counted
@@ -347,6 +355,7 @@ void RegisterScreen::reload(bool keepTyping)
         }
         qint64& total = t.cleared ? cleared : uncleared;
         total = Money::saturatingAdd(total, t.amount);
+        balance += t.amount;
     }
     if (m_filter.isActive()) {
         rows.erase(std::remove_if(rows.begin(), rows.end(),
@@ -356,7 +365,7 @@ void RegisterScreen::reload(bool keepTyping)
 
     PreferencesRepository* prefs = m_state->preferences();
     setTwoLineMode(prefs->getBool(QStringLiteral("registerTwoLine"), false));
-    m_view->setColumnHidden(RegisterModel::ColBalance, !prefs->getBool(QStringLiteral("registerShowBalance"), true));
+    setColumnHiddenQuietly(RegisterModel::ColBalance, !prefs->getBool(QStringLiteral("registerShowBalance"), true));
 
     // An editor still open (a command chosen from another row's menu) holds
     // typing the buffer has not seen yet.
@@ -370,8 +379,10 @@ void RegisterScreen::reload(bool keepTyping)
     m_model->setEntries(rows);
     if (typing)
         putBackTyping(*typing);
+    // The new amounts and the columns shown may need other widths.
+    fitColumns();
 
-    showTotals(cleared, uncleared, account->currency);
+    showTotals(cleared, uncleared, Money::clampExact(balance), account->currency);
     // The new row has no id, but it is no row number either: a cursor on it
     // stays on it wherever the reload put it, and does not land on (and
     // load) the transaction that took its old place.
@@ -424,9 +435,8 @@ void RegisterScreen::putBackTyping(const Typing& typing)
     m_model->notifyRowChanged(row);
 }
 
-void RegisterScreen::showTotals(qint64 cleared, qint64 uncleared, Currency currency)
+void RegisterScreen::showTotals(qint64 cleared, qint64 uncleared, qint64 balance, Currency currency)
 {
-    const qint64 balance = Money::saturatingAdd(cleared, uncleared);
     m_clearedValue->setText(Money::format(cleared, currency));
     m_unclearedValue->setText(Money::format(uncleared, currency));
     m_balanceValue->setText(Money::format(balance, currency));
@@ -481,12 +491,12 @@ void RegisterScreen::setTwoLineMode(bool on)
 {
     m_delegate->setTwoLineMode(on);
     if (on)
-        m_view->setColumnHidden(RegisterModel::ColMemo, true);
+        setColumnHiddenQuietly(RegisterModel::ColMemo, true);
     else
-        m_view->setColumnHidden(RegisterModel::ColMemo,
-                                QSettings().value(QStringLiteral("register/colHidden/%1").arg(RegisterModel::ColMemo),
-                                                  false)
-                                    .toBool());
+        setColumnHiddenQuietly(RegisterModel::ColMemo,
+                               QSettings().value(QStringLiteral("register/colHidden/%1").arg(RegisterModel::ColMemo),
+                                                 false)
+                                   .toBool());
     m_model->setTwoLineMode(on);
     m_view->verticalHeader()->setDefaultSectionSize(on ? Style::Dim::TableRowHeightTwoLine
                                                        : Style::Dim::TableRowHeight);

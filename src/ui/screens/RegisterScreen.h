@@ -95,6 +95,8 @@ public:
 
     void restoreColumnLayout();
     static int defaultColumnWidth(int column);
+    // Fits the columns the user has not sized into the table's width.
+    void fitColumns();
     void resolveDefaultSort(int& column, Qt::SortOrder& order) const;
 
 public slots:
@@ -142,7 +144,7 @@ private:
     void runPendingRefreshWhenIdle();
     bool runWaitingWork();
     bool editInProgress() const;
-    void showTotals(qint64 cleared, qint64 uncleared, Currency currency);
+    void showTotals(qint64 cleared, qint64 uncleared, qint64 balance, Currency currency);
     void colourBalance();
     void focusNewEntryRowUnlessTyping();
     void restorePosition(const QString& currentId, int currentRow, int currentColumn, const QString& topId,
@@ -207,6 +209,9 @@ private:
     void onSortChanged(int column, Qt::SortOrder order);
     void onPreferenceChanged(const QString& key);
     void setColumnShown(int column, bool shown);
+    // Hides or shows a column without taking its new width for the user's.
+    void setColumnHiddenQuietly(int column, bool hidden);
+    int fitMinimum(int column) const;
 
     // The cursor as it was when the model began its last reset: a sort
     // puts it back on the same row, wherever that row went.

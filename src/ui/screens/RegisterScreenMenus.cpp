@@ -12,6 +12,8 @@
 #include "ui/screens/RegisterDelegate.h"
 #include "ui/screens/RegisterModel.h"
 #include "ui/screens/RegisterTableView.h"
+#include "ui/widgets/CellWidth.h"
+#include "ui/widgets/ColumnFit.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -176,7 +178,7 @@ void RegisterScreen::addRowEntries(QMenu* menu, const QString& id)
         return [this, id, command] { runOnTransaction(id, command); };
     };
     menu->addSeparator();
-    connect(addEntry(menu, tr("Show &Details..."), QKeySequence(Qt::ALT | Qt::Key_Return)), &QAction::triggered, this,
+    connect(addEntry(menu, tr("Show De&tails..."), QKeySequence(Qt::ALT | Qt::Key_Return)), &QAction::triggered, this,
             onRow(&RegisterScreen::showTransactionDetails));
     // A transfer has no categories to split its amount across.
     if (!t.isTransfer()) {
@@ -185,7 +187,7 @@ void RegisterScreen::addRowEntries(QMenu* menu, const QString& id)
     }
     connect(addEntry(menu, tr("&Edit in Dialog..."), QKeySequence(Qt::CTRL | Qt::Key_E)), &QAction::triggered, this,
             onRow(&RegisterScreen::editTransactionInDialog));
-    connect(addEntry(menu, tr("D&uplicate..."), QKeySequence()), &QAction::triggered, this,
+    connect(addEntry(menu, tr("Du&plicate..."), QKeySequence()), &QAction::triggered, this,
             onRow(&RegisterScreen::duplicateTransaction));
     // A reconciled transaction belongs to a finished statement: no toggle.
     if (!t.reconciled) {
@@ -228,8 +230,19 @@ void RegisterScreen::showHeaderContextMenu(QPoint pos)
 
 void RegisterScreen::setColumnShown(int column, bool shown)
 {
-    m_view->setColumnHidden(column, !shown);
+    setColumnHiddenQuietly(column, !shown);
     QSettings().setValue(hiddenKey(column), !shown);
+    fitColumns();
+}
+
+void RegisterScreen::setColumnHiddenQuietly(int column, bool hidden)
+{
+    if (m_view->isColumnHidden(column) == hidden)
+        return;
+    const bool restoring = m_restoringLayout;
+    m_restoringLayout = true;
+    m_view->setColumnHidden(column, hidden);
+    m_restoringLayout = restoring;
 }
 
 void RegisterScreen::resetColumnLayout()
@@ -273,6 +286,7 @@ void RegisterScreen::restoreColumnLayout()
         m_view->setColumnHidden(column, hidden);
     }
     m_restoringLayout = false;
+    fitColumns();
 
     int column = 0;
     Qt::SortOrder order = Qt::AscendingOrder;
@@ -286,6 +300,52 @@ void RegisterScreen::restoreColumnLayout()
     if (column < 0 || column >= RegisterModel::ColumnCount)
         column = RegisterModel::ColDate;
     m_view->sortByColumn(column, order);
+}
+
+// The narrowest a column may get before the fit stops at it: the longest
+// text it shows, or its header for the columns of free text.
+int RegisterScreen::fitMinimum(int column) const
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    switch (column) {
+    case RegisterModel::ColDate:
+        return CellWidth::forTexts(m_view, m_view->font(), {QStringLiteral("12/31/2027")});
+    case RegisterModel::ColPayment:
+    case RegisterModel::ColDeposit:
+    case RegisterModel::ColBalance: {
+        const QStringList amounts = m_model->widestAmountTexts() << CellWidth::longestAmount();
+        return CellWidth::forTexts(m_view, Style::Font::monospace(), amounts);
+    }
+    default:
+        return CellWidth::forTexts(header, header->font(),
+                                   {m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
+    }
+}
+
+void RegisterScreen::fitColumns()
+{
+    const QSettings settings;
+    QList<ColumnFit::Column> columns;
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        ColumnFit::Column fitted;
+        fitted.userSet = settings.contains(widthKey(column));
+        fitted.width = fitted.userSet ? settings.value(widthKey(column)).toInt() : defaultColumnWidth(column);
+        fitted.minimum = fitMinimum(column);
+        fitted.givesWay = column == RegisterModel::ColPayee || column == RegisterModel::ColCategory
+            || column == RegisterModel::ColMemo;
+        fitted.comfortable = defaultColumnWidth(column) / 2;
+        fitted.hidden = m_view->isColumnHidden(column);
+        columns << fitted;
+    }
+    const QList<int> widths = ColumnFit::fit(columns, m_view->viewport()->width());
+    QHeaderView* header = m_view->horizontalHeader();
+    const bool restoring = m_restoringLayout;
+    m_restoringLayout = true;
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        if (!columns.at(column).hidden && header->sectionSize(column) != widths.at(column))
+            header->resizeSection(column, widths.at(column));
+    }
+    m_restoringLayout = restoring;
 }
 
 void RegisterScreen::onSectionResized(int logicalIndex, int, int newSize)

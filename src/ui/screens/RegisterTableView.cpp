@@ -129,4 +129,12 @@ QModelIndex RegisterTableView::moveCursor(CursorAction cursorAction, Qt::Keyboar
     return moved;
 }
 
+bool RegisterTableView::viewportEvent(QEvent* event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        emit viewportResized();
+    return handled;
+}
+
 void RegisterTableView::keyboardSearch(const QString&) {}

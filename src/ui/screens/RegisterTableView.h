@@ -28,7 +28,12 @@ public:
     // a row beginning with it would move off the row being typed in.
     void keyboardSearch(const QString& search) override;
 
+signals:
+    // The part that shows the rows changed size: the page fits its columns.
+    void viewportResized();
+
 protected:
+    bool viewportEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A right press only opens the row's menu: the cursor, and the row

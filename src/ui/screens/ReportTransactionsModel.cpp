@@ -3,7 +3,7 @@
 #include "util/Money.h"
 
 namespace {
-constexpr int kAmountColumn = 5;
+constexpr int kAmountColumn = ReportTransactionsModel::AmountColumn;
 }
 
 ReportTransactionsModel::ReportTransactionsModel(const QStringList& headers, QObject* parent)

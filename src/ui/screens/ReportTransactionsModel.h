@@ -16,6 +16,8 @@ class ReportTransactionsModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    static constexpr int AmountColumn = 5;
+
     explicit ReportTransactionsModel(const QStringList& headers, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -11,6 +11,7 @@
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/screens/ReportTransactionsModel.h"
+#include "ui/widgets/AmountColumns.h"
 #include "util/Money.h"
 
 #include <QApplication>
@@ -122,6 +123,16 @@ Currency sharedCurrency(const QList<Account>& accounts)
 
 namespace {
 
+// Widens the table's amount columns to what they show now: one keeper of
+// the widths per table, made on its first fill.
+void fitAmounts(QTableView* table, const QList<int>& columns)
+{
+    auto* amounts = table->findChild<AmountColumns*>();
+    if (!amounts)
+        amounts = new AmountColumns(table, columns);
+    amounts->fit();
+}
+
 void fillTable(QTableWidget* table, const QList<QList<std::pair<QString, bool>>>& rows, int boldRows = 0)
 {
     table->setRowCount(int(rows.size()));
@@ -139,6 +150,14 @@ void fillTable(QTableWidget* table, const QList<QList<std::pair<QString, bool>>>
             table->setItem(r, c, item);
         }
     }
+    if (rows.isEmpty())
+        return;
+    QList<int> amountColumns;
+    for (int c = 0; c < rows.constFirst().size(); ++c) {
+        if (rows.constFirst().at(c).second)
+            amountColumns << c;
+    }
+    fitAmounts(table, amountColumns);
 }
 
 std::pair<QString, bool> text(const QString& value)
@@ -354,7 +373,10 @@ void ReportsScreen::setupYearOverYearTab()
 
 void ReportsScreen::setupAccountSummaryTab()
 {
-    accountSummaryTable = makeTable({tr("Account"), tr("Type"), tr("Cleared"), tr("Uncleared"), tr("Total")});
+    // The total of an account is its balance, which some languages name
+    // apart from a sum.
+    accountSummaryTable = makeTable(
+        {tr("Account"), tr("Type"), tr("Cleared"), tr("Uncleared"), tr("Total", "account balance")});
     accountSummaryTable->setObjectName(QStringLiteral("accountSummaryTable"));
     tabs->addTab(accountSummaryTable, tr("Account Summary"));
 }
@@ -537,6 +559,7 @@ void ReportsScreen::fillReports(const QString& accountId, Currency cur, Currency
     fillTable(accountSummaryTable, rows);
 
     transactionListModel->setRows(reports->getTransactionList(from, to, accountId, QString()));
+    fitAmounts(transactionListTable, {ReportTransactionsModel::AmountColumn});
 }
 
 void ReportsScreen::onDataChanged()

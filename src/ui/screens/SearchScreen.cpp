@@ -7,6 +7,7 @@
 #include "ui/TransactionActions.h"
 #include "ui/dialogs/TransactionDetailsDialog.h"
 #include "ui/screens/RegisterModel.h"
+#include "ui/widgets/AmountColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +128,7 @@ void SearchScreen::buildResultView(QVBoxLayout* layout)
     m_resultView->setColumnWidth(RegisterModel::ColNum, 60);
     m_resultView->setColumnWidth(RegisterModel::ColCleared, 40);
     m_resultView->setColumnHidden(RegisterModel::ColBalance, true);
+    m_amounts = new AmountColumns(m_resultView, {RegisterModel::ColPayment, RegisterModel::ColDeposit});
     m_resultView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_resultView, &QTableView::customContextMenuRequested, this, &SearchScreen::onContextMenu);
     connect(m_resultView, &QTableView::doubleClicked, this, &SearchScreen::onDoubleClicked);
@@ -211,6 +213,7 @@ void SearchScreen::performSearch()
     }
     m_model->setAccountCurrencies(m_currencies);
     m_model->setEntries(entries);
+    m_amounts->fit();
 }
 
 void SearchScreen::reloadCurrencies()
@@ -281,7 +284,7 @@ void SearchScreen::onContextMenu(const QPoint& pos)
         entry->setObjectName(QLatin1String(name));
         connect(entry, &QAction::triggered, this, [this, id, action] { runRowAction(id, action); });
     };
-    add(tr("Show &Details..."), "detailsAction", [this](const Transaction& tx) { return showDetails(tx); });
+    add(tr("Show De&tails..."), "detailsAction", [this](const Transaction& tx) { return showDetails(tx); });
     // A transfer has no categories to split its amount across.
     if (!t.isTransfer()) {
         add(t.isSplit ? tr("Edit &Splits...") : tr("&Split Transaction..."), "splitsAction",
@@ -289,7 +292,7 @@ void SearchScreen::onContextMenu(const QPoint& pos)
     }
     add(tr("&Edit in Dialog..."), "editAction",
         [this](const Transaction& tx) { return TransactionActions::editInDialog(m_state, tx, this); });
-    add(tr("D&uplicate..."), "duplicateAction",
+    add(tr("Du&plicate..."), "duplicateAction",
         [this](const Transaction& tx) { return TransactionActions::duplicate(m_state, tx, this); });
     if (!t.reconciled) {
         add(t.cleared ? tr("Mark &Uncleared") : tr("Mark &Cleared"), "toggleClearedAction",

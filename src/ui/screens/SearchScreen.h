@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+class AmountColumns;
 class AppState;
 class QCheckBox;
 class QComboBox;
@@ -64,6 +65,7 @@ private:
     QDateEdit* m_toEdit = nullptr;
     QCheckBox* m_clearedOnlyCheck = nullptr;
     QTableView* m_resultView = nullptr;
+    AmountColumns* m_amounts = nullptr;
     RegisterModel* m_model = nullptr;
     QHash<QString, Currency> m_currencies;
     int m_searchCount = 0;

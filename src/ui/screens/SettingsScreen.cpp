@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -204,7 +205,6 @@ void SettingsScreen::buildCategoryList()
     m_categoryList = new QListWidget(this);
     m_categoryList->setObjectName(QStringLiteral("settingsCategories"));
     Style::Font::applyRole(m_categoryList, Style::Font::Body);
-    m_categoryList->setFixedWidth(180);
     m_categoryList->setFrameShape(QFrame::NoFrame);
     m_categoryList->setFocusPolicy(Qt::NoFocus);
     m_categoryList->setSpacing(2);
@@ -228,6 +228,26 @@ void SettingsScreen::buildCategoryList()
         new QListWidgetItem(materialIcon(QChar(glyph), iconColour, 20), text, m_categoryList);
     m_categoryList->setCurrentRow(0);
     connect(m_categoryList, &QListWidget::currentRowChanged, this, &SettingsScreen::onCategoryChanged);
+    fitCategoryList();
+    m_categoryList->installEventFilter(this);
+}
+
+// 180 pixels, or as wide as the longest entry needs in this language and
+// font: a translated page name is never cut.
+void SettingsScreen::fitCategoryList()
+{
+    const int entries = m_categoryList->sizeHintForColumn(0);
+    const int chrome = m_categoryList->width() - m_categoryList->viewport()->width();
+    // The list's own padding of the style sheet and the spacing both sides.
+    const int padding = 2 * 8 + 2 * m_categoryList->spacing();
+    m_categoryList->setFixedWidth(std::max(180, entries + padding + std::max(chrome, 0)));
+}
+
+bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_categoryList && event->type() == QEvent::FontChange)
+        fitCategoryList();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SettingsScreen::onCategoryChanged(int row)

@@ -51,6 +51,9 @@ private slots:
     void openAccentDialog();
     void restoreSelectedAccount();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* createGeneralPage();
     QWidget* createRegisterPage();
@@ -62,6 +65,7 @@ private:
     void loadDeletedAccounts();
 
     void buildCategoryList();
+    void fitCategoryList();
     void connectPageKeys();
     QWidget* createSyncSection();
     QWidget* createBackupSection();

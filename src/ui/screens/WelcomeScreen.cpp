@@ -2,6 +2,7 @@
 
 #include "app/Style.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -151,6 +152,16 @@ QWidget* WelcomeScreen::buildStep(int number, const QString& text)
     textLabel->setWordWrap(true);
     layout->addWidget(textLabel, 1);
     return row;
+}
+
+void WelcomeScreen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The card's style sheet froze its labels' palette when they were
+    // polished; setting the same sheet again polishes them with the new
+    // theme's text colour. The sheet itself does not change.
+    if (event->type() == QEvent::PaletteChange && m_card)
+        m_card->setStyleSheet(m_card->styleSheet());
 }
 
 void WelcomeScreen::makePrimary(QPushButton* button)

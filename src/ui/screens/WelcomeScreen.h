@@ -24,6 +24,9 @@ signals:
     void createAccountRequested();
     void signInRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QWidget* buildHowItWorksCard();
     QWidget* buildStep(int number, const QString& text);

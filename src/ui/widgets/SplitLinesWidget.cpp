@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kCategoryColumn = 0;
 constexpr int kAmountColumn = 1;
+constexpr int kAmountColumnWidth = 120;
 constexpr int kMemoColumn = 2;
 
 }
@@ -47,7 +48,7 @@ SplitLinesWidget::SplitLinesWidget(AppState* state, QWidget* parent)
     header->setSectionResizeMode(kCategoryColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(kAmountColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(kMemoColumn, QHeaderView::Stretch);
-    m_table->setColumnWidth(kAmountColumn, 120);
+    fitAmountColumn();
     m_table->verticalHeader()->hide();
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setMinimumHeight(180);
@@ -67,9 +68,21 @@ SplitLinesWidget::SplitLinesWidget(AppState* state, QWidget* parent)
     layout->addLayout(buttons);
 }
 
+// As wide as a field showing the largest amount either way, with the
+// currency's prefix: no amount is cut, whatever the font.
+void SplitLinesWidget::fitAmountColumn()
+{
+    SmartAmountField widest;
+    widest.setCurrency(m_currency);
+    widest.setSigned(true);
+    // The grid line beside the cell takes a pixel of it.
+    m_table->setColumnWidth(kAmountColumn, std::max(kAmountColumnWidth, widest.sizeHint().width() + 1));
+}
+
 void SplitLinesWidget::setCurrency(Currency currency)
 {
     m_currency = currency;
+    fitAmountColumn();
     for (int row = 0; row < m_table->rowCount(); ++row) {
         if (SmartAmountField* field = amountFieldAt(row))
             field->setCurrency(currency);

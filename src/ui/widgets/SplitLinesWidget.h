@@ -34,6 +34,7 @@ public:
     // transaction's direction, as for lines()) relative to it: a line that
     // goes the other way is then shown, and kept, as a negative amount.
     void populateRow(int row, const SplitLine& line, int sign = 0);
+    void fitAmountColumn();
     // Replaces all rows; an empty list shows two blank rows. Lines all of one
     // sign show as magnitudes; lines of both signs (a paycheck from a bank
     // file with its deductions) show relative to `sign`, the direction of the

@@ -127,6 +127,7 @@ private slots:
     void rolesShowTheirNamesAndSendTheStoredRole();
     void failedFamilyGroupIsReported_data();
     void failedFamilyGroupIsReported();
+    void longMemberRowsAreNotCut();
 
 private:
     ShareMembersDialog* openDialog();
@@ -346,6 +347,24 @@ void TestShareMembersDialog::failedFamilyGroupIsReported()
     QVERIFY(list->isVisible());
     QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("emptyLabel"))->isVisible());
     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("shareButton"))->isVisible());
+}
+
+// The dialog is narrow by its texts; a member's row decides its width.
+void TestShareMembersDialog::longMemberRowsAreNotCut()
+{
+    m_backend->members = {{QStringLiteral("user-mar"), QStringLiteral("user-mar"),
+                           QStringLiteral("margarethe.trotta-hohenberg@example.test"),
+                           QStringLiteral("Margarethe von Trotta-Hohenberg"), QStringLiteral("member"),
+                           QStringLiteral("2024-05-01")}};
+    ShareMembersDialog* dialog = openDialog();
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("memberList"));
+    QTRY_COMPARE(list->count(), 1);
+    const QString row = list->item(0)->text();
+    QVERIFY(row.contains(QLatin1String("margarethe.trotta-hohenberg@example.test")));
+    QTRY_VERIFY2(list->fontMetrics().horizontalAdvance(row) < list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 wide in %2").arg(list->fontMetrics().horizontalAdvance(row))
+                                .arg(list->viewport()->width())));
+    QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 }
 
 TALLIMOR_TEST_MAIN(TestShareMembersDialog)

@@ -85,7 +85,7 @@ private slots:
         AccountFormDialog form;
         QCOMPARE(form.windowTitle(), QString("New Account"));
         QCOMPARE(FormInspection::rowLabels(&form), (QStringList{"&Name:", "&Type:", "&Currency:", "Starting &Balance:", "&As of:",
-                                                "&Institution:", "Account &Number:"}));
+                                                "&Institution:", "Account Nu&mber:"}));
         QCOMPARE(FormInspection::comboItems(box(&form, "typeCombo")),
                  (QStringList{"Checking/checking", "Savings/savings", "Credit Card/credit_card", "Cash/cash",
                               "Investment/investment", "Other/other"}));

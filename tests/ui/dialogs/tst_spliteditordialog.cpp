@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/ThemeManager.h"
 #include "data/CategoryRepository.h"
 #include "models/Category.h"
 #include "support/AppStateFixture.h"
@@ -63,9 +64,15 @@ void TestSplitEditorDialog::remaining_data()
     QTest::addColumn<QList<qint64>>("rows");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("style");
-    QTest::newRow("all allocated") << QList<qint64>{1250, 750} << "Remaining: $0.00" << "color: green;";
-    QTest::newRow("over allocated") << QList<qint64>{1250, 1000} << "Remaining: -$2.50" << "color: #cc0000;";
-    QTest::newRow("left to allocate") << QList<qint64>{500} << "Remaining: $15.00" << "";
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("all allocated") << QList<qint64>{1250, 750} << "Remaining: $0.00" << "color: #008000;"
+                                   << "light";
+    // The plain green cannot be read on the dark background.
+    QTest::newRow("all allocated, dark") << QList<qint64>{1250, 750} << "Remaining: $0.00" << "color: #66bb6a;"
+                                         << "dark";
+    QTest::newRow("over allocated") << QList<qint64>{1250, 1000} << "Remaining: -$2.50" << "color: #cc0000;"
+                                    << "light";
+    QTest::newRow("left to allocate") << QList<qint64>{500} << "Remaining: $15.00" << "" << "light";
 }
 
 void TestSplitEditorDialog::remaining()
@@ -73,6 +80,8 @@ void TestSplitEditorDialog::remaining()
     QFETCH(QList<qint64>, rows);
     QFETCH(QString, text);
     QFETCH(QString, style);
+    QFETCH(QString, theme);
+    m_fixture->state()->themeManager()->applyTheme(theme);
     SplitEditorDialog dialog(m_fixture->state(), -2000, {});
     dialog.show();
     auto* lines = dialog.findChild<SplitLinesWidget*>();
@@ -84,6 +93,7 @@ void TestSplitEditorDialog::remaining()
     auto* label = dialog.findChild<QLabel*>(QStringLiteral("remainingLabel"));
     QCOMPARE(label->text(), text);
     QCOMPARE(label->styleSheet(), style);
+    m_fixture->state()->themeManager()->applyTheme(ThemeManager::System);
 
     // Nothing blocks OK.
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();

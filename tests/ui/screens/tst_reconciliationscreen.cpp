@@ -6,8 +6,10 @@
 #include "data/Database.h"
 #include "data/ReconciliationRepository.h"
 #include "data/TransactionRepository.h"
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
+#include "support/LedgerRows.h"
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
 #include "support/WindowShots.h"
@@ -194,6 +196,10 @@ private slots:
         const QString paycheck = m_fixture->addTransaction(id, "2024-03-01", "Paycheck", 5000, QString(), true);
         const QString market = m_fixture->addTransaction(id, "2024-03-03", "Cedar Market", -3000);
         const QString unticked = m_fixture->addTransaction(id, "2024-03-04", "Cleared, not on it", -999, QString(), true);
+        // Synced rows at a version of the service's: Finish is one write for
+        // the user of each ticked row, the others are not written.
+        QVERIFY(LedgerRows::exec(state()->database(),
+                                 QStringLiteral("UPDATE transactions SET version = 4, sync_status = 'synced'")));
         m_screen->startReconciliation(id);
         m_screen->show();
         // Tick the market row with the mouse, untick the third with Space.
@@ -217,10 +223,13 @@ private slots:
             QVERIFY(t.cleared);
             QVERIFY(t.reconciled);
             QCOMPARE(t.syncStatus, SyncStatus::Pending);
+            QCOMPARE(t.version, 5);
         }
         const Transaction left = *state()->transactions()->getById(unticked);
         QVERIFY(left.cleared);
         QVERIFY(!left.reconciled);
+        QCOMPARE(left.version, 4);
+        QCOMPARE(left.syncStatus, SyncStatus::Synced);
 
         const QList<Reconciliation> records = state()->reconciliationRepo()->getByAccount(id);
         QCOMPARE(records.size(), 1);
@@ -257,6 +266,18 @@ private slots:
         const QList<Reconciliation> records = state()->reconciliationRepo()->getByAccount(id);
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().statementBalance, qint64(98750));
+    }
+
+    void widestAmountShowsWhole()
+    {
+        const QString id = m_fixture->addAccount("Checking");
+        m_fixture->addTransaction(id, "2024-03-01", "Builder", -9999999999);
+        m_fixture->addTransaction(id, "2024-03-02", "Buyer", 9876543210);
+        m_screen->startReconciliation(id);
+        m_screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen));
+        QCOMPARE(table()->item(0, 3)->text(), QString("-$99,999,999.99"));
+        QTRY_COMPARE(AmountCells::cut(table(), {3}), QString());
     }
 
     void tickKeysActOnTheCurrentRow_data()

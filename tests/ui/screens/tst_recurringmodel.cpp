@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Style.h"
+#include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/RecurringRepository.h"
 #include "support/AppStateFixture.h"
@@ -243,6 +244,11 @@ private slots:
         QVERIFY(!model.index(0, 6).data(Qt::ForegroundRole).isValid());
         QVERIFY(!model.index(0, 1).data(Qt::ToolTipRole).isValid());
         QVERIFY(!model.index(0, 1).data(Qt::TextAlignmentRole).isValid());
+
+        // On the dark theme the due date takes the green that can be read there.
+        state()->themeManager()->applyTheme(ThemeManager::Dark);
+        QCOMPARE(model.index(0, 4).data(Qt::ForegroundRole).value<QColor>(), QColor("#66BB6A"));
+        state()->themeManager()->applyTheme(ThemeManager::System);
     }
 
     void sorts_data()

@@ -1,9 +1,11 @@
 #include "support/TestMain.h"
 
 #include "app/AppState.h"
+#include "app/ThemeManager.h"
 #include "data/RecurringRepository.h"
 #include "data/TransactionRepository.h"
 #include "services/RecurringService.h"
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/InterfaceLanguage.h"
 #include "support/DialogDriver.h"
@@ -21,6 +23,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QUuid>
 
@@ -67,6 +71,43 @@ private slots:
         delete m_fixture;
     }
 
+    void widestAmountShowsWhole()
+    {
+        addItem("Mortgage on the Lake House", -9999999999, QDate::currentDate().addDays(3));
+        addItem("Dividends", 9876543210, QDate::currentDate().addDays(4));
+        m_screen->refresh();
+        QCOMPARE(table()->model()->rowCount(), 2);
+        QTRY_COMPARE(AmountCells::cut(table(), {RecurringModel::AmountColumn}), QString());
+    }
+
+    // Long account names and schedules take the room the stretched payee
+    // column would have; at every window width its header stays readable.
+    void payeeHeaderKeepsItsWidthBesideLongColumns()
+    {
+        const QString account = m_fixture->addAccount("Household Everyday Checking At Riverbend Credit Union");
+        RecurringTransaction r = makeItem("Rent", -150000, QDate::currentDate().addDays(4), Frequency::SemiMonthly);
+        r.accountId = account;
+        QVERIFY(state()->recurringRepo()->insert(r));
+        m_screen->refresh();
+        QHeaderView* header = table()->horizontalHeader();
+        QCOMPARE(header->sectionResizeMode(RecurringModel::PayeeColumn), QHeaderView::Stretch);
+        // The width the header's style gives the text, margins included.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.text = table()->model()->headerData(RecurringModel::PayeeColumn, Qt::Horizontal).toString();
+        option.fontMetrics = header->fontMetrics();
+        const int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        for (int width = 700; width <= 1100; width += 8) {
+            m_screen->resize(width, 500);
+            QCoreApplication::processEvents();
+            QVERIFY2(header->sectionSize(RecurringModel::PayeeColumn) >= need,
+                     qPrintable(QStringLiteral("at %1: %2 < %3")
+                                    .arg(width)
+                                    .arg(header->sectionSize(RecurringModel::PayeeColumn))
+                                    .arg(need)));
+        }
+    }
+
     void anEmptyListHasNothingDue()
     {
         m_screen->refresh();
@@ -90,6 +131,12 @@ private slots:
         m_screen->refresh();
         QCOMPARE(dueLabel()->text(), QString("(2 due)"));
         QCOMPARE(dueLabel()->styleSheet(), QString("color: #008800;"));
+        // The dark theme's green can be read on its background.
+        state()->themeManager()->applyTheme(ThemeManager::Dark);
+        m_screen->refresh();
+        QCOMPARE(dueLabel()->styleSheet(), QString("color: #66bb6a;"));
+        state()->themeManager()->applyTheme(ThemeManager::System);
+        m_screen->refresh();
         WindowShots::grabBoth(m_screen, "recurring-window", state()->themeManager());
 
         QSignalSpy changed(m_screen, &RecurringScreen::transactionsChanged);

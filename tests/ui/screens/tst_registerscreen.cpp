@@ -1,6 +1,8 @@
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/InterfaceLanguage.h"
+#include "support/RegisterLayouts.h"
 #include "support/TestMain.h"
 #include "support/TransactionFormParts.h"
 #include "support/TransferPair.h"
@@ -30,16 +32,19 @@
 #include "util/Money.h"
 
 #include <QAbstractItemModelTester>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QToolTip>
 #include <QUuid>
 #include <memory>
 
@@ -78,6 +83,7 @@ private slots:
     void totals_data();
     void totals();
     void totalsBeyondSixtyFourBitsStopAtTheBound();
+    void headerBalanceAtTheBoundIsTheLastRunningBalance();
     void balanceColour_data();
     void balanceColour();
     void institutionLine_data();
@@ -176,6 +182,11 @@ private slots:
     void defaultWidths_data();
     void defaultWidths();
     void storedLayout();
+    void userWidthKeptWhileOthersFit();
+    void widestAmountsShowWhole_data();
+    void widestAmountsShowWhole();
+    void amountNarrowedByTheUserShowsWholeInItsToolTip_data();
+    void amountNarrowedByTheUserShowsWholeInItsToolTip();
     void balanceThroughItsPreference();
     void newestFirst();
 
@@ -391,6 +402,24 @@ void TestRegisterScreen::totalsBeyondSixtyFourBitsStopAtTheBound()
     QCOMPARE(label("clearedValue"), most);
     QCOMPARE(label("unclearedValue"), most);
     QCOMPARE(label("balanceValue"), most);
+}
+
+// The header's balance is the exact sum clamped, as every running balance
+// is: cleared and uncleared each stopped at the bound would add up to 0.00
+// here while the last row's balance shows the most.
+void TestRegisterScreen::headerBalanceAtTheBoundIsTheLastRunningBalance()
+{
+    const qint64 most = std::numeric_limits<qint64>::max();
+    const QString account = m_fixture->addAccount(QStringLiteral("Vault"), most);
+    m_fixture->addTransaction(account, "2024-03-01", "Gold", most, QString(), true);
+    m_fixture->addTransaction(account, "2024-03-02", "Loan", -most);
+    m_screen->setAccountId(account);
+    const QString shown = Money::format(most, Currency::USD);
+    QCOMPARE(model()->index(rowOf("Loan"), RegisterModel::ColBalance).data().toString(),
+             Money::formatPlain(most, Currency::USD));
+    QCOMPARE(label("balanceValue"), shown);
+    QCOMPARE(label("clearedValue"), shown);
+    QCOMPARE(label("unclearedValue"), Money::format(-most, Currency::USD));
 }
 
 void TestRegisterScreen::balanceColour_data()
@@ -2151,7 +2180,7 @@ void TestRegisterScreen::rightClickOnAnotherRowKeepsTheTypedRow_data()
     QTest::newRow("new row, Delete") << "new" << "&Delete";
     QTest::newRow("existing row, menu closed") << "Alpha" << "";
     QTest::newRow("existing row, Mark Cleared") << "Alpha" << "Mark &Cleared";
-    QTest::newRow("existing row, Duplicate") << "Alpha" << "D&uplicate...";
+    QTest::newRow("existing row, Duplicate") << "Alpha" << "Du&plicate...";
     QTest::newRow("existing row, New Transaction") << "Alpha" << "&New Transaction...";
 }
 
@@ -2254,16 +2283,16 @@ void TestRegisterScreen::contextMenu_data()
     const QStringList always = {"&Insert New", "&New Transaction..."};
     QTest::newRow("new row") << "new" << (always + QStringList{"&Edit in Dialog..."});
     QTest::newRow("ordinary") << "Alpha"
-                              << (always + QStringList{"", "Show &Details...", "&Split Transaction...", "&Edit in Dialog...",
-                                                       "D&uplicate...", "Mark &Cleared", "&Delete"});
+                              << (always + QStringList{"", "Show De&tails...", "&Split Transaction...", "&Edit in Dialog...",
+                                                       "Du&plicate...", "Mark &Cleared", "&Delete"});
     QTest::newRow("split cleared") << "Split"
-                                   << (always + QStringList{"", "Show &Details...", "Edit &Splits...", "&Edit in Dialog...",
-                                                            "D&uplicate...", "Mark &Uncleared", "&Delete"});
+                                   << (always + QStringList{"", "Show De&tails...", "Edit &Splits...", "&Edit in Dialog...",
+                                                            "Du&plicate...", "Mark &Uncleared", "&Delete"});
     QTest::newRow("reconciled") << "Reconciled"
-                                << (always + QStringList{"", "Show &Details...", "&Split Transaction...",
-                                                         "&Edit in Dialog...", "D&uplicate...", "&Delete"});
+                                << (always + QStringList{"", "Show De&tails...", "&Split Transaction...",
+                                                         "&Edit in Dialog...", "Du&plicate...", "&Delete"});
     QTest::newRow("transfer") << "Transfer to Savings"
-                              << (always + QStringList{"", "Show &Details...", "&Edit in Dialog...", "D&uplicate...",
+                              << (always + QStringList{"", "Show De&tails...", "&Edit in Dialog...", "Du&plicate...",
                                                        "Mark &Cleared", "&Delete"});
     QTest::newRow("opening balance") << "opening" << always;
     QTest::newRow("below the last row") << "below" << always;
@@ -2366,8 +2395,20 @@ void TestRegisterScreen::defaultWidths()
     dropScreen();
     Style::Font::setUserFontScalePercent(percent);
     makeScreen();
-    for (int column = 0; column < 9; ++column)
-        QCOMPARE(view()->horizontalHeader()->sectionSize(column), widths.at(column));
+    // Wide enough for every default: nothing needs to give way.
+    m_screen->resize(1800, 800);
+    QTRY_COMPARE(view()->viewport()->width() > 1700, true);
+    const QFontMetrics amounts(Style::Font::monospace());
+    for (int column = 0; column < 9; ++column) {
+        QCOMPARE(RegisterScreen::defaultColumnWidth(column), widths.at(column));
+        const int shown = view()->horizontalHeader()->sectionSize(column);
+        // An amount column may need more room for the longest amount.
+        if (column == RegisterModel::ColPayment || column == RegisterModel::ColDeposit
+            || column == RegisterModel::ColBalance)
+            QVERIFY(shown >= widths.at(column) && shown > amounts.horizontalAdvance("-99,999,999.99"));
+        else
+            QCOMPARE(shown, widths.at(column));
+    }
     // Applied widths are not the user's: nothing was written back.
     for (int column = 0; column < 9; ++column)
         QVERIFY(!QSettings().contains(QStringLiteral("register/colWidth/%1").arg(column)));
@@ -2397,6 +2438,99 @@ void TestRegisterScreen::storedLayout()
     QCOMPARE(view()->horizontalHeader()->sectionSize(3), 180);
     QCOMPARE(view()->horizontalHeader()->sectionSize(1), 60);
     QVERIFY(!QSettings().contains("register/colHidden/1"));
+}
+
+// True when every shown column lies inside the table's viewport.
+static bool columnsInView(QTableView* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        if (!table->isColumnHidden(column)
+            && header->sectionViewportPosition(column) + header->sectionSize(column) > table->viewport()->width())
+            return false;
+    }
+    return !table->horizontalScrollBar()->isVisible();
+}
+
+void TestRegisterScreen::userWidthKeptWhileOthersFit()
+{
+    m_screen->resize(1000, 800);
+    QTRY_VERIFY(columnsInView(view()));
+    QHeaderView* header = view()->horizontalHeader();
+    header->resizeSection(RegisterModel::ColPayee, 420);
+    // A narrower page: the others give way, the user's width stays.
+    m_screen->resize(1100, 800);
+    m_screen->resize(900, 800);
+    QTRY_COMPARE(header->sectionSize(RegisterModel::ColPayee), 420);
+    QCOMPARE(QSettings().value("register/colWidth/2").toInt(), 420);
+    QVERIFY(header->sectionSize(RegisterModel::ColCategory) < 180);
+    QVERIFY(!QSettings().contains("register/colWidth/3"));
+    // Showing a hidden column again is no width the user chose.
+    m_screen->showHeaderContextMenu(QPoint(10, 10));
+    auto* menu = m_screen->findChild<QMenu*>("registerHeaderMenu");
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String("Chk #"))
+            action->trigger();
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String("Chk #"))
+            action->trigger();
+    }
+    menu->close();
+    QVERIFY(!QSettings().contains("register/colWidth/1"));
+    m_screen->resetColumnLayout();
+    QVERIFY(!QSettings().contains("register/colWidth/2"));
+    QVERIFY(header->sectionSize(RegisterModel::ColPayee) < 420);
+    QTRY_VERIFY(columnsInView(view()));
+}
+
+void TestRegisterScreen::widestAmountsShowWhole_data()
+{
+    RegisterLayouts::addModeAndFontRows();
+}
+
+// A balance can run past the largest amount one entry takes.
+void TestRegisterScreen::widestAmountsShowWhole()
+{
+    QFETCH(bool, twoLine);
+    QFETCH(int, percent);
+    const QString id = m_fixture->addAccount(QStringLiteral("Loans"), -9999999999);
+    m_fixture->addTransaction(id, "2024-03-01", "Builder", -9999999999);
+    m_fixture->addTransaction(id, "2024-03-02", "Lender", 9876543210);
+    dropScreen();
+    Style::Font::setUserFontScalePercent(percent);
+    m_state->preferences()->setBool("registerTwoLine", twoLine);
+    makeScreen();
+    m_screen->setAccountId(id);
+    QCOMPARE(model()->index(1, RegisterModel::ColBalance).data().toString(), QStringLiteral("-199,999,999.98"));
+    QTRY_COMPARE(AmountCells::cut(view(), {RegisterModel::ColPayment, RegisterModel::ColDeposit,
+                                           RegisterModel::ColBalance}),
+                 QString());
+}
+
+void TestRegisterScreen::amountNarrowedByTheUserShowsWholeInItsToolTip_data()
+{
+    QTest::addColumn<bool>("twoLine");
+    QTest::newRow("one line") << false;
+    QTest::newRow("two lines") << true;
+}
+
+void TestRegisterScreen::amountNarrowedByTheUserShowsWholeInItsToolTip()
+{
+    QFETCH(bool, twoLine);
+    m_fixture->addTransaction(m_checking, "2024-03-01", "Builder", -9876543210);
+    m_state->preferences()->setBool("registerTwoLine", twoLine);
+    m_screen->refresh();
+    const QModelIndex balance = model()->index(rowOf("Builder"), RegisterModel::ColBalance);
+    QCOMPARE(balance.data().toString(), QStringLiteral("-98,765,432.10"));
+    view()->horizontalHeader()->resizeSection(RegisterModel::ColBalance, 50);
+    m_screen->refresh();
+    QCOMPARE(view()->horizontalHeader()->sectionSize(RegisterModel::ColBalance), 50);
+    const QPoint inside = view()->visualRect(balance).center();
+    QHelpEvent help(QEvent::ToolTip, inside, view()->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(view()->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("-98,765,432.10"));
+    QToolTip::hideText();
 }
 
 void TestRegisterScreen::balanceThroughItsPreference()

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/TransactionRepository.h"
 #include "services/ImportService.h"
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/InterfaceLanguage.h"
 #include "support/TestMain.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -29,6 +31,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUuid>
 #include <limits>
 #include <memory>
@@ -78,6 +81,9 @@ private slots:
     void totalRowsOnlyWithRows();
     void totalRowsStopAtTheBound();
     void cellsAndAlignment();
+    void widestAmountsShowWhole_data();
+    void widestAmountsShowWhole();
+    void amountNarrowedByTheUserShowsWholeInItsToolTip();
     void taxAndAccountSummaryIgnoreFilters();
     void currencyOfCoveredAccounts_data();
     void currencyOfCoveredAccounts();
@@ -363,6 +369,84 @@ void TestReportsScreen::cellsAndAlignment()
     QCOMPARE(list->index(0, 5).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), right);
     QCOMPARE(rowTexts(table(AccountSummary), 0),
              QStringList({"Checking", "Checking", "$0.00", "$1,720.44", "$1,720.44"}));
+}
+
+void TestReportsScreen::widestAmountsShowWhole_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<int>>("amountColumns");
+    QTest::addColumn<bool>("largest");
+    QTest::newRow("category spending") << int(CategorySpending) << QList<int>{1} << true;
+    QTest::newRow("payee summary") << int(PayeeSummary) << QList<int>{1, 2} << true;
+    QTest::newRow("income and expense") << int(IncomeExpense) << QList<int>{1, 2, 3} << true;
+    QTest::newRow("cash flow") << int(CashFlow) << QList<int>{1, 2, 3} << true;
+    QTest::newRow("year over year") << int(YearOverYear) << QList<int>{1, 2, 3} << true;
+    QTest::newRow("account summary") << int(AccountSummary) << QList<int>{2, 3, 4} << true;
+    QTest::newRow("transactions") << int(Transactions) << QList<int>{5} << true;
+    // Short amounts in the stretched last column: the header's own floor
+    // for it must not push it out of view.
+    QTest::newRow("transactions, everyday amounts") << int(Transactions) << QList<int>{5} << false;
+}
+
+// The largest amounts a ledger takes, in the window's own size.
+void TestReportsScreen::widestAmountsShowWhole()
+{
+    QFETCH(int, tab);
+    QFETCH(QList<int>, amountColumns);
+    QFETCH(bool, largest);
+    const QString category = m_fixture->state()->categories()->getAll().constFirst().id;
+    const auto daysAgo = [](int days) { return QDate::currentDate().addDays(-days).toString(Qt::ISODate); };
+    if (largest) {
+        m_fixture->addTransaction(m_checking, daysAgo(3), QStringLiteral("Employer"), 9876543210, category);
+        m_fixture->addTransaction(m_checking, daysAgo(2), QStringLiteral("Grocer"), -9999999999, category);
+        m_fixture->addAccount(QStringLiteral("Savings"), -9999999999);
+    }
+    m_fixture->addTransaction(m_checking, daysAgo(1), QStringLiteral("Grocer"), -50000, category);
+    // Enough rows for the vertical scroll bar, which takes its own width.
+    for (int day = 4; day < 40; ++day)
+        m_fixture->addTransaction(m_checking, daysAgo(day), QStringLiteral("Payee %1").arg(day), -145000, category);
+    m_screen->refresh();
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    choose(m_screen->findChild<QComboBox*>(QStringLiteral("presetCombo")), AllTime);
+    auto* tabs = m_screen->findChild<QTabWidget*>();
+    tabs->setCurrentIndex(tab);
+    QWidget* page = tabs->currentWidget();
+    auto* view = qobject_cast<QTableView*>(page);
+    if (!view)
+        view = page->findChild<QTableView*>();
+    QVERIFY(view);
+    QVERIFY(view->model()->rowCount() > 0);
+    QTRY_COMPARE(AmountCells::cut(view, amountColumns), QString());
+}
+
+void TestReportsScreen::amountNarrowedByTheUserShowsWholeInItsToolTip()
+{
+    m_fixture->addTransaction(m_checking, QDate::currentDate().addDays(-1).toString(Qt::ISODate),
+                              QStringLiteral("Grocer"), -9876543210);
+    m_screen->refresh();
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    auto* tabs = m_screen->findChild<QTabWidget*>();
+    tabs->setCurrentIndex(PayeeSummary);
+    auto* view = qobject_cast<QTableView*>(tabs->currentWidget());
+    QVERIFY(view);
+    const QModelIndex amount = view->model()->index(0, 1);
+    QCOMPARE(amount.data().toString(), QStringLiteral("-$98,765,432.10"));
+    const QPoint middle = view->visualRect(amount).center();
+    // Whole, it needs no tool tip.
+    QHelpEvent wide(QEvent::ToolTip, middle, view->viewport()->mapToGlobal(middle));
+    QApplication::sendEvent(view->viewport(), &wide);
+    QVERIFY(QToolTip::text().isEmpty());
+    view->horizontalHeader()->resizeSection(1, 40);
+    // The next refresh keeps the user's width.
+    m_screen->refresh();
+    QCOMPARE(view->horizontalHeader()->sectionSize(1), 40);
+    const QPoint narrowed = view->visualRect(amount).center();
+    QHelpEvent help(QEvent::ToolTip, narrowed, view->viewport()->mapToGlobal(narrowed));
+    QApplication::sendEvent(view->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("-$98,765,432.10"));
+    QToolTip::hideText();
 }
 
 void TestReportsScreen::taxAndAccountSummaryIgnoreFilters()

@@ -1,8 +1,10 @@
 #include "app/AppState.h"
+#include "app/Style.h"
 #include "app/ThemeManager.h"
 #include "data/AccountRepository.h"
 #include "data/CategoryRepository.h"
 #include "data/TransactionRepository.h"
+#include "support/AmountCells.h"
 #include "support/AppStateFixture.h"
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
@@ -54,6 +56,8 @@ private slots:
     void menuActsOnItsRowAfterResultsReload();
     void goneRowOnlySearchesAgain();
     void amountsInTheirOwnCurrency();
+    void widestAmountsShowWhole_data();
+    void widestAmountsShowWhole();
     void shots();
 
 private:
@@ -89,8 +93,27 @@ void TestSearchScreen::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
 }
 
+void TestSearchScreen::widestAmountsShowWhole_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("Default") << 100;
+    QTest::newRow("Large") << 130;
+}
+
+void TestSearchScreen::widestAmountsShowWhole()
+{
+    QFETCH(int, percent);
+    Style::Font::setUserFontScalePercent(percent);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2026-04-10"), QStringLiteral("Big Payment"), -9999999999);
+    m_fixture->addTransaction(m_checking, QStringLiteral("2026-04-11"), QStringLiteral("Big Deposit"), 9876543210);
+    typeSearch(QStringLiteral("Big"));
+    QCOMPARE(m_view->model()->rowCount(), 2);
+    QTRY_COMPARE(AmountCells::cut(m_view, {RegisterModel::ColPayment, RegisterModel::ColDeposit}), QString());
+}
+
 void TestSearchScreen::cleanup()
 {
+    Style::Font::setUserFontScalePercent(100);
     m_screen.reset();
     m_fixture.reset();
 }
@@ -289,16 +312,16 @@ void TestSearchScreen::menuEntries_data()
     QTest::addColumn<bool>("reconciled");
     QTest::addColumn<bool>("split");
     QTest::addColumn<QStringList>("entries");
-    const QString details = QStringLiteral("Show &Details...");
+    const QString details = QStringLiteral("Show De&tails...");
     QTest::newRow("uncleared") << false << false << false
-                               << QStringList({details, "&Split Transaction...", "&Edit in Dialog...", "D&uplicate...",
+                               << QStringList({details, "&Split Transaction...", "&Edit in Dialog...", "Du&plicate...",
                                                "Mark &Cleared", "-", "&Delete..."});
     QTest::newRow("cleared split") << true << false << true
-                                   << QStringList({details, "Edit &Splits...", "&Edit in Dialog...", "D&uplicate...",
+                                   << QStringList({details, "Edit &Splits...", "&Edit in Dialog...", "Du&plicate...",
                                                    "Mark &Uncleared", "-", "&Delete..."});
     QTest::newRow("reconciled") << true << true << false
                                 << QStringList({details, "&Split Transaction...", "&Edit in Dialog...",
-                                                "D&uplicate...", "-", "&Delete..."});
+                                                "Du&plicate...", "-", "&Delete..."});
 }
 
 void TestSearchScreen::menuEntries()
@@ -322,7 +345,7 @@ void TestSearchScreen::noSplitEntryForATransfer()
     const QString savings = m_fixture->addAccount(QStringLiteral("Savings"));
     TransferPair::store(m_fixture->state(), m_checking, savings, -30000);
     typeSearch(QStringLiteral("transfer to"));
-    QCOMPARE(menuEntriesFor(0), QStringList({"Show &Details...", "&Edit in Dialog...", "D&uplicate...", "Mark &Cleared",
+    QCOMPARE(menuEntriesFor(0), QStringList({"Show De&tails...", "&Edit in Dialog...", "Du&plicate...", "Mark &Cleared",
                                              "-", "&Delete..."}));
 }
 

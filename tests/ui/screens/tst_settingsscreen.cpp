@@ -17,6 +17,7 @@
 #include "support/TestDataService.h"
 #include "support/TestIdentityService.h"
 #include "support/WindowShots.h"
+#include "ui/DateDisplay.h"
 #include "sync/SyncEngine.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
@@ -149,6 +150,8 @@ private slots:
     void lastSyncLine_data();
     void lastSyncLine();
     void errorLineOnlyInErrorState();
+    void lastSyncLineShowsTheRunJustEnded_data();
+    void lastSyncLineShowsTheRunJustEnded();
     void syncNowDuringRunStaysBusyUntilItEnds();
     void buttonsComeBackWhenNoRunStarts_data();
     void buttonsComeBackWhenNoRunStarts();
@@ -668,14 +671,50 @@ void TestSettingsScreen::errorLineOnlyInErrorState()
                 ->text()
                 .contains(QString("<span style=\"color:%1\">Sync error</span>").arg(Style::Color::negative().name())));
 
-    // Back to Idle the line goes, whatever error the engine still holds.
+    // Back to Idle the line goes, whatever error the engine still holds,
+    // with the time of the good run.
     clickButton(child<QPushButton>(&screen, "syncNowButton"));
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), SyncEngine::Idle, 10000);
     QTRY_VERIFY(child<QPushButton>(&screen, "syncNowButton")->isEnabled());
-    QCOMPARE(lastSync->text(), QString("Never synced"));
-    // The good run stored its time, which the next look shows.
-    screen.refresh();
     QVERIFY2(lastSync->text().startsWith(QLatin1String("Last synced: ")), qPrintable(lastSync->text()));
+}
+
+void TestSettingsScreen::lastSyncLineShowsTheRunJustEnded_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("Sync Now") << false;
+    QTest::newRow("Force Full Sync") << true;
+}
+
+// When the buttons come back, the line shows the time the run just stored,
+// without the page being opened again.
+void TestSettingsScreen::lastSyncLineShowsTheRunJustEnded()
+{
+    QFETCH(bool, forced);
+    QVERIFY(openSignedIn());
+    const QString key = QStringLiteral("lastSyncTimestamp");
+    const QString old = QStringLiteral("2025-06-01T08:00:00Z");
+    state()->preferences()->set(key, old);
+    SettingsScreen screen(state());
+    screen.refresh();
+    auto* lastSync = child<QLabel>(&screen, "lastSyncLabel");
+    auto* syncNow = child<QPushButton>(&screen, "syncNowButton");
+    QCOMPARE(lastSync->text(),
+             QString("Last synced: %1").arg(DateDisplay::dayAndTime(QDateTime::fromString(old, Qt::ISODate))));
+
+    if (forced) {
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        clickButton(child<QPushButton>(&screen, "forceFullSyncButton"));
+    } else {
+        clickButton(syncNow);
+    }
+    QVERIFY(!syncNow->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(syncNow->isEnabled(), 10000);
+    QCOMPARE(state()->syncEngine()->state(), SyncEngine::Idle);
+    const QString stored = state()->preferences()->get(key).value_or(QString());
+    QVERIFY(!stored.isEmpty() && stored != old);
+    QCOMPARE(lastSync->text(),
+             QString("Last synced: %1").arg(DateDisplay::dayAndTime(QDateTime::fromString(stored, Qt::ISODate))));
 }
 
 void TestSettingsScreen::syncNowDuringRunStaysBusyUntilItEnds()

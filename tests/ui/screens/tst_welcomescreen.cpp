@@ -6,6 +6,8 @@
 #include "support/WindowShots.h"
 #include "ui/screens/WelcomeScreen.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -71,6 +73,8 @@ private slots:
     void returningUserButtons();
     void narrowWindowScrollsOnlyVertically();
     void yellowAccentGivesDarkButtonText();
+    void cardTextFollowsARuntimeThemeSwitch_data();
+    void cardTextFollowsARuntimeThemeSwitch();
     void pictures();
 
 private:
@@ -174,6 +178,46 @@ void TestWelcomeScreen::yellowAccentGivesDarkButtonText()
     WelcomeScreen page(m_fixture->state());
     QVERIFY(primary(page)->styleSheet().contains(QLatin1String("color: #12211b")));
     Style::Color::setUserAccent(before);
+}
+
+void TestWelcomeScreen::cardTextFollowsARuntimeThemeSwitch_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("light to dark") << int(ThemeManager::Light) << int(ThemeManager::Dark);
+    QTest::newRow("dark to light") << int(ThemeManager::Dark) << int(ThemeManager::Light);
+}
+
+void TestWelcomeScreen::cardTextFollowsARuntimeThemeSwitch()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    ThemeManager* themes = m_fixture->state()->themeManager();
+    themes->applyTheme(ThemeManager::Theme(from));
+    WelcomeScreen page(m_fixture->state());
+    page.resize(900, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    themes->applyTheme(ThemeManager::Theme(to));
+    QCoreApplication::processEvents();
+    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    auto* card = page.findChild<QWidget*>(QStringLiteral("HowItWorksCard"));
+    const QList<QLabel*> labels = card->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 7);
+    for (QLabel* label : labels) {
+        if (label->text().endsWith(QLatin1Char('.')) && label->text().size() <= 3)
+            continue;   // the step numbers keep the accent colour
+        QCOMPARE(label->palette().color(label->foregroundRole()), text);
+        // What is drawn, not only what the palette says: the darkest or
+        // lightest pixel of the text is the theme's text colour.
+        const QImage image = label->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < image.height() && !found; ++y)
+            for (int x = 0; x < image.width() && !found; ++x)
+                found = QColor(image.pixel(x, y)) == text;
+        QVERIFY2(found, qPrintable(label->text()));
+    }
+    themes->applyTheme(ThemeManager::System);
 }
 
 void TestWelcomeScreen::pictures()

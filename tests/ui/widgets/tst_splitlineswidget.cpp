@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/ThemeManager.h"
 #include "data/CategoryRepository.h"
 #include "models/Category.h"
 #include "support/AppStateFixture.h"
@@ -6,8 +7,10 @@
 #include "support/TransactionFormParts.h"
 #include "ui/widgets/SplitLinesWidget.h"
 
+#include <QAbstractSpinBox>
 #include <QCompleter>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QUuid>
 #include <memory>
@@ -46,6 +49,8 @@ private slots:
     void categoryChoices();
     void changedSignal();
     void addAndRemoveRows();
+    void widestAmountsShowWhole_data();
+    void widestAmountsShowWhole();
 
 private:
     QString categoryId(const QString& name) const { return m_fixture->state()->categories()->getByName(name)->id; }
@@ -73,7 +78,7 @@ void TestSplitLinesWidget::tableAndButtons()
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Category"));
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Amount"));
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Memo"));
-    QCOMPARE(table->columnWidth(1), 120);
+    QVERIFY(table->columnWidth(1) >= 120);
     QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
     QCOMPARE(table->horizontalHeader()->sectionResizeMode(2), QHeaderView::Stretch);
     QVERIFY(table->verticalHeader()->isHidden());
@@ -191,6 +196,35 @@ void TestSplitLinesWidget::addAndRemoveRows()
     widget.removeSelectedRow();
     QCOMPARE(widget.table()->rowCount(), 1);
     QCOMPARE(spy.count(), 1);
+}
+
+void TestSplitLinesWidget::widestAmountsShowWhole_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("Default") << 100;
+    QTest::newRow("Large") << 130;
+}
+
+// Lines of both signs: the amounts keep their minus sign.
+void TestSplitLinesWidget::widestAmountsShowWhole()
+{
+    QFETCH(int, percent);
+    m_fixture->state()->themeManager()->applyFontScalePercent(percent);
+    const QString groceries = categoryId(QStringLiteral("Groceries"));
+    SplitLinesWidget widget(m_fixture->state());
+    widget.resize(640, 300);
+    widget.setLines({storedLine(groceries, -9999999999), storedLine(groceries, 9999999999)});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    for (int row = 0; row < 2; ++row) {
+        auto* field = qobject_cast<QAbstractSpinBox*>(widget.table()->cellWidget(row, 1));
+        QVERIFY(field);
+        const QLineEdit* edit = field->findChild<QLineEdit*>();
+        // A line edit keeps two pixels of its own on each side of the text.
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) + 4 <= edit->contentsRect().width(),
+                 qPrintable(QStringLiteral("\"%1\" in %2").arg(edit->text()).arg(edit->contentsRect().width())));
+    }
+    m_fixture->state()->themeManager()->applyFontScalePercent(100);
 }
 
 TALLIMOR_TEST_MAIN(TestSplitLinesWidget)

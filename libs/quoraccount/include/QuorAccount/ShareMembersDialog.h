@@ -58,6 +58,7 @@ private:
     void loadMembers();
     void loadGroup();
     void showMembers(const QList<ShareMember>& members);
+    void widenToMembers();
     void showOffers();
     void shareSelected();
     void removeSelected();
