@@ -210,6 +210,24 @@ void SettingsScreen::buildCategoryList()
     m_categoryList->setSpacing(2);
     m_categoryList->setIconSize(QSize(20, 20));
 
+    const std::pair<char16_t, QString> categories[] = {
+        {0xE8B8, tr("General")}, {0xE8EF, tr("Register")}, {0xE627, tr("Data & Sync")}, {0xE88E, tr("About")}};
+    for (const auto& [glyph, text] : categories) {
+        auto* item = new QListWidgetItem(text, m_categoryList);
+        item->setData(Qt::UserRole, int(glyph));
+    }
+    styleCategoryList();
+    connect(m_state->themeManager(), &ThemeManager::themeChanged, this, &SettingsScreen::styleCategoryList);
+    m_categoryList->setCurrentRow(0);
+    connect(m_categoryList, &QListWidget::currentRowChanged, this, &SettingsScreen::onCategoryChanged);
+    fitCategoryList();
+    m_categoryList->installEventFilter(this);
+}
+
+// The list's colours and icons belong to the theme; a switch while the
+// window is open draws them again.
+void SettingsScreen::styleCategoryList()
+{
     const bool dark = Style::Color::isDark();
     const QString selected = dark ? QString::fromLatin1(Style::Color::SidebarSelected) : Style::Color::accent().name();
     m_categoryList->setStyleSheet(
@@ -217,19 +235,16 @@ void SettingsScreen::buildCategoryList()
                        "QListWidget::item {  color: %2;  padding: 8px 12px;  border-radius: 6px;}"
                        "QListWidget::item:hover {  background: %3;}"
                        "QListWidget::item:selected {  background: %4;  color: %5;}")
-            .arg(dark ? QStringLiteral("#152420") : QStringLiteral("#F0F4F2"),
-                 dark ? QStringLiteral("#D8E8DF") : QStringLiteral("#1B2D26"),
-                 dark ? QStringLiteral("#1E3530") : QStringLiteral("#E0EBE5"), selected, QStringLiteral("#FFFFFF")));
+            .arg(dark ? QLatin1String(Style::Color::DarkSurface) : QLatin1String("#F0F4F2"),
+                 QLatin1String(dark ? Style::Color::DarkText : Style::Color::LightText),
+                 dark ? QLatin1String(Style::Color::SidebarHover) : QLatin1String("#E0EBE5"), selected,
+                 QStringLiteral("#FFFFFF")));
 
-    const QColor iconColour(dark ? QStringLiteral("#8FAF9F") : QStringLiteral("#4A6358"));
-    const std::pair<char16_t, QString> categories[] = {
-        {0xE8B8, tr("General")}, {0xE8EF, tr("Register")}, {0xE627, tr("Data & Sync")}, {0xE88E, tr("About")}};
-    for (const auto& [glyph, text] : categories)
-        new QListWidgetItem(materialIcon(QChar(glyph), iconColour, 20), text, m_categoryList);
-    m_categoryList->setCurrentRow(0);
-    connect(m_categoryList, &QListWidget::currentRowChanged, this, &SettingsScreen::onCategoryChanged);
-    fitCategoryList();
-    m_categoryList->installEventFilter(this);
+    const QColor iconColour(QLatin1String(dark ? Style::Color::DarkSecondary : Style::Color::LightSecondary));
+    for (int row = 0; row < m_categoryList->count(); ++row) {
+        QListWidgetItem* item = m_categoryList->item(row);
+        item->setIcon(materialIcon(QChar(char16_t(item->data(Qt::UserRole).toInt())), iconColour, 20));
+    }
 }
 
 // 180 pixels, or as wide as the longest entry needs in this language and

@@ -65,6 +65,7 @@ private:
     void loadDeletedAccounts();
 
     void buildCategoryList();
+    void styleCategoryList();
     void fitCategoryList();
     void connectPageKeys();
     QWidget* createSyncSection();

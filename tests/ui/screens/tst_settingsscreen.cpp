@@ -29,6 +29,7 @@
 #include <QuorAccount/AuthClient.h>
 #include <QuorAccount/Client.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -142,6 +143,8 @@ private slots:
     void unofferedLanguageShowsSystemDefault();
     void autoDecimalAppliesToNextAmount();
     void categoryListSwitchesPages();
+    void categoryListFollowsTheTheme_data();
+    void categoryListFollowsTheTheme();
 
     void signedOutShowsOnlyTheHint();
     void shownNameFallsBack_data();
@@ -558,6 +561,55 @@ void TestSettingsScreen::categoryListSwitchesPages()
     screen.refresh();
     screen.show();
     QCOMPARE(pages->currentIndex(), 3);
+}
+
+void TestSettingsScreen::categoryListFollowsTheTheme_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("light to dark") << "Light" << "Dark";
+    QTest::newRow("dark to light") << "Dark" << "Light";
+}
+
+// The page list is drawn in the window's theme after a switch at run time:
+// its background and an entry's icon lie on the side of the window colour.
+void TestSettingsScreen::categoryListFollowsTheTheme()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    open();
+    state()->themeManager()->applyTheme(from.toLower());
+    SettingsScreen screen(state());
+    screen.resize(900, 600);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto* theme = child<QComboBox>(&screen, "themeCombo");
+    theme->setCurrentIndex(theme->findText(to));
+    QCoreApplication::processEvents();
+
+    auto* list = child<QListWidget>(&screen, "settingsCategories");
+    const int window = QApplication::palette().color(QPalette::Window).lightness();
+    const QImage shot = list->grab().toImage();
+    const int background = QColor(shot.pixel(list->width() / 2, list->height() - 4)).lightness();
+    QVERIFY2(std::abs(background - window) < 64,
+             qPrintable(QStringLiteral("list %1, window %2").arg(background).arg(window)));
+    // The second entry is not selected: its icon reads nearer the text
+    // colour than the window's.
+    const QImage icon = list->item(1)->icon().pixmap(20, 20).toImage();
+    int sum = 0;
+    int inked = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (qAlpha(icon.pixel(x, y)) > 200) {
+                sum += QColor(icon.pixel(x, y)).lightness();
+                ++inked;
+            }
+    QVERIFY(inked > 0);
+    const int glyph = sum / inked;
+    const int text = QApplication::palette().color(QPalette::Text).lightness();
+    QVERIFY2(std::abs(glyph - text) < std::abs(glyph - window),
+             qPrintable(QStringLiteral("icon %1, text %2, window %3").arg(glyph).arg(text).arg(window)));
+    state()->themeManager()->applyTheme(QStringLiteral("light"));
 }
 
 void TestSettingsScreen::signedOutShowsOnlyTheHint()

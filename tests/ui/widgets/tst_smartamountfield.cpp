@@ -1,9 +1,19 @@
 #include "support/TestMain.h"
 
+#include "support/AppStateFixture.h"
+#include "support/InterfaceLanguage.h"
+#include "ui/dialogs/AccountFormDialog.h"
+#include "ui/dialogs/RecurringFormDialog.h"
+#include "ui/dialogs/TransactionFormDialog.h"
+#include "ui/screens/ReconciliationScreen.h"
 #include "ui/widgets/SmartAmountField.h"
+#include "ui/widgets/SplitLinesWidget.h"
 #include "util/Money.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -17,6 +27,35 @@ QLineEdit* edit(const SmartAmountField& field)
 
 // A field set up the way the forms set theirs: a dollar prefix and the
 // register's range, with the focus so typing reaches it.
+// Builds one of the program's windows with an amount field and returns
+// the window; `field` is set to its amount field.
+using AmountForm = std::function<QWidget*(AppState*, const QString& accountId, SmartAmountField** field)>;
+
+SmartAmountField* namedField(QWidget* window, const char* name)
+{
+    return window->findChild<SmartAmountField*>(QString::fromLatin1(name));
+}
+
+// A window of the program with one amount field, as `AmountForm` builds it.
+struct FormWindow {
+    AmountForm build;
+    const char* fieldName;
+
+    QWidget* operator()(AppState* state, const QString& accountId, SmartAmountField** field) const
+    {
+        QWidget* window = build(state, accountId, field);
+        if (fieldName)
+            *field = namedField(window, fieldName);
+        return window;
+    }
+};
+
+}
+
+Q_DECLARE_METATYPE(FormWindow)
+
+namespace {
+
 struct AmountWindow {
     SmartAmountField field;
 
@@ -55,6 +94,65 @@ class TestSmartAmountField : public QObject
 
 private slots:
     void cleanup() { Money::setAutoDecimalEnabled(false); }
+
+    void formsReadAndShowAPointInGerman_data()
+    {
+        QTest::addColumn<FormWindow>("form");
+        QTest::newRow("reconciliation statement balance")
+            << FormWindow{[](AppState* state, const QString&, SmartAmountField**) -> QWidget* {
+                              return new ReconciliationScreen(state);
+                          },
+                          "statementBalanceField"};
+        QTest::newRow("transaction form")
+            << FormWindow{[](AppState* state, const QString& accountId, SmartAmountField**) -> QWidget* {
+                              return new TransactionFormDialog(state, accountId);
+                          },
+                          "amountField"};
+        QTest::newRow("split line")
+            << FormWindow{[](AppState* state, const QString&, SmartAmountField** field) -> QWidget* {
+                              auto* lines = new SplitLinesWidget(state);
+                              lines->findChild<QPushButton*>(QStringLiteral("addLineButton"))->click();
+                              *field = lines->findChild<SmartAmountField*>();
+                              return lines;
+                          },
+                          nullptr};
+        QTest::newRow("recurring form")
+            << FormWindow{[](AppState* state, const QString&, SmartAmountField**) -> QWidget* {
+                              return new RecurringFormDialog(state);
+                          },
+                          "amountField"};
+        QTest::newRow("account form starting balance")
+            << FormWindow{[](AppState*, const QString&, SmartAmountField**) -> QWidget* {
+                              return new AccountFormDialog;
+                          },
+                          "startingBalanceField"};
+    }
+
+    // With German as the interface language every amount field of the
+    // program shows a point and reads "1234.56" as 1,234 and 56 cents.
+    void formsReadAndShowAPointInGerman()
+    {
+        QFETCH(FormWindow, form);
+        const InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isLoaded());
+        AppStateFixture fixture;
+        QVERIFY(fixture.isValid());
+        const QString accountId = fixture.addAccount(QStringLiteral("Girokonto"));
+        SmartAmountField* field = nullptr;
+        std::unique_ptr<QWidget> window(form(fixture.state(), accountId, &field));
+        QVERIFY(field);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        field->setMinorUnits(0);
+        QVERIFY2(edit(*field)->text().endsWith(QStringLiteral("0.00")), qPrintable(edit(*field)->text()));
+        field->setFocus();
+        edit(*field)->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1234.56"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(field->minorUnits(), qint64(123456));
+        QVERIFY2(edit(*field)->text().endsWith(QStringLiteral("1234.56")), qPrintable(edit(*field)->text()));
+    }
 
     void construction()
     {
