@@ -12,7 +12,9 @@
 #include "ui/TransactionActions.h"
 #include "ui/dialogs/SplitEditorDialog.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QUuid>
 #include <memory>
@@ -113,6 +115,8 @@ private slots:
     void editOfARowDeletedMeanwhile();
     void formForAnAccountDeletedMeanwhile_data();
     void formForAnAccountDeletedMeanwhile();
+    void splitLineKeepsADeletedCategory_data();
+    void splitLineKeepsADeletedCategory();
     void editSplitsWithOnlyZeroLines();
     void editSplitsRefusesATransfer();
     void editKeepsAnAmountBeyondTheFormsBound_data();
@@ -864,6 +868,74 @@ void TestTransactionActions::formForAnAccountDeletedMeanwhile()
     const Transaction after = stored(before.id);
     QVERIFY(after.memo.isEmpty());
     QCOMPARE(after.updatedAt, before.updatedAt);
+}
+
+void TestTransactionActions::splitLineKeepsADeletedCategory_data()
+{
+    QTest::addColumn<bool>("inForm");
+    QTest::newRow("edit form") << true;
+    QTest::newRow("split editor") << false;
+}
+
+// A line's category was deleted since (here or on another device): the
+// line shows it as deleted and OK keeps it, as the form's own category.
+void TestTransactionActions::splitLineKeepsADeletedCategory()
+{
+    QFETCH(bool, inForm);
+    const QString groceries = m_state->categories()->getByName(QStringLiteral("Groceries"))->id;
+    const QString gifts = m_state->categories()->getByName(QStringLiteral("Gifts"))->id;
+    Transaction split = stored(m_fixture->addTransaction(m_checking, "2024-03-01", "Market", -5000));
+    split.isSplit = true;
+    QVERIFY(m_state->transactions()->update(split));
+    for (const auto& [category, amount] : {std::pair{groceries, qint64(-3000)}, std::pair{gifts, qint64(-2000)}}) {
+        SplitLine line = splitLine(category, amount);
+        line.transactionId = split.id;
+        QVERIFY(m_state->splitLines()->insert(line));
+    }
+    QVERIFY(m_state->categories()->softDelete(gifts));
+
+    QStringList shown;
+    const auto typeMemo = [&shown](SplitLinesWidget* lines) {
+        for (int row = 0; row < lines->table()->rowCount(); ++row)
+            shown << lineCategory(lines, row)->currentText();
+        lines->table()->item(0, 2)->setText(QStringLiteral("bread"));
+    };
+    // A refused OK opens the dialog again: give up on it then. The watch
+    // for that ends soon after, waited for below.
+    constexpr int kReopenWatchMs = 300;
+    const auto returned = std::make_shared<bool>(false);
+    const auto giveUpWhenReopened = [returned](QDialog* dialog) {
+        if (!*returned)
+            dialog->reject();
+    };
+    bool saved = false;
+    if (inForm) {
+        acceptNextForm([&typeMemo, giveUpWhenReopened](TransactionFormDialog* form) {
+            typeMemo(splitLines(form));
+            DialogDriver::whenShown<TransactionFormDialog>(giveUpWhenReopened, kReopenWatchMs);
+        });
+        saved = TransactionActions::editInDialog(m_state, split, nullptr);
+    } else {
+        DialogDriver::whenShown<SplitEditorDialog>([&typeMemo, giveUpWhenReopened](SplitEditorDialog* dialog) {
+            typeMemo(dialog->findChild<SplitLinesWidget*>());
+            DialogDriver::whenShown<SplitEditorDialog>(giveUpWhenReopened, kReopenWatchMs);
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        saved = TransactionActions::editSplits(m_state, split, nullptr);
+    }
+    *returned = true;
+    QTest::qWait(2 * kReopenWatchMs);
+
+    QVERIFY(MessageBox::shownBoxes().isEmpty());
+    QVERIFY(saved);
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, (QStringList{QStringLiteral("Gifts (deleted)"), QStringLiteral("Groceries")}));
+    QHash<QString, QString> memoOf;
+    for (const SplitLine& line : m_state->splitLines()->getByTransaction(split.id))
+        memoOf.insert(line.categoryId, line.memo);
+    QCOMPARE(memoOf.size(), 2);
+    QCOMPARE(memoOf.value(groceries, QStringLiteral("<none>")), QStringLiteral("bread"));
+    QCOMPARE(memoOf.value(gifts, QStringLiteral("<none>")), QString());
 }
 
 void TestTransactionActions::editSplitsWithOnlyZeroLines()

@@ -133,6 +133,8 @@ void SplitLinesWidget::populateRow(int row, const SplitLine& line, int sign)
 {
     addRow();
     QComboBox* box = categoryBoxAt(row);
+    // A category deleted since stays the line's own until the user picks another.
+    CategoryItems::ensureListed(box, m_state->categories(), line.categoryId);
     const int index = box->findData(line.categoryId);
     if (index >= 0)
         box->setCurrentIndex(index);

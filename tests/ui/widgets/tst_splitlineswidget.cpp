@@ -147,10 +147,11 @@ void TestSplitLinesWidget::categoryChoices()
 
     SplitLinesWidget widget(m_fixture->state());
     widget.setLines({storedLine(maintenance, 100), storedLine(gone, 200)});
-    // Plain names, no parent path; a deleted category is no choice.
+    // Plain names, no parent path; a deleted category is no choice, but the
+    // line that has it keeps it, marked as deleted.
     QCOMPARE(lineCategory(&widget, 0)->currentText(), QStringLiteral("Electric"));
-    QCOMPARE(lineCategory(&widget, 1)->currentText(), QStringLiteral("(none)"));
-    QVERIFY(widget.lines(1)[1].categoryId.isEmpty());
+    QCOMPARE(lineCategory(&widget, 1)->currentText(), QStringLiteral("Pets (deleted)"));
+    QCOMPARE(widget.lines(1)[1].categoryId, gone);
     QComboBox* box = lineCategory(&widget, 0);
     QCOMPARE(box->count(), m_fixture->state()->categories()->getAll().size() + 1);
     QCOMPARE(box->findText(QStringLiteral("Pets")), -1);
