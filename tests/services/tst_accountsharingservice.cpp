@@ -73,7 +73,8 @@ std::pair<bool, QString> TestAccountSharingService::share(const QString& account
 {
     std::optional<std::pair<bool, QString>> result;
     m_sharing->shareWith(accountId, identifier, role, [&](bool ok, QString error) { result = {ok, error}; });
-    QTest::qWaitFor([&] { return result.has_value(); }, 10000);
+    // No answer in time reads as a failure below.
+    static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
     return result.value_or(std::pair<bool, QString>(false, QStringLiteral("no answer")));
 }
 
@@ -81,7 +82,7 @@ bool TestAccountSharingService::remove(const QString& accountId, const QString& 
 {
     std::optional<bool> result;
     m_sharing->removeShare(accountId, userId, [&](bool ok) { result = ok; });
-    QTest::qWaitFor([&] { return result.has_value(); }, 10000);
+    static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
     return result.value_or(false);
 }
 
