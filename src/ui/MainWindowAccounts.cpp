@@ -8,6 +8,7 @@
 #include "ui/AccountDeletion.h"
 #include "ui/AccountSidebar.h"
 #include "ui/MessageBox.h"
+#include "ui/TransactionActions.h"
 #include "ui/dialogs/AccountFormDialog.h"
 #include "ui/dialogs/NewAccountStore.h"
 #include "ui/screens/RegisterScreen.h"
@@ -178,8 +179,7 @@ void MainWindow::followSidebar()
 bool MainWindow::currentAccountIsLive() const
 {
     const QString current = m_state->currentAccountId();
-    const std::optional<Account> stored = current.isEmpty() ? std::nullopt : m_state->accounts()->getById(current);
-    return stored && !stored->isDeleted();
+    return !current.isEmpty() && !TransactionActions::isAccountGone(m_state, current);
 }
 
 void MainWindow::leaveGoneAccount()

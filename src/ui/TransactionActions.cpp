@@ -292,12 +292,11 @@ void applyFormFields(Transaction& stored, const Transaction& edited)
 QString deleteQuestion(AppState* state, const Transaction& transaction)
 {
     const QString amount = Money::format(Money::abs(transaction.amount), accountCurrency(state, transaction.accountId));
-    if (transaction.isTransfer())
-        return QCoreApplication::translate("TransactionActions", "Delete transfer \"%1\" for %2?\n\nBoth sides of the transfer will be deleted.")
-                   .arg(transaction.payee, amount)
-            + reconciledDeleteNote(state, transaction);
-    return QCoreApplication::translate("TransactionActions", "Delete \"%1\" for %2?").arg(transaction.payee, amount)
-        + reconciledDeleteNote(state, transaction);
+    const QString question = transaction.isTransfer()
+        ? QCoreApplication::translate("TransactionActions", "Delete transfer \"%1\" for %2?\n\nBoth sides of the transfer will be deleted.")
+              .arg(transaction.payee, amount)
+        : QCoreApplication::translate("TransactionActions", "Delete \"%1\" for %2?").arg(transaction.payee, amount);
+    return question + reconciledDeleteNote(state, transaction);
 }
 
 }

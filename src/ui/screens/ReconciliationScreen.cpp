@@ -445,14 +445,14 @@ ReconciliationScreen::FinishResult ReconciliationScreen::storeReconciliation()
     if (!savepoint.isActive())
         return FinishResult::Failed;
 
-    // Another window or a sync may have reconciled rows, or changed
-    // reconciled ones, since the list was read: the statement must follow
-    // on from what is stored, not from the balance shown.
     // A sync, the sample data's removal or another window may have taken
     // the account while this one stayed open.
     const std::optional<Account> account = m_state->accounts()->getById(m_accountId);
     if (!account || account->isDeleted())
         return FinishResult::AccountGone;
+    // Another window or a sync may have reconciled rows, or changed
+    // reconciled ones, since the list was read: the statement must follow
+    // on from what is stored, not from the balance shown.
     const std::optional<qint64> previous = storedPreviousBalance(*account, nullptr);
     if (!previous)
         return FinishResult::Failed;

@@ -10,6 +10,11 @@ namespace {
 
 const QString kSeparator = QStringLiteral(" > ");
 
+QString pathText(const QString& parentName, const QString& name)
+{
+    return parentName + kSeparator + name;
+}
+
 template <typename Text>
 std::optional<QString> firstMatch(const QList<Category>& live, const QString& text, Text textOf)
 {
@@ -36,7 +41,7 @@ QString displayText(const Category& category, const QHash<QString, Category>& li
     if (category.hasParent()) {
         const auto parent = listedById.constFind(category.parentId);
         if (parent != listedById.constEnd())
-            return QStringLiteral("%1 > %2").arg(parent->name, category.name);
+            return pathText(parent->name, category.name);
     }
     return category.name;
 }
@@ -93,7 +98,7 @@ void ensureListed(QComboBox* box, const CategoryRepository* categories, const QS
     QString text = category->name;
     if (category->hasParent()) {
         if (const std::optional<Category> parent = categories->getById(category->parentId))
-            text = QStringLiteral("%1 > %2").arg(parent->name, category->name);
+            text = pathText(parent->name, category->name);
     }
     if (category->isDeleted())
         text = QCoreApplication::translate("CategoryItems", "%1 (deleted)").arg(text);
